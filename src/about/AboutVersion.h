@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// "Version " followed by major.minor.revision of this release.
+QString aboutVersionText();

@@ -1,0 +1,181 @@
+#include "Connection.h"
+
+#include "DbError.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kBusyTimeoutMs = 3000;
+}
+
+Connection::~Connection() { close(); }
+
+void Connection::close() {
+    for (sqlite3_stmt* stmt : std::as_const(m_statements))
+        sqlite3_finalize(stmt);
+    m_statements.clear();
+    if (m_db)
+        sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+void Connection::checkFileUsable(const QString& strPath) const {
+    QFileInfo info(strPath);
+    if (!info.exists() || !info.isFile())
+        throw DbError(QStringLiteral("Could not find file '%1'.").arg(strPath));
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(strPath);
+    // root may write anywhere, so the permission bits are what say "read-only" here.
+    if (::stat(native.constData(), &st) != 0 || (st.st_mode & 0222) == 0 ||
+        ::access(native.constData(), W_OK) != 0)
+        throw DbError(QStringLiteral("The database file '%1' is read-only. Reelbox needs to "
+                                     "write every change to it.")
+                          .arg(strPath));
+}
+
+void Connection::open(const QString& strPath) {
+    close();
+    checkFileUsable(strPath);
+    const QByteArray utf8 = strPath.toUtf8();
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(utf8.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    m_db = db;
+    m_strPath = strPath;
+    if (rc != SQLITE_OK) {
+        const QString strMessage = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        close();
+        throw DbError(QStringLiteral("Could not open the database '%1': %2").arg(strPath, strMessage));
+    }
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        close();
+        throw DbError(QStringLiteral("The database file '%1' is read-only. Reelbox needs to write "
+                                     "every change to it.")
+                          .arg(strPath));
+    }
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(m_db, 1);
+    verifyReadable();
+}
+
+// Reading the schema is the first thing that touches the file: it tells a
+// locked file or one that is not a database from a good one, and writes nothing.
+void Connection::verifyReadable() {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) {
+        const QString strMessage = lastError();
+        const QString strPath = m_strPath;
+        close();
+        throw DbError(QStringLiteral("Could not open the database '%1': %2").arg(strPath, strMessage));
+    }
+    execute(QStringLiteral("PRAGMA synchronous=FULL"));
+}
+
+QString Connection::lastError() const {
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("The database is not open.");
+}
+
+void Connection::fail(const QString& strContext) const {
+    if (strContext.isEmpty())
+        throw DbError(lastError());
+    throw DbError(QStringLiteral("%1: %2").arg(strContext, lastError()));
+}
+
+void Connection::execute(const QString& strSql) {
+    if (!m_db)
+        throw DbError(QStringLiteral("The database is not open."));
+    char* error = nullptr;
+    if (sqlite3_exec(m_db, strSql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString strMessage = QString::fromUtf8(error ? error : sqlite3_errmsg(m_db));
+        sqlite3_free(error);
+        throw DbError(strMessage);
+    }
+}
+
+sqlite3_stmt* Connection::prepare(const QString& strSql) {
+    if (!m_db)
+        throw DbError(QStringLiteral("The database is not open."));
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = strSql.toUtf8();
+    if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                           &stmt, nullptr) != SQLITE_OK)
+        fail();
+    return stmt;
+}
+
+sqlite3_stmt* Connection::cachedStatement(const QString& strSql) {
+    auto it = m_statements.constFind(strSql);
+    if (it != m_statements.constEnd())
+        return it.value();
+    sqlite3_stmt* stmt = prepare(strSql);
+    m_statements.insert(strSql, stmt);
+    return stmt;
+}
+
+void Connection::bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value) {
+    if (value.isNull()) {
+        sqlite3_bind_null(stmt, intPosition);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::Char:
+        sqlite3_bind_int64(stmt, intPosition, value.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(stmt, intPosition, value.toDouble());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob64(stmt, intPosition, bytes.constData(), sqlite3_uint64(bytes.size()),
+                            SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QString text = value.toString();
+        sqlite3_bind_text16(stmt, intPosition, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+QVariant Connection::columnValue(sqlite3_stmt* stmt, int intColumn) {
+    switch (sqlite3_column_type(stmt, intColumn)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, intColumn)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, intColumn));
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, intColumn));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, intColumn)));
+    }
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, intColumn));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt, intColumn)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+StatementReset::~StatementReset() {
+    if (m_stmt) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The one connection to the collection file. Opening refuses a file that is
+// missing, read-only, locked or not a database, and never creates or writes one.
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void open(const QString& strPath);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString path() const { return m_strPath; }
+    sqlite3* handle() const { return m_db; }
+
+    // Runs a statement that returns no rows.
+    void execute(const QString& strSql);
+
+    // A prepared statement kept for the whole run, keyed by its text.
+    sqlite3_stmt* cachedStatement(const QString& strSql);
+    sqlite3_stmt* prepare(const QString& strSql);
+
+    QString lastError() const;
+    [[noreturn]] void fail(const QString& strContext = QString()) const;
+
+    static void bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value);
+    static QVariant columnValue(sqlite3_stmt* stmt, int intColumn);
+
+private:
+    void checkFileUsable(const QString& strPath) const;
+    void verifyReadable();
+
+    sqlite3* m_db = nullptr;
+    QString m_strPath;
+    QHash<QString, sqlite3_stmt*> m_statements;
+};
+
+// Resets a statement when leaving a scope, so a cached statement never keeps a read lock.
+class StatementReset {
+public:
+    explicit StatementReset(sqlite3_stmt* stmt) : m_stmt(stmt) {}
+    ~StatementReset();
+    StatementReset(const StatementReset&) = delete;
+    StatementReset& operator=(const StatementReset&) = delete;
+
+private:
+    sqlite3_stmt* m_stmt;
+};

@@ -1,0 +1,336 @@
+#include "Recordset.h"
+
+#include "Command.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "FieldTypes.h"
+#include "JetSql.h"
+#include "TitleCollation.h"
+
+#include <sqlite3.h>
+
+namespace {
+QString quoted(const QString& strName) { return u'"' + QString(strName).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"'; }
+
+[[noreturn]] void failNoCurrentRow() {
+    throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has been "
+                                 "deleted. Requested operation requires a current record."));
+}
+} // namespace
+
+Recordset runCommand(Command& command) {
+    Recordset recordset;
+    recordset.open(command);
+    return recordset;
+}
+
+void Recordset::open(Command& command) {
+    close();
+    sqlite3_stmt* stmt = command.boundStatement();
+    StatementReset reset(stmt);
+    m_connection = command.activeConnection;
+    readFields(stmt);
+    const int intFields = fieldCount();
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        for (int i = 0; i < intFields; ++i)
+            m_values.append(Connection::columnValue(stmt, i));
+        ++m_intRowCount;
+    }
+    if (rc != SQLITE_DONE) {
+        close();
+        command.activeConnection->fail();
+    }
+    const QString strOrderColumn = orderByColumn(command.sqliteText());
+    if (!strOrderColumn.isEmpty())
+        sortByTextColumn(strOrderColumn);
+    m_blnOpen = true;
+    m_intCurrent = m_intRowCount > 0 ? 0 : -1;
+}
+
+void Recordset::readFields(sqlite3_stmt* stmt) {
+    const int intCount = sqlite3_column_count(stmt);
+    for (int i = 0; i < intCount; ++i) {
+        Field field;
+        field.strName = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        field.intType = fieldTypeFromDeclaration(QString::fromUtf8(sqlite3_column_decltype(stmt, i)));
+        field.strTable = QString::fromUtf8(sqlite3_column_table_name(stmt, i));
+        field.strColumn = QString::fromUtf8(sqlite3_column_origin_name(stmt, i));
+        if (m_strTable.isEmpty())
+            m_strTable = field.strTable;
+        m_fieldByName.insert(field.strName.toLower(), i);
+        m_fields.append(field);
+    }
+    locateKey();
+}
+
+void Recordset::locateKey() {
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const Field& field = m_fields.at(i);
+        if (field.strTable != m_strTable || field.strColumn.isEmpty())
+            continue;
+        int intPrimaryKey = 0;
+        const QByteArray table = m_strTable.toUtf8(), column = field.strColumn.toUtf8();
+        if (sqlite3_table_column_metadata(m_connection->handle(), nullptr, table.constData(),
+                                          column.constData(), nullptr, nullptr, nullptr,
+                                          &intPrimaryKey, nullptr) == SQLITE_OK &&
+            intPrimaryKey) {
+            m_intKeyField = i;
+            return;
+        }
+    }
+}
+
+// The file orders text by code points; people expect the order of their language.
+void Recordset::sortByTextColumn(const QString& strColumn) {
+    int intField = -1;
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields.at(i).strColumn.compare(strColumn, Qt::CaseInsensitive) == 0)
+            intField = i;
+    if (intField < 0 || !isTextFieldType(m_fields.at(intField).intType) || m_intRowCount < 2)
+        return;
+    QStringList texts;
+    texts.reserve(m_intRowCount);
+    for (int r = 0; r < m_intRowCount; ++r)
+        texts.append(cell(r, intField).toString());
+    const QVector<int> order = collatedOrder(texts);
+    QVector<QVariant> sorted;
+    sorted.reserve(m_values.size());
+    const int intFields = fieldCount();
+    for (int r : order)
+        for (int i = 0; i < intFields; ++i)
+            sorted.append(std::move(cell(r, i)));
+    m_values = std::move(sorted);
+}
+
+void Recordset::close() {
+    m_blnOpen = false;
+    m_fields.clear();
+    m_fieldByName.clear();
+    m_values.clear();
+    m_intRowCount = 0;
+    m_intCurrent = -1;
+    m_strTable.clear();
+    m_intKeyField = -1;
+    m_editMode = EditMode::None;
+    m_pending.clear();
+    m_chunked.clear();
+}
+
+void Recordset::requireOpen() const {
+    if (!m_blnOpen)
+        throw DbError(QStringLiteral("Operation is not allowed when the object is closed."));
+}
+
+void Recordset::requireCurrent() const {
+    requireOpen();
+    if (m_editMode != EditMode::Add && eof())
+        failNoCurrentRow();
+}
+
+void Recordset::moveFirst() {
+    requireOpen();
+    m_intCurrent = m_intRowCount > 0 ? 0 : -1;
+}
+
+void Recordset::moveNext() {
+    requireOpen();
+    if (eof())
+        failNoCurrentRow();
+    ++m_intCurrent;
+}
+
+void Recordset::moveLast() {
+    requireOpen();
+    if (m_intRowCount == 0)
+        failNoCurrentRow();
+    m_intCurrent = m_intRowCount - 1;
+}
+
+const Field& Recordset::field(int intPosition) const {
+    requireOpen();
+    if (intPosition < 0 || intPosition >= m_fields.size())
+        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the "
+                                     "requested name or ordinal."));
+    return m_fields.at(intPosition);
+}
+
+int Recordset::fieldIndex(const QString& strName) const {
+    return m_fieldByName.value(strName.toLower(), -1);
+}
+
+int Recordset::requireField(const QString& strName) const {
+    requireOpen();
+    const int intIndex = fieldIndex(strName);
+    if (intIndex < 0)
+        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the "
+                                     "requested name or ordinal."));
+    return intIndex;
+}
+
+QVariant Recordset::value(int intPosition) const {
+    field(intPosition);
+    requireCurrent();
+    auto pending = m_pending.constFind(intPosition);
+    if (pending != m_pending.constEnd())
+        return pending.value();
+    if (m_editMode == EditMode::Add)
+        return QVariant();
+    return cell(m_intCurrent, intPosition);
+}
+
+QVariant Recordset::value(const QString& strName) const { return value(requireField(strName)); }
+
+void Recordset::collect(const QString& strName, const QVariant& value) {
+    const int intField = requireField(strName);
+    requireCurrent();
+    if (m_editMode == EditMode::None)
+        m_editMode = EditMode::Edit;
+    m_pending.insert(intField, value);
+    m_chunked.remove(intField);
+}
+
+void Recordset::appendChunk(const QString& strName, const QByteArray& bytes) {
+    const int intField = requireField(strName);
+    requireCurrent();
+    if (m_editMode == EditMode::None)
+        m_editMode = EditMode::Edit;
+    if (m_chunked.contains(intField)) {
+        m_pending[intField] = m_pending.value(intField).toByteArray() + bytes;
+        return;
+    }
+    m_pending.insert(intField, bytes);
+    m_chunked.insert(intField);
+}
+
+void Recordset::addNew() {
+    requireOpen();
+    if (m_intKeyField < 0)
+        throw DbError(QStringLiteral("Current Recordset does not support updating."));
+    m_editMode = EditMode::Add;
+    m_pending.clear();
+    m_chunked.clear();
+}
+
+QString Recordset::quotedTable() const { return quoted(m_strTable); }
+
+void Recordset::update() {
+    requireOpen();
+    if (m_editMode == EditMode::None)
+        return;
+    if (m_strTable.isEmpty() || m_intKeyField < 0)
+        throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
+    if (m_editMode == EditMode::Add)
+        insertPending();
+    else
+        updatePending();
+    m_editMode = EditMode::None;
+    m_pending.clear();
+    m_chunked.clear();
+}
+
+void Recordset::insertPending() {
+    QStringList columns, marks;
+    QVector<QVariant> values;
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        columns << quoted(m_fields.at(it.key()).strColumn);
+        marks << QStringLiteral("?");
+        values << it.value();
+    }
+    const QString strSql = columns.isEmpty()
+                               ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable())
+                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(quotedTable(), columns.join(u','), marks.join(u','));
+    sqlite3_stmt* stmt = m_connection->cachedStatement(strSql);
+    StatementReset reset(stmt);
+    for (int i = 0; i < values.size(); ++i)
+        Connection::bind(stmt, i + 1, values.at(i));
+    if (sqlite3_step(stmt) != SQLITE_DONE)
+        m_connection->fail();
+    const qlonglong lngKey = sqlite3_last_insert_rowid(m_connection->handle());
+    m_values.resize(m_values.size() + m_fields.size());
+    m_intCurrent = m_intRowCount++;
+    reloadRow(lngKey);
+}
+
+void Recordset::reloadRow(qlonglong lngKey) {
+    QStringList columns;
+    for (const Field& field : std::as_const(m_fields))
+        columns << (field.strColumn.isEmpty() ? QStringLiteral("NULL") : quoted(field.strColumn));
+    const QString strSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
+                               .arg(columns.join(u','), quotedTable(),
+                                    quoted(m_fields.at(m_intKeyField).strColumn));
+    sqlite3_stmt* stmt = m_connection->cachedStatement(strSql);
+    StatementReset reset(stmt);
+    sqlite3_bind_int64(stmt, 1, lngKey);
+    if (sqlite3_step(stmt) != SQLITE_ROW)
+        m_connection->fail();
+    for (int i = 0; i < m_fields.size(); ++i)
+        cell(m_intCurrent, i) = Connection::columnValue(stmt, i);
+}
+
+void Recordset::updatePending() {
+    requireCurrent();
+    QStringList assignments, checks;
+    QVector<QVariant> newValues, oldValues;
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        const QString strColumn = quoted(m_fields.at(it.key()).strColumn);
+        assignments << strColumn + QStringLiteral("=?");
+        checks << strColumn + QStringLiteral(" IS ?");
+        newValues << it.value();
+        oldValues << cell(m_intCurrent, it.key());
+    }
+    const QString strSql = QStringLiteral("UPDATE %1 SET %2 WHERE %3=? AND %4")
+                               .arg(quotedTable(), assignments.join(u','),
+                                    quoted(m_fields.at(m_intKeyField).strColumn),
+                                    checks.join(QStringLiteral(" AND ")));
+    sqlite3_stmt* stmt = m_connection->cachedStatement(strSql);
+    StatementReset reset(stmt);
+    int intPosition = 1;
+    for (const QVariant& value : std::as_const(newValues))
+        Connection::bind(stmt, intPosition++, value);
+    Connection::bind(stmt, intPosition++, cell(m_intCurrent, m_intKeyField));
+    for (const QVariant& value : std::as_const(oldValues))
+        Connection::bind(stmt, intPosition++, value);
+    if (sqlite3_step(stmt) != SQLITE_DONE)
+        m_connection->fail();
+    if (sqlite3_changes(m_connection->handle()) != 1)
+        throw DbError(QStringLiteral("Row cannot be located for updating. Some values may have "
+                                     "been changed since it was last read."));
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
+        cell(m_intCurrent, it.key()) = it.value();
+}
+
+// A row that another program changed since it was read is not deleted.
+void Recordset::deleteCurrent() {
+    requireOpen();
+    if (m_editMode == EditMode::Add || eof())
+        failNoCurrentRow();
+    if (m_strTable.isEmpty() || m_intKeyField < 0)
+        throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
+    QStringList checks;
+    QVector<QVariant> oldValues;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const Field& field = m_fields.at(i);
+        if (field.strColumn.isEmpty() || field.strTable != m_strTable || field.intType == adLongVarBinary)
+            continue;
+        checks << quoted(field.strColumn) + QStringLiteral(" IS ?");
+        oldValues << cell(m_intCurrent, i);
+    }
+    const QString strSql = QStringLiteral("DELETE FROM %1 WHERE %2")
+                               .arg(quotedTable(), checks.join(QStringLiteral(" AND ")));
+    sqlite3_stmt* stmt = m_connection->cachedStatement(strSql);
+    StatementReset reset(stmt);
+    for (int i = 0; i < oldValues.size(); ++i)
+        Connection::bind(stmt, i + 1, oldValues.at(i));
+    if (sqlite3_step(stmt) != SQLITE_DONE)
+        m_connection->fail();
+    if (sqlite3_changes(m_connection->handle()) != 1)
+        throw DbError(QStringLiteral("Row cannot be located for deletion. Some values may have "
+                                     "been changed since it was last read."));
+    m_values.remove(qsizetype(m_intCurrent) * m_fields.size(), m_fields.size());
+    --m_intRowCount;
+    m_editMode = EditMode::None;
+    m_pending.clear();
+    m_chunked.clear();
+}

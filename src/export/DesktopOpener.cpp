@@ -1,0 +1,21 @@
+#include "DesktopOpener.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+DesktopOpener::Handler& installedHandler() {
+    static DesktopOpener::Handler handler;
+    return handler;
+}
+} // namespace
+
+void DesktopOpener::setHandler(Handler handler) { installedHandler() = std::move(handler); }
+
+void DesktopOpener::open(const QString& strPath) {
+    if (installedHandler()) {
+        installedHandler()(strPath);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(strPath));
+}

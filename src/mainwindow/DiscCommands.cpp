@@ -1,0 +1,59 @@
+// New DVD, Add DVD and Delete DVD.
+#include "ControlStates.h"
+#include "DiscTree.h"
+#include "MsgBox.h"
+#include "discCode.h"
+#include "fillTree.h"
+#include "frmMain.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+void frmMain::newDVD_Click() {
+    m_global.intEditMode = 1;
+    m_global.objCurrentDVD->closeDVD();
+    m_c.treDiscs->setSelectedItem(nullptr);
+    enableAllControls(m_c);
+    clearFields(m_c);
+    setNewDVDState(m_c);
+    m_c.btnAddDVD->show();
+}
+
+void frmMain::btnAddDVD_Click() {
+    if (m_global.intEditMode != 1)
+        return;
+    const QString strTitle = m_c.pages.txtTitle->text();
+    if (strTitle.isEmpty())
+        return;
+    if (strTitle.size() >= 150) {
+        MsgBox::show(QStringLiteral("Cannot add, DVD Title must have less than 150 characters"));
+        return;
+    }
+    if (MsgBox::show(QStringLiteral("Are you sure you want to add this DVD?"), QStringLiteral("Confirm Add DVD"),
+                     MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
+        return;
+    m_global.objCurrentDVD->addDVD(strTitle);
+    const QString strWord = sortWord();
+    fillTree(strWord, setLatestDVD(m_global));
+    setWindowTitle(strCaption + QStringLiteral(" : ") + m_global.objCurrentDVD->strTitle());
+    m_c.btnAddDVD->hide();
+}
+
+void frmMain::deleteDVD_Click() {
+    if (getSelectedDVDID(*m_c.treDiscs) == -1)
+        return;
+    if (MsgBox::show(QStringLiteral("Are you sure you want to delete this DVD?"),
+                     QStringLiteral("Deletion Warning"), MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
+        return;
+    m_global.objCurrentDVD->deleteDVD();
+    setWindowTitle(strCaption);
+    fillTree(sortWord(), 0);
+    clearFields(m_c);
+    setBrowseState(m_c);
+}
+
+void frmMain::txtTitle_Change() {
+    const qsizetype n = m_c.pages.txtTitle->text().size();
+    if (m_global.intEditMode == 1 && n >= 1 && n < 150)
+        m_c.btnAddDVD->setEnabled(true);
+}

@@ -1,0 +1,139 @@
+// The tree, the sort options, the tab strip and the lookup lists' filling.
+#include "ControlStates.h"
+#include "DiscTree.h"
+#include "fillTree.h"
+#include "frmMain.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+void frmMain::fillTree(const QString& strCategoryWord, qint32 lngID) {
+    CategoryList categories;
+    if (!strCategoryWord.isEmpty()) {
+        const LookupBinding& list = lookup(QStringLiteral("cbo") + strCategoryWord);
+        for (int i = 0; i < list.combo->count(); ++i)
+            categories.strNames << list.combo->itemText(i);
+        categories.lngIDs = *list.ids;
+        categories.intCount = *list.count;
+    }
+    buildCollectionTree(*m_c.treDiscs, m_global.database, strCategoryWord, categories);
+    if (lngID <= 0)
+        return;
+    TreeNode* node = m_c.treDiscs->Nodes().Find(kDVDNodePrefix + QString::number(lngID));
+    m_c.treDiscs->setSelectedItem(node);
+    m_c.treDiscs->EnsureVisible(node);
+    enableAllControls(m_c);
+    m_global.intEditMode = 2;
+    m_global.objCurrentDVD->fillDVD(lngID);
+    m_global.objCurrentDVD->displayDVD(m_c.pages);
+}
+
+void frmMain::sortOption_Click(const QString& strCategoryWord) {
+    const qint32 lngSelected = getSelectedDVDID(*m_c.treDiscs);
+    fillTree(strCategoryWord, lngSelected != -1 ? lngSelected : 0);
+}
+
+void frmMain::treDiscs_Click() {
+    TreeNode* node = m_c.treDiscs->SelectedItem();
+    if (!node || !node->Key.startsWith(kDVDNodePrefix))
+        return;
+    const qint32 lngID = node->Key.mid(kDVDNodePrefix.size()).toInt();
+    if (!m_c.pages.txtDirector->isEnabled())
+        enableAllControls(m_c);
+    m_global.intEditMode = 2;
+    m_c.btnAddDVD->hide();
+    m_global.objCurrentDVD->fillDVD(lngID);
+    m_global.objCurrentDVD->displayDVD(m_c.pages);
+    setWindowTitle(strCaption + QStringLiteral(" : ") + m_global.objCurrentDVD->strTitle());
+}
+
+void frmMain::treDiscs_Expand(TreeNode* node) {
+    if (node && node->Parent && node->Parent->Key == kRootKey)
+        m_c.treDiscs->Nodes().setImage(node, QStringLiteral("Open"));
+}
+
+void frmMain::treDiscs_Collapse(TreeNode* node) {
+    if (node && node->Parent && node->Parent->Key == kRootKey)
+        m_c.treDiscs->Nodes().setImage(node, QStringLiteral("Closed"));
+}
+
+void frmMain::tabMain_Click() {
+    const QString strTag = selectedTabTag(m_c.pages.tabMain);
+    const struct {
+        const char* tag;
+        QGroupBox* frame;
+    } pages[] = {{"General", m_c.fraGeneral},
+                 {"Cover", m_c.fraCoversSummary},
+                 {"AudioVideo", m_c.fraAudioVideo},
+                 {"Features", m_c.fraFeatures}};
+    QGroupBox* shown = nullptr;
+    for (const auto& page : pages)
+        if (strTag == QLatin1String(page.tag))
+            shown = page.frame;
+    if (!shown)
+        return;
+    for (const auto& page : pages)
+        page.frame->setVisible(page.frame == shown);
+    m_global.objCurrentDVD->displayDVD(m_c.pages);
+}
+
+LookupBinding& frmMain::lookup(const QString& strComboName) {
+    DiscPages& p = m_c.pages;
+    if (strComboName == QLatin1String("cboRegion"))
+        return p.region;
+    if (strComboName == QLatin1String("cboRating"))
+        return p.rating;
+    if (strComboName == QLatin1String("cboCaseType"))
+        return p.caseType;
+    if (strComboName == QLatin1String("cboCurrentLocation"))
+        return p.currentLocation;
+    return p.genre;
+}
+
+void frmMain::fillCombo(const QString& strComboName) {
+    const struct {
+        const char* combo;
+        Command* command;
+        QVector<qint32>* ids;
+        qint16* count;
+        const char* idColumn;
+        const char* nameColumn;
+    } lists[] = {
+        {"cboGenre", &m_global.database.cmdGenres, &m_global.lngGenreIDs, &m_global.intGenreCount,
+         "lngGenre", "strGenre"},
+        {"cboRegion", &m_global.database.cmdRegions, &m_global.lngRegionIDs, &m_global.intRegionCount,
+         "lngRegion", "strRegion"},
+        {"cboRating", &m_global.database.cmdRatings, &m_global.lngRatingIDs, &m_global.intRatingCount,
+         "lngRating", "strRating"},
+        {"cboCaseType", &m_global.database.cmdCaseTypes, &m_global.lngCaseTypeIDs,
+         &m_global.intCaseTypeCount, "lngCaseType", "strCaseType"},
+        {"cboCurrentLocation", &m_global.database.cmdCurrentLocations, &m_global.lngCurrentLocationIDs,
+         &m_global.intCurrentLocationCount, "lngCurrentLocation", "strCurrentLocation"},
+    };
+    for (const auto& list : lists) {
+        if (strComboName != QLatin1String(list.combo))
+            continue;
+        QComboBox* combo = lookup(strComboName).combo;
+        Recordset rs = runCommand(*list.command);
+        // Filling a list selects nothing; only a choice raises its handler.
+        const QSignalBlocker blocker(combo);
+        combo->clear();
+        if (!rs.eof()) {
+            int k = 0;
+            for (; !rs.eof(); rs.moveNext()) {
+                ++k;
+                if (list.ids->size() <= k)
+                    list.ids->resize(k + 1);
+                (*list.ids)[k] = qint32(rs.value(QString::fromLatin1(list.idColumn)).toLongLong());
+                combo->addItem(rs.value(QString::fromLatin1(list.nameColumn)).toString());
+            }
+            *list.count = qint16(k);
+        }
+        combo->setCurrentIndex(-1);
+        rs.close();
+    }
+}

@@ -1,0 +1,123 @@
+#include "PageBuilders.h"
+#include "frmMainControls.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+QGroupBox* innerFrame(frmMainControls& c, QWidget* parent, const char* strName, const QString& strCaption) {
+    auto* frame = c.named(new QGroupBox(strCaption, parent), strName);
+    new QVBoxLayout(frame);
+    frame->layout()->setContentsMargins(6, 2, 6, 2);
+    frame->layout()->setSpacing(1);
+    return frame;
+}
+
+QCheckBox* check(frmMainControls& c, QGroupBox* frame, const char* strName, const QString& strCaption) {
+    auto* box = c.named(new QCheckBox(QString(strCaption).replace(u'&', QStringLiteral("&&")), frame), strName);
+    box->setAccessibleName(strCaption);
+    frame->layout()->addWidget(box);
+    return box;
+}
+} // namespace
+
+void buildAudioVideoPage(frmMainControls& c, QWidget* window) {
+    c.fraAudioVideo = c.named(new QGroupBox(QStringLiteral("Audio / Video"), window), "fraAudioVideo");
+    c.fraAudioVideo->setGeometry(228, 24, 425, 297);
+    auto* grid = new QGridLayout(c.fraAudioVideo);
+    grid->setContentsMargins(6, 2, 6, 4);
+    DiscPages& p = c.pages;
+
+    QGroupBox* video = innerFrame(c, c.fraAudioVideo, "Frame1", QStringLiteral("Video Formats"));
+    p.chkWidescreen = check(c, video, "chkWidescreen", QStringLiteral("Widescreen"));
+    p.chkFullFrame = check(c, video, "chkFullFrame", QStringLiteral("Full Frame"));
+    p.chkPanScan = check(c, video, "chkPanScan", QStringLiteral("Pan & Scan"));
+    p.chk169 = check(c, video, "chk169", QStringLiteral("16 x 9 Enhanced"));
+    auto* ratioRow = new QHBoxLayout();
+    auto* ratioLabel = c.named(new QLabel(QStringLiteral("Ratio"), video), "Label14");
+    p.txtRatio = c.named(new QLineEdit(video), "txtRatio");
+    labelEditor(ratioLabel, p.txtRatio);
+    auto* colonOne = c.named(new QLabel(QStringLiteral(" : 1"), video), "Label15");
+    ratioRow->addWidget(ratioLabel);
+    ratioRow->addWidget(p.txtRatio);
+    ratioRow->addWidget(colonOne);
+    static_cast<QVBoxLayout*>(video->layout())->addLayout(ratioRow);
+
+    QGroupBox* system = innerFrame(c, c.fraAudioVideo, "Frame6", QStringLiteral("NTSC/PAL"));
+    p.optNTSC = c.named(new QRadioButton(QStringLiteral("NTSC"), system), "optNTSC");
+    p.optPAL = c.named(new QRadioButton(QStringLiteral("PAL"), system), "optPAL");
+    system->layout()->addWidget(p.optNTSC);
+    system->layout()->addWidget(p.optPAL);
+
+    QGroupBox* subtitles = c.named(new QGroupBox(QStringLiteral("Subtitles"), c.fraAudioVideo), "Frame2");
+    auto* columns = new QGridLayout(subtitles);
+    columns->setContentsMargins(6, 2, 6, 2);
+    columns->setVerticalSpacing(1);
+    const struct {
+        QCheckBox** box;
+        const char* name;
+        const char* caption;
+    } languages[] = {
+        {&p.chkEnglish, "chkEnglish", "English"},       {&p.chkFrench, "chkFrench", "French"},
+        {&p.chkGerman, "chkGerman", "German"},          {&p.chkSpanish, "chkSpanish", "Spanish"},
+        {&p.chkPortugese, "chkPortugese", "Portugese"}, {&p.chkJapanese, "chkJapanese", "Japanese"},
+        {&p.chkChinese, "chkChinese", "Chinese"},       {&p.chkSubTitleOther, "chkSubTitleOther", "Other"},
+    };
+    for (int i = 0; i < 8; ++i) {
+        *languages[i].box = c.named(new QCheckBox(QString::fromLatin1(languages[i].caption), subtitles),
+                                    languages[i].name);
+        (*languages[i].box)->setAccessibleName(QStringLiteral("Subtitles: ") + QString::fromLatin1(languages[i].caption));
+        columns->addWidget(*languages[i].box, i % 4, i / 4);
+    }
+
+    QGroupBox* audio = innerFrame(c, c.fraAudioVideo, "Frame3", QStringLiteral("Audio Formats"));
+    p.chkStereo = check(c, audio, "chkStereo", QStringLiteral("Stereo"));
+    p.chkDolbySurround = check(c, audio, "chkDolbySurround", QStringLiteral("Dolby Surround"));
+    p.chkDolbyProLogic = check(c, audio, "chkDolbyProLogic", QStringLiteral("Dolby Pro-Logic"));
+    p.chkdd51 = check(c, audio, "chkdd51", QStringLiteral("Dolby Digital 5.1 (AC-3)"));
+    p.chkDDEx = check(c, audio, "chkDDEx", QStringLiteral("Dolby Digital Surround EX"));
+    p.chkDTS = check(c, audio, "chkDTS", QStringLiteral("DTS"));
+    p.chkSDDS = check(c, audio, "chkSDDS", QStringLiteral("Sony SDDS"));
+    p.chkAudioOther = check(c, audio, "chkAudioOther", QStringLiteral("Other"));
+    p.chkAudioOther->setAccessibleName(QStringLiteral("Audio: Other"));
+
+    grid->addWidget(video, 0, 0);
+    grid->addWidget(system, 1, 0);
+    grid->addWidget(subtitles, 2, 0);
+    grid->addWidget(audio, 0, 1, 3, 1);
+}
+
+void buildFeaturesPage(frmMainControls& c, QWidget* window) {
+    c.fraFeatures = c.named(new QGroupBox(QStringLiteral("Features"), window), "fraFeatures");
+    c.fraFeatures->setGeometry(228, 24, 425, 297);
+    auto* grid = new QGridLayout(c.fraFeatures);
+    grid->setContentsMargins(6, 2, 6, 4);
+    DiscPages& p = c.pages;
+
+    QGroupBox* extras = innerFrame(c, c.fraFeatures, "Frame4", QStringLiteral("Disc Extras"));
+    p.chkSceneAccess = check(c, extras, "chkSceneAccess", QStringLiteral("Scene Access"));
+    p.chkAnimatedMenus = check(c, extras, "chkAnimatedMenus", QStringLiteral("Animated Menus"));
+    p.chkMakingOf = check(c, extras, "chkMakingOf", QStringLiteral("\"Making Of\" Documentary"));
+    p.chkCommentary = check(c, extras, "chkCommentary", QStringLiteral("Commentary"));
+    p.chkDeletedScenes = check(c, extras, "chkDeletedScenes", QStringLiteral("Deleted Scenes"));
+    p.chkTheatricalTrailer = check(c, extras, "chkTheatricalTrailer", QStringLiteral("Theatrical Trailer"));
+    p.chkBios = check(c, extras, "chkBios", QStringLiteral("Star Bios"));
+    p.chkDVDROM = check(c, extras, "chkDVDROM", QStringLiteral("DVD-ROM Content"));
+
+    QGroupBox* format = innerFrame(c, c.fraFeatures, "Frame5", QStringLiteral("Disc Format"));
+    p.optDualLayer = c.named(new QRadioButton(QStringLiteral("Dual Layer"), format), "optDualLayer");
+    p.optDualSided = c.named(new QRadioButton(QStringLiteral("Dual-Sided"), format), "optDualSided");
+    p.optFlipper = c.named(new QRadioButton(QStringLiteral("Flipper"), format), "optFlipper");
+    for (QRadioButton* option : {p.optDualLayer, p.optDualSided, p.optFlipper})
+        format->layout()->addWidget(option);
+
+    grid->addWidget(extras, 0, 0);
+    grid->addWidget(format, 0, 1, Qt::AlignTop);
+    grid->setRowStretch(1, 1);
+}

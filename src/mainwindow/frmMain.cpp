@@ -1,0 +1,114 @@
+#include "frmMain.h"
+
+#include "ControlEvents.h"
+#include "ControlStates.h"
+#include "DiscTree.h"
+#include "Icons.h"
+#include "PageBuilders.h"
+#include "fillTree.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+frmMain::frmMain(const QString& strProgramFolder, QWidget* parent)
+    : QMainWindow(parent), m_global(strProgramFolder) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(strCaption);
+    setWindowIcon(reelboxIcon());
+    m_c.pages.strProgramFolder = strProgramFolder;
+    buildWindow();
+    wireEvents();
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildWindow() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    buildSortAndTree(m_c, central);
+    buildTabStrip(m_c, central);
+    buildGeneralPage(m_c, central);
+    buildCoverPage(m_c, central);
+    buildAudioVideoPage(m_c, central);
+    buildFeaturesPage(m_c, central);
+    buildMenus();
+    m_c.pages.genre.ids = &m_global.lngGenreIDs;
+    m_c.pages.genre.count = &m_global.intGenreCount;
+    m_c.pages.region.ids = &m_global.lngRegionIDs;
+    m_c.pages.region.count = &m_global.intRegionCount;
+    m_c.pages.rating.ids = &m_global.lngRatingIDs;
+    m_c.pages.rating.count = &m_global.intRatingCount;
+    m_c.pages.caseType.ids = &m_global.lngCaseTypeIDs;
+    m_c.pages.caseType.count = &m_global.intCaseTypeCount;
+    m_c.pages.currentLocation.ids = &m_global.lngCurrentLocationIDs;
+    m_c.pages.currentLocation.count = &m_global.intCurrentLocationCount;
+}
+
+void frmMain::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    m_c.mnuFile = m_c.named(file->menuAction(), "mnuFile");
+    m_c.mnuNewDVD = m_c.named(file->addAction(QStringLiteral("&New DVD")), "mnuNewDVD");
+    m_c.mnuDeleteDVD = m_c.named(file->addAction(QStringLiteral("Delete DVD")), "mnuDeleteDVD");
+    m_c.mnuSeparator1 = m_c.named(file->addSeparator(), "mnuSeparator1");
+    m_c.mnuExporttoExcel = m_c.named(file->addAction(QStringLiteral("&Export to Excel")), "mnuExporttoExcel");
+    m_c.mnuExportToFile = m_c.named(file->addAction(QStringLiteral("Export to &File")), "mnuExportToFile");
+    m_c.mnuSeparator2 = m_c.named(file->addSeparator(), "mnuSeparator2");
+    m_c.mnuPrintDVDList = m_c.named(file->addAction(QStringLiteral("Print DVD List")), "mnuPrintDVDList");
+    m_c.mnuAbout = m_c.named(menuBar()->addAction(QStringLiteral("&About")), "mnuAbout");
+}
+
+void frmMain::wireEvents() {
+    connect(m_c.treDiscs, &DiscTree::Click, this, &frmMain::treDiscs_Click);
+    connect(m_c.treDiscs, &DiscTree::Expand, this, &frmMain::treDiscs_Expand);
+    connect(m_c.treDiscs, &DiscTree::Collapse, this, &frmMain::treDiscs_Collapse);
+    connect(m_c.pages.tabMain, &QTabBar::currentChanged, this, &frmMain::tabMain_Click);
+    connect(m_c.optNoSort, &QRadioButton::clicked, this, [this] { sortOption_Click(QString()); });
+    connect(m_c.optGenreSort, &QRadioButton::clicked, this, [this] { sortOption_Click(QStringLiteral("Genre")); });
+    connect(m_c.optRegionSort, &QRadioButton::clicked, this, [this] { sortOption_Click(QStringLiteral("Region")); });
+    connect(m_c.optRatingSort, &QRadioButton::clicked, this, [this] { sortOption_Click(QStringLiteral("Rating")); });
+    connect(m_c.btnNew, &QPushButton::clicked, this, &frmMain::newDVD_Click);
+    connect(m_c.mnuNewDVD, &QAction::triggered, this, &frmMain::newDVD_Click);
+    connect(m_c.btnAddDVD, &QPushButton::clicked, this, &frmMain::btnAddDVD_Click);
+    connect(m_c.btnDelete, &QPushButton::clicked, this, &frmMain::deleteDVD_Click);
+    connect(m_c.mnuDeleteDVD, &QAction::triggered, this, &frmMain::deleteDVD_Click);
+    connect(m_c.pages.txtTitle, &QLineEdit::textChanged, this, &frmMain::txtTitle_Change);
+    connect(m_c.mnuExportToFile, &QAction::triggered, this, &frmMain::mnuExportToFile_Click);
+    connect(m_c.mnuExporttoExcel, &QAction::triggered, this, &frmMain::mnuExporttoExcel_Click);
+    connect(m_c.mnuPrintDVDList, &QAction::triggered, this, &frmMain::mnuPrintDVDList_Click);
+    connect(m_c.mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    wireLookupLists();
+    wireOptions();
+}
+
+void frmMain::Form_Load() {
+    for (QGroupBox* frame : {m_c.fraAudioVideo, m_c.fraFeatures, m_c.fraGeneral, m_c.fraCoversSummary})
+        frame->move(228, 24);
+    resize(672, 396);
+    m_global.initDatabase();
+    selectOptionFromCode(m_c.optNoSort);
+    m_c.fraGeneral->show();
+    for (QGroupBox* frame : {m_c.fraCoversSummary, m_c.fraAudioVideo, m_c.fraFeatures})
+        frame->hide();
+    for (const char* strCombo : {"cboGenre", "cboRegion", "cboRating", "cboCaseType", "cboCurrentLocation"})
+        fillCombo(QString::fromLatin1(strCombo));
+    clearFields(m_c);
+    setBrowseState(m_c);
+    m_c.btnAddDVD->hide();
+}
+
+QString frmMain::sortWord() const {
+    if (m_c.optGenreSort->isChecked())
+        return QStringLiteral("Genre");
+    if (m_c.optRegionSort->isChecked())
+        return QStringLiteral("Region");
+    if (m_c.optRatingSort->isChecked())
+        return QStringLiteral("Rating");
+    return QString();
+}

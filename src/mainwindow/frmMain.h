@@ -1,0 +1,58 @@
+#pragma once
+
+#include "frmMainControls.h"
+#include "globalCode.h"
+
+#include <QMainWindow>
+
+class QComboBox;
+struct TreeNode;
+
+// The main window: the sort options and the collection tree on the left, the
+// four pages of the current DVD on the right. Loading it opens the collection.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    static inline const QString strCaption = QStringLiteral("Reelbox - Your Handy Film Shelf");
+
+    explicit frmMain(const QString& strProgramFolder, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    globalCode& global() { return m_global; }
+    frmMainControls& controls() { return m_c; }
+
+    void fillTree(const QString& strCategoryWord, qint32 lngID);
+    QString sortWord() const;
+
+private:
+    void buildWindow();
+    void buildMenus();
+    void wireEvents();
+    void wireLookupLists();
+    void wireOptions();
+    void Form_Load();
+    void fillCombo(const QString& strComboName);
+    LookupBinding& lookup(const QString& strComboName);
+
+    void treDiscs_Click();
+    void treDiscs_Expand(TreeNode* node);
+    void treDiscs_Collapse(TreeNode* node);
+    void tabMain_Click();
+    void sortOption_Click(const QString& strCategoryWord);
+    void lookupList_Click(LookupBinding& list, const QString& strCategory);
+    void cboUserReview_Click();
+    void discFormat_Click();
+    void optNTSCPAL_Click();
+    void newDVD_Click();
+    void btnAddDVD_Click();
+    void deleteDVD_Click();
+    void txtTitle_Change();
+
+    void mnuExportToFile_Click();
+    void mnuExporttoExcel_Click();
+    void mnuPrintDVDList_Click();
+    void mnuAbout_Click();
+
+    globalCode m_global;
+    frmMainControls m_c;
+};

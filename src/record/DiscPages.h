@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QVector>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QTabBar;
+class QWidget;
+
+// A lookup list and the ids behind its items (element k belongs to item k - 1).
+struct LookupBinding {
+    QComboBox* combo = nullptr;
+    const QVector<qint32>* ids = nullptr;
+    const qint16* count = nullptr;
+};
+
+// The controls of the four detail pages that showing a DVD fills.
+struct DiscPages {
+    QTabBar* tabMain = nullptr;
+    QString strProgramFolder;
+
+    // General
+    QLineEdit* txtTitle = nullptr;
+    LookupBinding genre, region, rating, caseType, currentLocation;
+    std::array<QLabel*, 5> picStar{};
+    QLineEdit *txtMovieYear = nullptr, *txtDVDRelease = nullptr, *txtLocationPurchased = nullptr,
+              *txtDatePurchased = nullptr, *txtCost = nullptr, *txtStudio = nullptr,
+              *txtDirector = nullptr, *txtRunningTime = nullptr;
+
+    // Cover
+    QLabel* lblCover = nullptr;
+    QLabel* imgTmp = nullptr;
+    QPlainTextEdit* txtSummary = nullptr;
+
+    // Audio / Video
+    QCheckBox *chkWidescreen = nullptr, *chkFullFrame = nullptr, *chkPanScan = nullptr, *chk169 = nullptr;
+    QLineEdit* txtRatio = nullptr;
+    QRadioButton *optNTSC = nullptr, *optPAL = nullptr;
+    QCheckBox *chkEnglish = nullptr, *chkFrench = nullptr, *chkGerman = nullptr, *chkSpanish = nullptr,
+              *chkPortugese = nullptr, *chkJapanese = nullptr, *chkChinese = nullptr,
+              *chkSubTitleOther = nullptr;
+    QCheckBox *chkStereo = nullptr, *chkDolbySurround = nullptr, *chkDolbyProLogic = nullptr,
+              *chkdd51 = nullptr, *chkDDEx = nullptr, *chkDTS = nullptr, *chkSDDS = nullptr,
+              *chkAudioOther = nullptr;
+
+    // Features
+    QCheckBox *chkSceneAccess = nullptr, *chkAnimatedMenus = nullptr, *chkMakingOf = nullptr,
+              *chkCommentary = nullptr, *chkDeletedScenes = nullptr, *chkTheatricalTrailer = nullptr,
+              *chkBios = nullptr, *chkDVDROM = nullptr;
+    QRadioButton *optDualLayer = nullptr, *optDualSided = nullptr, *optFlipper = nullptr;
+};
+
+// The tag of the selected tab: "General", "Cover", "AudioVideo" or "Features".
+QString selectedTabTag(const QTabBar* tabMain);

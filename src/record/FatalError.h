@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+#include <exception>
+#include <functional>
+
+// A failure that nothing catches ends the program: its description is shown
+// in a box captioned "Reelbox" and the program stops with status 1. The
+// application catches it at the top of the event loop; start-up catches it
+// around the window's creation.
+class FatalError {
+public:
+    static void report(const std::exception& error);
+    static QString describe(const std::exception& error);
+
+    // What happens after the message; by default the event loop is left with
+    // status 1. Tests replace it to observe the end.
+    using EndHandler = std::function<void(int intStatus)>;
+    static void setEndHandler(EndHandler handler);
+};
+
+class ReelboxApplication : public QApplication {
+public:
+    ReelboxApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool notify(QObject* receiver, QEvent* event) override;
+};

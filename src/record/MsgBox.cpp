@@ -1,0 +1,36 @@
+#include "MsgBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+MsgBox::Handler& installedHandler() {
+    static MsgBox::Handler handler;
+    return handler;
+}
+} // namespace
+
+void MsgBox::setHandler(Handler handler) { installedHandler() = std::move(handler); }
+
+MsgBoxAnswer MsgBox::show(const QString& strText, const QString& strCaption, MsgBoxButtons buttons) {
+    const MsgBoxRequest request{strText, strCaption, buttons};
+    if (installedHandler())
+        return installedHandler()(request);
+    return showReal(request);
+}
+
+MsgBoxAnswer MsgBox::showReal(const MsgBoxRequest& request) {
+    QMessageBox box(QMessageBox::NoIcon, request.strCaption, request.strText, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    if (request.buttons == MsgBoxButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int intResult = box.exec();
+    if (request.buttons == MsgBoxButtons::OkOnly)
+        return MsgBoxAnswer::Ok;
+    return intResult == QMessageBox::Yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No;
+}

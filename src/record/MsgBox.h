@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Every message box of the program goes through here. The program shows a
+// real modal box; tests install a handler that records the question and
+// answers it.
+enum class MsgBoxButtons { OkOnly, YesNo };
+enum class MsgBoxAnswer { Ok, Yes, No };
+
+struct MsgBoxRequest {
+    QString strText;
+    QString strCaption;
+    MsgBoxButtons buttons = MsgBoxButtons::OkOnly;
+};
+
+class MsgBox {
+public:
+    static inline const QString strProgramTitle = QStringLiteral("Reelbox");
+
+    static MsgBoxAnswer show(const QString& strText, const QString& strCaption = strProgramTitle,
+                             MsgBoxButtons buttons = MsgBoxButtons::OkOnly);
+
+    using Handler = std::function<MsgBoxAnswer(const MsgBoxRequest&)>;
+    // Replaces the real boxes (tests); an empty handler restores them.
+    static void setHandler(Handler handler);
+
+private:
+    static MsgBoxAnswer showReal(const MsgBoxRequest& request);
+};

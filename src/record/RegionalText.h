@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+// Texts of the General and Audio / Video pages in the user's regional
+// settings, both ways. What the pages show reads back to the same value.
+
+// Cost: symbol, a blank, the amount with the regional decimal separator, no
+// grouping and no trailing zeros ("$ 19.99", "$ 20", "$ -3.5").
+QString costText(qint64 curCost, const QString& strSymbol, const QLocale& locale = QLocale::system());
+// The shortest decimal form with at most 15 significant digits ("1.85", "2").
+QString ratioText(double dblRatio, const QLocale& locale = QLocale::system());
+// h:mm:ss, hours not padded; negative times keep their sign ("-1:00:00").
+QString runningTimeText(qint16 intSeconds);
+// The regional short date with a four-digit year, and the time when not midnight.
+QString dateText(double datValue, const QLocale& locale = QLocale::system());
+// The year of a date value in decimal digits.
+QString yearText(double datValue);
+
+// A numeric text: one number in the regional format, with optional blanks,
+// sign (leading or trailing), grouping, decimal separator, exponent and currency symbol.
+std::optional<double> numericTextValue(const QString& strText, const QLocale& locale = QLocale::system());
+// A numeric text as money, rounded to four decimals; none beyond the money range.
+std::optional<qint64> moneyTextValue(const QString& strText, const QLocale& locale = QLocale::system());
+// A date text in the regional forms, with an optional time of day, as a date value.
+std::optional<double> dateTextValue(const QString& strText, const QLocale& locale = QLocale::system());
+// A four-character numeric text naming a year from 1 to 9999: 1 January of it.
+std::optional<double> yearTextValue(const QString& strText, const QLocale& locale = QLocale::system());

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "DiscValues.h"
+#include "Recordset.h"
+
+#include <QByteArray>
+#include <QString>
+
+class CollectionDatabase;
+struct DiscPages;
+
+// The current DVD: its held values and its open record. Setting a property
+// stores the value, writes its column and saves the row before returning.
+class clsDVD {
+public:
+    clsDVD(CollectionDatabase& database, const QString& strProgramFolder);
+
+    void deleteDVD();
+    void closeDVD();
+    void addDVD(const QString& strNewTitle);
+    void fillDVD(qint32 lngNewID);
+    void resetDVD();
+    void displayDVD(DiscPages& pages);
+    void displayCover(DiscPages& pages, bool blnFront);
+    void imgFront(const QString& strPath);
+    void imgBack(const QString& strPath);
+    // The file's bytes; a missing file gives none. An unreadable one is a failure.
+    QByteArray readImageFile(const QString& strPath) const;
+
+    Recordset& rsDVD() { return m_rsDVD; }
+    const DiscValues& values() const { return m_values; }
+    QByteArray coverBytes(bool blnFront) const;
+
+    // Properties: the getters return the held value.
+    qint32 lngID() const { return m_values.lngID; }
+    const QString& strTitle() const { return m_values.strTitle; }
+    qint32 lngGenre() const { return m_values.lngGenre; }
+    quint8 bytUserReview() const { return m_values.bytUserReview; }
+    double datMovieYear() const { return m_values.datMovieYear; }
+    double datDVDRelease() const { return m_values.datDVDRelease; }
+    qint32 lngRegion() const { return m_values.lngRegion; }
+    qint32 lngRating() const { return m_values.lngRating; }
+    qint32 lngCaseType() const { return m_values.lngCaseType; }
+    qint32 lngCurrentLocation() const { return m_values.lngCurrentLocation; }
+    const QString& strLocationPurchased() const { return m_values.strLocationPurchased; }
+    double datDatePurchased() const { return m_values.datDatePurchased; }
+    qint64 curCost() const { return m_values.curCost; }
+    const QString& strStudio() const { return m_values.strStudio; }
+    const QString& strDirector() const { return m_values.strDirector; }
+    double dblRatio() const { return m_values.dblRatio; }
+    qint16 intRunningTime() const { return m_values.intRunningTime; }
+    bool blnNTSCPAL() const { return m_values.blnNTSCPAL; }
+    quint8 bytDiscFormat() const { return m_values.bytDiscFormat; }
+    const QString& memSummary() const { return m_values.memSummary; }
+
+    void setBytDiscFormat(quint8 value);
+    void setBlnDVDRom(bool value);
+    void setBlnStarBios(bool value);
+    void setBlnTheatricalTrailer(bool value);
+    void setBlnDeletedScenes(bool value);
+    void setBlnCommentary(bool value);
+    void setBlnMakingOf(bool value);
+    void setBlnAnimatedMenus(bool value);
+    void setBlnSceneAccess(bool value);
+    void setBlnAudioOther(bool value);
+    void setBlnSDDS(bool value);
+    void setBlnDTS(bool value);
+    void setBlnDDEx(bool value);
+    void setBlnDD51(bool value);
+    void setBlnDolbyProLogic(bool value);
+    void setBlnDolbySurround(bool value);
+    void setBlnStereo(bool value);
+    void setBlnSubtitleOther(bool value);
+    void setBlnChinese(bool value);
+    void setBlnJapanese(bool value);
+    void setBlnPortugese(bool value);
+    void setBlnSpanish(bool value);
+    void setBlnGerman(bool value);
+    void setBlnFrench(bool value);
+    void setBlnEnglish(bool value);
+    void setBlnNTSCPAL(bool value);
+    void setDblRatio(double value);
+    void setBln169(bool value);
+    void setBlnPanScan(bool value);
+    void setBlnFullFrame(bool value);
+    void setBlnWidescreen(bool value);
+    void setStrDirector(const QString& value);
+    void setStrStudio(const QString& value);
+    void setCurCost(qint64 value);
+    void setDatDatePurchased(double value);
+    void setStrLocationPurchased(const QString& value);
+    void setLngCurrentLocation(qint32 value);
+    void setLngCaseType(qint32 value);
+    void setLngRating(qint32 value);
+    void setLngRegion(qint32 value);
+    void setDatDVDRelease(double value);
+    void setDatMovieYear(double value);
+    void setBytUserReview(quint8 value);
+    void setLngGenre(qint32 value);
+    void setStrTitle(const QString& value);
+    void setIntRunningTime(qint16 value);
+    void setMemSummary(const QString& value);
+
+    static quint8 blnToCheckValue(bool blnValue) { return blnValue ? 1 : 0; }
+
+private:
+    enum class Guard { None, RecordMustBeOpen, SkipWhenUnchanged };
+
+    template <typename T>
+    void writeThrough(T& held, const T& value, const QString& strColumn, Guard guard = Guard::None);
+    void storeImage(const QString& strColumn, const QString& strPath);
+    void copyRowIntoValues();
+    void putDefaultCovers();
+
+    CollectionDatabase& m_database;
+    QString m_strProgramFolder;
+    DiscValues m_values;
+    Recordset m_rsDVD;
+};

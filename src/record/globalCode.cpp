@@ -1,0 +1,19 @@
+#include "globalCode.h"
+
+#include <QLocale>
+
+void globalCode::initDatabase() {
+    database.openConnection(strProgramFolder);
+    database.addOLEField();
+    database.prepareCommands();
+    objCurrentDVD = std::make_unique<clsDVD>(database, strProgramFolder);
+}
+
+// The user's currency symbol from the regional settings; empty when none is set.
+QString globalCode::GetRegionalCurrencySymbol() {
+    try {
+        return QLocale::system().currencySymbol(QLocale::CurrencySymbol);
+    } catch (...) {
+        return QStringLiteral("$");
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "CollectionDatabase.h"
+#include "clsDVD.h"
+
+#include <QString>
+#include <QVector>
+#include <memory>
+
+// The state of one open collection: the connection and its commands, the
+// current DVD, the edit mode and the ids behind the five lookup lists.
+// Element k (from 1) of an id list belongs to item k - 1 of its list.
+class globalCode {
+public:
+    explicit globalCode(const QString& strFolder) : strProgramFolder(strFolder) {}
+
+    void initDatabase();
+    static QString GetRegionalCurrencySymbol();
+
+    QString strProgramFolder;
+    CollectionDatabase database;
+    std::unique_ptr<clsDVD> objCurrentDVD;
+    qint16 intEditMode = 0;
+
+    QVector<qint32> lngGenreIDs{0}, lngRegionIDs{0}, lngRatingIDs{0}, lngCaseTypeIDs{0},
+        lngCurrentLocationIDs{0};
+    qint16 intGenreCount = 0, intRegionCount = 0, intRatingCount = 0, intCaseTypeCount = 0,
+           intCurrentLocationCount = 0;
+};

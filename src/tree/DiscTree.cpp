@@ -1,0 +1,82 @@
+#include "DiscTree.h"
+
+#include <QKeyEvent>
+
+DiscTree::DiscTree(QWidget* parent) : QTreeView(parent) {
+    setObjectName(QStringLiteral("treDiscs"));
+    setHeaderHidden(true);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setModel(&m_model);
+    setAccessibleName(QStringLiteral("DVD Collection"));
+    connect(this, &QTreeView::clicked, this, [this] { emit Click(); });
+    connect(this, &QTreeView::expanded, this,
+            [this](const QModelIndex& index) { emit Expand(DiscTreeModel::nodeAt(index)); });
+    connect(this, &QTreeView::collapsed, this,
+            [this](const QModelIndex& index) { emit Collapse(DiscTreeModel::nodeAt(index)); });
+    connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_dropHighlight = nullptr; });
+}
+
+void DiscTree::setImageList(const QHash<QString, QIcon>& ilsTreeView) { m_model.setImageList(ilsTreeView); }
+
+TreeNode* DiscTree::SelectedItem() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? nullptr : DiscTreeModel::nodeAt(selected.first());
+}
+
+void DiscTree::setSelectedItem(TreeNode* node) {
+    if (!node) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    const QModelIndex index = m_model.indexOf(node);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void DiscTree::EnsureVisible(TreeNode* node) {
+    for (TreeNode* ancestor = node ? node->Parent : nullptr; ancestor; ancestor = ancestor->Parent)
+        setExpanded(ancestor, true);
+    if (node)
+        scrollTo(m_model.indexOf(node));
+}
+
+void DiscTree::setExpanded(TreeNode* node, bool blnExpanded) {
+    if (!node)
+        return;
+    node->blnExpanded = blnExpanded;
+    QTreeView::setExpanded(m_model.indexOf(node), blnExpanded);
+}
+
+bool DiscTree::isNodeExpanded(TreeNode* node) const {
+    return node && isExpanded(m_model.indexOf(node));
+}
+
+void DiscTree::applyExpansion() {
+    for (int i = 1; i <= Nodes().Count(); ++i) {
+        TreeNode* node = Nodes().Item(i);
+        if (!node->children.empty() && node->blnExpanded)
+            QTreeView::setExpanded(m_model.indexOf(node), true);
+        if (node->Parent && node->Parent->Parent)
+            break; // the DVD nodes follow the root and the categories
+    }
+}
+
+TreeNode* DiscTree::HitTest(const QPoint& point) const { return DiscTreeModel::nodeAt(indexAt(point)); }
+
+void DiscTree::setDropHighlight(TreeNode* node) {
+    m_dropHighlight = node;
+    viewport()->update();
+}
+
+void DiscTree::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex before = currentIndex();
+    QTreeView::keyPressEvent(event);
+    const bool blnActivate = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                             event->key() == Qt::Key_Space;
+    if (currentIndex() != before || blnActivate) {
+        if (currentIndex().isValid() && !selectionModel()->isSelected(currentIndex()))
+            selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+        emit Click();
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// One node of the collection tree. Image is a key of the tree's image list.
+struct TreeNode {
+    QString Key;
+    QString Text;
+    QString Image;
+    TreeNode* Parent = nullptr;
+    std::vector<TreeNode*> children;
+    int intRow = 0; // place among the parent's children
+    bool blnExpanded = false;
+
+    int Children() const { return int(children.size()); }
+};

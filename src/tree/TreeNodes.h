@@ -1,0 +1,41 @@
+#pragma once
+
+#include "TreeNode.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class DiscTreeModel;
+
+// The tree's nodes by key and by position in creation order (from 1). A node
+// removed and added again comes last. Changes are reported to the model.
+class TreeNodes {
+public:
+    explicit TreeNodes(DiscTreeModel& model) : m_model(model) {}
+
+    // Adds a child of relative (the last one), or the root when relative is null.
+    TreeNode* Add(TreeNode* relative, const QString& strKey, const QString& strText,
+                  const QString& strImage);
+    void Clear();
+    void Remove(const QString& strKey);
+    int Count() const { return int(m_nodes.size()); }
+    TreeNode* Item(int intPosition) const; // from 1
+    TreeNode* Find(const QString& strKey) const { return m_byKey.value(strKey, nullptr); }
+    TreeNode* Root() const { return m_nodes.empty() ? nullptr : m_nodes.front().get(); }
+
+    void setText(TreeNode* node, const QString& strText);
+    void setImage(TreeNode* node, const QString& strImage);
+
+    // While building, the model is told once at the end instead of per node.
+    void beginBuild();
+    void endBuild();
+    void reserve(int intCount);
+
+private:
+    DiscTreeModel& m_model;
+    std::vector<std::unique_ptr<TreeNode>> m_nodes;
+    QHash<QString, TreeNode*> m_byKey;
+    bool m_blnBuilding = false;
+};

@@ -1,0 +1,97 @@
+#include "fillTree.h"
+
+#include "CollectionDatabase.h"
+#include "DiscTree.h"
+#include "Recordset.h"
+#include "discCode.h"
+
+namespace {
+const QString kDisc = QStringLiteral("Disc");
+const QString kOpen = QStringLiteral("Open");
+const QString kClosed = QStringLiteral("Closed");
+
+Recordset pickRows(CollectionDatabase& database, const QString& strCategoryWord) {
+    if (strCategoryWord.isEmpty())
+        return runCommand(database.cmdTitles);
+    database.cmdSorted.commandText = QStringLiteral("SELECT Discs.lngID,Discs.strTitle,Discs.lng") +
+                                     strCategoryWord + QStringLiteral(" from Discs ORDER BY Discs.lng") +
+                                     strCategoryWord;
+    database.cmdSorted.refreshParameters();
+    return runCommand(database.cmdSorted);
+}
+
+QString withCount(const QString& strText, int intCount) {
+    return strText + QStringLiteral(" (") + QString::number(intCount) + u')';
+}
+
+// Category nodes by lookup id, so each DVD finds its parent without a search.
+QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root, const CategoryList& categories) {
+    QHash<qint32, TreeNode*> byID;
+    for (int i = 0; i < categories.intCount && i < categories.strNames.size(); ++i) {
+        const QString& strName = categories.strNames.at(i);
+        TreeNode* node = nodes.Find(strName);
+        if (!node)
+            node = nodes.Add(root, strName, strName, kClosed);
+        const qint32 lngID = categories.lngIDs.value(i + 1);
+        if (!byID.contains(lngID))
+            byID.insert(lngID, node);
+    }
+    return byID;
+}
+} // namespace
+
+void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
+                         const CategoryList& categories) {
+    Recordset rs = pickRows(database, strCategoryWord);
+    TreeNodes& nodes = tree.Nodes();
+    nodes.beginBuild();
+    nodes.Clear();
+    nodes.reserve(rs.recordCount() + categories.intCount + 2);
+    TreeNode* root = nodes.Add(nullptr, kRootKey, QStringLiteral("DVD Collection"), kOpen);
+    const bool blnGrouped = !strCategoryWord.isEmpty();
+    TreeNode* noCategory = nullptr;
+    QHash<qint32, TreeNode*> categoryByID;
+    if (blnGrouped) {
+        const QString strNone = QStringLiteral("No ") + strCategoryWord;
+        noCategory = nodes.Add(root, strNone, strNone, kClosed);
+        categoryByID = addCategoryNodes(nodes, root, categories);
+    }
+    for (; !rs.eof(); rs.moveNext()) {
+        const qint32 lngID = qint32(rs.value(0).toLongLong());
+        TreeNode* parent = root;
+        if (blnGrouped) {
+            const qint32 lngCategory = qint32(rs.value(2).toLongLong());
+            parent = lngCategory < 1 ? noCategory : categoryByID.value(lngCategory, noCategory);
+        }
+        nodes.Add(parent, kDVDNodePrefix + QString::number(lngID), rs.value(1).toString(), kDisc);
+        if (parent != root) {
+            parent->Image = kOpen;
+            parent->blnExpanded = true;
+        }
+        root->blnExpanded = true;
+    }
+    int intTotal = 0;
+    if (blnGrouped) {
+        for (TreeNode* category : root->children) {
+            if (category->children.empty())
+                continue;
+            intTotal += category->Children();
+            category->Text = withCount(category->Text, category->Children());
+        }
+    } else {
+        intTotal = nodes.Count() - 1;
+    }
+    root->Text = withCount(root->Text, intTotal);
+    rs.close();
+    nodes.endBuild();
+    tree.applyExpansion();
+}
+
+qint32 getSelectedDVDID(DiscTree& tree) {
+    if (tree.Nodes().Count() == 0)
+        return -1;
+    TreeNode* node = tree.SelectedItem();
+    if (!node || !node->Key.startsWith(kDVDNodePrefix))
+        return -1;
+    return node->Key.mid(kDVDNodePrefix.size()).toInt();
+}

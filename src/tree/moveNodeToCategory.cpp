@@ -1,0 +1,54 @@
+#include "moveNodeToCategory.h"
+
+#include "DiscTree.h"
+#include "fillTree.h"
+
+namespace {
+const QString kOpen = QStringLiteral("Open");
+const QString kClosed = QStringLiteral("Closed");
+
+// The current DVD's node: the selected one when it is a DVD node, otherwise
+// the node of the open DVD. The root and category nodes never move.
+TreeNode* currentDVDNode(DiscTree& tree, qint32 lngCurrentID) {
+    TreeNode* selected = tree.SelectedItem();
+    if (selected && selected->Key.startsWith(kDVDNodePrefix))
+        return selected;
+    if (lngCurrentID < 1)
+        return nullptr;
+    TreeNode* node = tree.Nodes().Find(kDVDNodePrefix + QString::number(lngCurrentID));
+    if (node)
+        tree.setSelectedItem(node);
+    return node;
+}
+} // namespace
+
+QString categoryText(const QString& strName, int intCount) {
+    return intCount > 0 ? strName + QStringLiteral(" (") + QString::number(intCount) + u')' : strName;
+}
+
+void moveNodeToCategory(DiscTree& tree, const QString& strCategory, const QString& strSortWord,
+                        qint32 lngCurrentID, const QString& strTarget) {
+    if (strCategory.isEmpty() || strCategory != strSortWord)
+        return;
+    TreeNode* node = currentDVDNode(tree, lngCurrentID);
+    if (!node || !node->Parent || node->Parent->Key == strTarget)
+        return;
+    TreeNodes& nodes = tree.Nodes();
+    TreeNode* target = nodes.Find(strTarget);
+    if (!target || target->Parent != nodes.Root())
+        return;
+    const QString strKey = node->Key, strTitle = node->Text;
+    TreeNode* oldCategory = node->Parent;
+    const int n = oldCategory->Children();
+    if (oldCategory != nodes.Root()) {
+        if (n == 1)
+            nodes.setImage(oldCategory, kClosed);
+        nodes.setText(oldCategory, categoryText(oldCategory->Key, n - 1));
+    }
+    nodes.Remove(strKey);
+    TreeNode* moved = nodes.Add(target, strKey, strTitle, QStringLiteral("Disc"));
+    nodes.setText(target, categoryText(target->Key, target->Children()));
+    tree.setSelectedItem(moved);
+    tree.setExpanded(target, true);
+    tree.scrollTo(tree.model().indexOf(moved));
+}
