@@ -1,0 +1,171 @@
+// Opening the collection: the tree in its four views, the lists and the control states.
+#include "DiscTree.h"
+#include "ProgramFolder.h"
+#include "Prompts.h"
+#include "ReelboxTest.h"
+#include "StartUp.h"
+#include "WindowDriver.h"
+#include "fillTree.h"
+#include "frmMain.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+using namespace WindowDriver;
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emptyCollectionShowsRootAlone();
+    void lookupListsInIdOrder();
+    void browseStateAfterStartUp();
+    void flatViewListsTitlesAsAPersonSortsThem();
+    void groupedViews_data();
+    void groupedViews();
+    void bigIdsKeepTheirKeys();
+    void categoryNodesShowOpenOrClosedFolder();
+};
+
+void StartUpTest::emptyCollectionShowsRootAlone() {
+    ProgramFolder folder;
+    Prompts prompts;
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    DiscTree* tree = window->controls().treDiscs;
+    QCOMPARE(nodeTexts(tree), QStringList{"DVD Collection (0)"});
+    QVERIFY(!tree->isNodeExpanded(tree->Nodes().Root()));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf"));
+    QVERIFY(prompts.messages.isEmpty());
+
+    control<QRadioButton>(window.get(), "optGenreSort")->click();
+    QCOMPARE(nodeTexts(tree), (QStringList{"DVD Collection (0)", "No Genre", "Action", "Comedy", "Drama",
+                                           "Horror (Classic)"}));
+    for (int i = 2; i <= tree->Nodes().Count(); ++i) {
+        QCOMPARE(tree->Nodes().Item(i)->Image, QStringLiteral("Closed"));
+        QVERIFY(!tree->isNodeExpanded(tree->Nodes().Item(i)));
+    }
+}
+
+void StartUpTest::lookupListsInIdOrder() {
+    ProgramFolder folder;
+    folder.exec("DELETE FROM Ratings; INSERT INTO Ratings VALUES (9,'R'),(2,'G'),(5,'PG')");
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    auto* ratings = control<QComboBox>(window.get(), "cboRating");
+    QCOMPARE(ratings->count(), 3);
+    QCOMPARE(ratings->itemText(0), QStringLiteral("G"));
+    QCOMPARE(ratings->itemText(2), QStringLiteral("R"));
+    QCOMPARE(window->global().lngRatingIDs.mid(1, 3), (QVector<qint32>{2, 5, 9}));
+    QCOMPARE(window->global().intRatingCount, qint16(3));
+    QCOMPARE(ratings->currentIndex(), -1);
+    QCOMPARE(control<QComboBox>(window.get(), "cboGenre")->count(), 4);
+}
+
+void StartUpTest::browseStateAfterStartUp() {
+    ProgramFolder folder;
+    folder.addDisc("Alien");
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    for (const char* strName : {"treDiscs", "btnNew", "btnDelete", "tabMain", "optNoSort", "optGenreSort",
+                                "optRegionSort", "optRatingSort", "fraSort"})
+        QVERIFY2(control<QWidget>(window.get(), strName)->isEnabled(), strName);
+    for (const char* strName : {"txtTitle", "txtDirector", "cboGenre", "fraGeneral", "chkDVDROM", "txtSummary"})
+        QVERIFY2(!control<QWidget>(window.get(), strName)->isEnabled(), strName);
+    QVERIFY(control<QPushButton>(window.get(), "btnAddDVD")->isHidden());
+    QVERIFY(control<QRadioButton>(window.get(), "optNoSort")->isChecked());
+    QVERIFY(control<QGroupBox>(window.get(), "fraGeneral")->isVisibleTo(window.get()));
+    QVERIFY(!control<QGroupBox>(window.get(), "fraCoversSummary")->isVisibleTo(window.get()));
+    QCOMPARE(control<QTabBar>(window.get(), "tabMain")->currentIndex(), 0);
+    QCOMPARE(control<QLineEdit>(window.get(), "txtTitle")->text(), QString());
+    QCOMPARE(control<QLineEdit>(window.get(), "txtTitle")->accessibleName(), QStringLiteral("Title"));
+    QCOMPARE(control<QLineEdit>(window.get(), "txtStudio")->accessibleName(), QStringLiteral("Studio"));
+    QCOMPARE(window->global().intEditMode, qint16(0));
+}
+
+void StartUpTest::flatViewListsTitlesAsAPersonSortsThem() {
+    ProgramFolder folder;
+    for (const char* strTitle : {"Zorro", "alien", "Émilie", "Alien", "Brazil", "alien"})
+        folder.addDisc(QString::fromUtf8(strTitle));
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    const QStringList texts = nodeTexts(window->controls().treDiscs);
+    QCOMPARE(texts.first(), QStringLiteral("DVD Collection (6)"));
+    QCOMPARE(texts.mid(1), (QStringList{"alien", "alien", "Alien", "Brazil", QString::fromUtf8("Émilie"), "Zorro"}));
+    QVERIFY(window->controls().treDiscs->isNodeExpanded(window->controls().treDiscs->Nodes().Root()));
+}
+
+void StartUpTest::groupedViews_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("genre") << "optGenreSort"
+                           << QStringList{"DVD Collection (4)", "No Genre (1)", "Action (2)", "Comedy",
+                                          "Drama", "Horror (Classic) (1)"};
+    QTest::newRow("region") << "optRegionSort"
+                            << QStringList{"DVD Collection (4)", "No Region (3)", "Region 1", "Region 2 (1)"};
+    QTest::newRow("rating") << "optRatingSort"
+                            << QStringList{"DVD Collection (4)", "No Rating (4)", "G", "PG", "R"};
+}
+
+void StartUpTest::groupedViews() {
+    QFETCH(QString, option);
+    QFETCH(QStringList, texts);
+    ProgramFolder folder;
+    folder.addDisc("Heat", {{"lngGenre", 1}});
+    folder.addDisc("Heat", {{"lngGenre", 1}, {"lngRegion", 2}});
+    folder.addDisc("Psycho", {{"lngGenre", 7}});
+    folder.addDisc("Untitled");
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    control<QRadioButton>(window.get(), option)->click();
+    const QStringList shown = nodeTexts(window->controls().treDiscs);
+    QCOMPARE(shown.mid(0, texts.size()), texts);
+    QCOMPARE(shown.size(), texts.size() + 4);
+    DiscTree* tree = window->controls().treDiscs;
+    for (int i = 2; i <= texts.size(); ++i) {
+        TreeNode* category = tree->Nodes().Item(i);
+        QCOMPARE(category->Image, category->Children() ? QStringLiteral("Open") : QStringLiteral("Closed"));
+        QCOMPARE(tree->isNodeExpanded(category), category->Children() > 0);
+    }
+    control<QRadioButton>(window.get(), "optNoSort")->click();
+    QCOMPARE(nodeTexts(tree), (QStringList{"DVD Collection (4)", "Heat", "Heat", "Psycho", "Untitled"}));
+}
+
+void StartUpTest::bigIdsKeepTheirKeys() {
+    ProgramFolder folder;
+    folder.exec("INSERT INTO Discs (lngID, strTitle) VALUES (40000, 'Big'), (70000, 'Bigger')");
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    DiscTree* tree = window->controls().treDiscs;
+    TreeNode* node = tree->Nodes().Find("Node_70000");
+    QVERIFY(node);
+    QCOMPARE(node->Text, QStringLiteral("Bigger"));
+    tree->setSelectedItem(node);
+    QCOMPARE(getSelectedDVDID(*tree), 70000);
+    tree->setSelectedItem(tree->Nodes().Root());
+    QCOMPARE(getSelectedDVDID(*tree), -1);
+}
+
+void StartUpTest::categoryNodesShowOpenOrClosedFolder() {
+    ProgramFolder folder;
+    folder.addDisc("Heat", {{"lngGenre", 1}});
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    control<QRadioButton>(window.get(), "optGenreSort")->click();
+    DiscTree* tree = window->controls().treDiscs;
+    TreeNode* action = tree->Nodes().Find("Action");
+    tree->collapse(tree->model().indexOf(action));
+    QCOMPARE(action->Image, QStringLiteral("Closed"));
+    tree->expand(tree->model().indexOf(action));
+    QCOMPARE(action->Image, QStringLiteral("Open"));
+    TreeNode* root = tree->Nodes().Root();
+    tree->collapse(tree->model().indexOf(root));
+    QCOMPARE(root->Image, QStringLiteral("Open"));
+}
+
+REELBOX_TEST_MAIN(StartUpTest)
+#include "tst_startup.moc"

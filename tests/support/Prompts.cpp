@@ -1,0 +1,37 @@
+#include "Prompts.h"
+
+Prompts::Prompts() {
+    MsgBox::setHandler([this](const MsgBoxRequest& request) {
+        messages.append(request);
+        if (onMessage)
+            onMessage(request);
+        if (!m_answers.isEmpty())
+            return m_answers.dequeue();
+        return request.buttons == MsgBoxButtons::YesNo ? MsgBoxAnswer::No : MsgBoxAnswer::Ok;
+    });
+    FileDialogs::setHandler([this](const FileDialogRequest& request) {
+        dialogs.append(request);
+        return m_paths.isEmpty() ? FileDialogAnswer{} : m_paths.dequeue();
+    });
+}
+
+Prompts::~Prompts() {
+    MsgBox::setHandler({});
+    FileDialogs::setHandler({});
+}
+
+void Prompts::choose(const QString& strPath, const QString& strSelectedFilter) {
+    m_paths.enqueue(FileDialogAnswer{strPath, strSelectedFilter});
+}
+
+QStringList Prompts::texts() const {
+    QStringList result;
+    for (const MsgBoxRequest& request : messages)
+        result << request.strText;
+    return result;
+}
+
+void Prompts::clear() {
+    messages.clear();
+    dialogs.clear();
+}

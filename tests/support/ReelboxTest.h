@@ -1,0 +1,24 @@
+#pragma once
+
+#include "FatalError.h"
+
+#include <QTest>
+
+// The test's record of how the program would have ended (-1: it did not).
+inline int& endedWithStatus() {
+    static int intStatus = -1;
+    return intStatus;
+}
+
+// Runs a test class inside the program's own application object, so a
+// failure that nothing catches takes the same road as in the program; the
+// end it would cause is recorded instead of leaving the test.
+#define REELBOX_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char** argv) {                                                              \
+        ReelboxApplication app(argc, argv);                                                        \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        FatalError::setEndHandler([](int intStatus) { endedWithStatus() = intStatus; });          \
+        TestClass test;                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

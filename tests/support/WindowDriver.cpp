@@ -1,0 +1,51 @@
+#include "WindowDriver.h"
+
+#include "DiscTree.h"
+#include "frmMain.h"
+
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QWindow>
+
+namespace WindowDriver {
+
+void click(QWidget* widget, QPoint point, Qt::MouseButton button) {
+    if (point == QPoint(-1, -1))
+        point = widget->rect().center();
+    QWidget* top = widget->window();
+    top->activateWindow();
+    const QPoint inWindow = widget->mapTo(top, point);
+    QTest::mouseClick(top->windowHandle(), button, Qt::NoModifier, inWindow);
+    QCoreApplication::processEvents();
+}
+
+void clickTreeNode(DiscTree* tree, TreeNode* node, Qt::MouseButton button) {
+    const QModelIndex index = tree->model().indexOf(node);
+    tree->scrollTo(index);
+    const QRect rect = tree->visualRect(index);
+    click(tree->viewport(), rect.center(), button);
+}
+
+void clickTab(frmMain& window, int intIndex) {
+    auto* tabs = control<QTabBar>(&window, QStringLiteral("tabMain"));
+    click(tabs, tabs->tabRect(intIndex).center());
+}
+
+void typeInto(QWidget* editor, const QString& strText, bool blnReplace) {
+    if (blnReplace)
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->setFocus();
+            line->selectAll();
+        }
+    QTest::keyClicks(editor, strText);
+}
+
+QStringList nodeTexts(DiscTree* tree) {
+    QStringList texts;
+    for (int i = 1; i <= tree->Nodes().Count(); ++i)
+        texts << tree->Nodes().Item(i)->Text;
+    return texts;
+}
+
+} // namespace WindowDriver

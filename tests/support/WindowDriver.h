@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+class DiscTree;
+struct TreeNode;
+class frmMain;
+
+// Drives the main window as a user does: finds controls by name, clicks at
+// their place through the window (so the focus rules apply), types.
+namespace WindowDriver {
+
+template <typename T> T* control(QWidget* window, const QString& strName) {
+    T* found = window->findChild<T*>(strName);
+    if (!found)
+        qFatal("no control named %s", qPrintable(strName));
+    return found;
+}
+
+// A left click delivered to the top-level window at the widget's position.
+void click(QWidget* widget, QPoint point = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
+void clickTreeNode(DiscTree* tree, TreeNode* node, Qt::MouseButton button = Qt::LeftButton);
+void clickTab(frmMain& window, int intIndex);
+void typeInto(QWidget* editor, const QString& strText, bool blnReplace = true);
+QStringList nodeTexts(DiscTree* tree); // positions 1..Count in creation order
+
+} // namespace WindowDriver
