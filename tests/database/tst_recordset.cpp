@@ -1,0 +1,156 @@
+// The database layer: snapshots, writes through a recordset, optimistic locking.
+#include "CollectionDatabase.h"
+#include "DbError.h"
+#include "FieldTypes.h"
+#include "ProgramFolder.h"
+#include "ReelboxTest.h"
+#include "Recordset.h"
+
+class RecordsetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_db.reset(); m_folder.reset(); }
+
+    void emptyTableGivesOpenRecordsetAtEnd();
+    void discByIdSelectsByParameter();
+    void addNewGetsDefaultsAndAHigherId();
+    void fieldsCarryTypeCodes();
+    void updateWritesOnlyChangedColumns();
+    void updateRefusedWhenAnotherProgramChangedTheRow_data();
+    void updateRefusedWhenAnotherProgramChangedTheRow();
+    void anotherProgramsChangeToOtherColumnsIsKept();
+    void deleteRemovesExactlyTheRow();
+    void closedRecordsetRefusesWork();
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+    std::unique_ptr<CollectionDatabase> m_db;
+};
+
+void RecordsetTest::init() {
+    m_folder = std::make_unique<ProgramFolder>();
+    m_db = std::make_unique<CollectionDatabase>();
+    m_db->openConnection(m_folder->path());
+    m_db->addOLEField();
+    m_db->prepareCommands();
+}
+
+void RecordsetTest::emptyTableGivesOpenRecordsetAtEnd() {
+    for (Command* command : {&m_db->cmdTitles, &m_db->cmdAllDiscs, &m_db->cmdByID}) {
+        Recordset rs = runCommand(*command);
+        QCOMPARE(rs.state(), int(adStateOpen));
+        QVERIFY(rs.eof());
+    }
+}
+
+void RecordsetTest::discByIdSelectsByParameter() {
+    m_folder->addDisc("Alien");
+    const qint32 lngID = m_folder->addDisc("Brazil");
+    QCOMPARE(m_db->cmdDiscByID.parameterCount(), 1);
+    QCOMPARE(m_db->cmdDiscByID.parameterName(0), QStringLiteral("ID"));
+    m_db->cmdDiscByID.setParameterValue(0, lngID);
+    Recordset rs = runCommand(m_db->cmdDiscByID);
+    QCOMPARE(rs.recordCount(), 1);
+    QCOMPARE(rs.value("strTitle").toString(), QStringLiteral("Brazil"));
+    m_db->cmdDiscByID.setParameterValue(0, -1);
+    QVERIFY(runCommand(m_db->cmdDiscByID).eof());
+}
+
+void RecordsetTest::addNewGetsDefaultsAndAHigherId() {
+    const qint32 lngOld = m_folder->addDisc("Old");
+    m_folder->exec("DELETE FROM Discs");
+    m_db->cmdDiscByID.setParameterValue(0, -1);
+    Recordset rs = runCommand(m_db->cmdDiscByID);
+    rs.addNew();
+    rs.collect("strTitle", QStringLiteral("Alien"));
+    rs.appendChunk("binFrontImage", QByteArray("ab"));
+    rs.appendChunk("binFrontImage", QByteArray("cd"));
+    rs.update();
+    QVERIFY(!rs.eof());
+    const qint32 lngNew = rs.value("lngID").toInt();
+    QVERIFY(lngNew > lngOld);
+    QCOMPARE(m_folder->column(lngNew, "binFrontImage").toByteArray(), QByteArray("abcd"));
+    QCOMPARE(m_folder->column(lngNew, "curCost").toLongLong(), 0);
+    QCOMPARE(m_folder->column(lngNew, "blnDTS").toInt(), 0);
+    QCOMPARE(rs.value("lngGenre").toInt(), 0);
+}
+
+void RecordsetTest::fieldsCarryTypeCodes() {
+    m_folder->addDisc("Alien");
+    Recordset rs = runCommand(m_db->cmdAllDiscs);
+    QCOMPARE(rs.fieldCount(), 50);
+    const QVector<QPair<const char*, int>> expected = {
+        {"lngID", adInteger},          {"strTitle", adVarWChar},        {"bytUserReview", adUnsignedTinyInt},
+        {"datMovieYear", adDate},      {"curCost", adCurrency},         {"blnWidescreen", adBoolean},
+        {"dblRatio", adDouble},        {"intRunningTime", adSmallInt},  {"binFrontImage", adLongVarBinary},
+        {"binBackImage", adLongVarBinary}, {"memSummary", adLongVarWChar}};
+    for (const auto& [name, type] : expected)
+        QCOMPARE(rs.field(rs.fieldIndex(name)).intType, type);
+    QCOMPARE(rs.field(0).strName, QStringLiteral("lngID"));
+    QCOMPARE(rs.field(49).strName, QStringLiteral("memSummary"));
+}
+
+void RecordsetTest::updateWritesOnlyChangedColumns() {
+    const qint32 lngID = m_folder->addDisc("Alien", {{"strStudio", "Fox"}});
+    m_db->cmdDiscByID.setParameterValue(0, lngID);
+    Recordset rs = runCommand(m_db->cmdDiscByID);
+    rs.collect("strDirector", QStringLiteral("Scott"));
+    rs.update();
+    QCOMPARE(m_folder->column(lngID, "strDirector").toString(), QStringLiteral("Scott"));
+    QCOMPARE(m_folder->column(lngID, "strStudio").toString(), QStringLiteral("Fox"));
+    rs.collect("strDirector", QString(""));
+    rs.update();
+    QCOMPARE(m_folder->column(lngID, "strDirector"), QVariant(QString("")));
+}
+
+void RecordsetTest::updateRefusedWhenAnotherProgramChangedTheRow_data() {
+    QTest::addColumn<QString>("otherProgram");
+    QTest::newRow("changed") << "UPDATE Discs SET strDirector='Cameron'";
+    QTest::newRow("deleted") << "DELETE FROM Discs";
+}
+
+void RecordsetTest::updateRefusedWhenAnotherProgramChangedTheRow() {
+    QFETCH(QString, otherProgram);
+    const qint32 lngID = m_folder->addDisc("Alien", {{"strDirector", "Scott"}});
+    m_db->cmdDiscByID.setParameterValue(0, lngID);
+    Recordset rs = runCommand(m_db->cmdDiscByID);
+    m_folder->exec(otherProgram);
+    const QVariantMap before = m_folder->row(lngID);
+    rs.collect("strDirector", QStringLiteral("Fincher"));
+    QVERIFY_THROWS_EXCEPTION(DbError, rs.update());
+    QCOMPARE(m_folder->row(lngID), before);
+}
+
+void RecordsetTest::anotherProgramsChangeToOtherColumnsIsKept() {
+    const qint32 lngID = m_folder->addDisc("Alien");
+    m_db->cmdDiscByID.setParameterValue(0, lngID);
+    Recordset rs = runCommand(m_db->cmdDiscByID);
+    m_folder->exec("UPDATE Discs SET strStudio='Fox'");
+    rs.collect("strDirector", QStringLiteral("Scott"));
+    rs.update();
+    QCOMPARE(m_folder->column(lngID, "strStudio").toString(), QStringLiteral("Fox"));
+    QCOMPARE(m_folder->column(lngID, "strDirector").toString(), QStringLiteral("Scott"));
+}
+
+void RecordsetTest::deleteRemovesExactlyTheRow() {
+    const qint32 lngKeep = m_folder->addDisc("Alien");
+    const qint32 lngGone = m_folder->addDisc("Alien");
+    m_db->cmdDiscByID.setParameterValue(0, lngGone);
+    Recordset rs = runCommand(m_db->cmdDiscByID);
+    rs.deleteCurrent();
+    rs.update();
+    QCOMPARE(m_folder->discCount(), 1);
+    QCOMPARE(m_folder->column(lngKeep, "strTitle").toString(), QStringLiteral("Alien"));
+}
+
+void RecordsetTest::closedRecordsetRefusesWork() {
+    Recordset rs;
+    QCOMPARE(rs.state(), int(adStateClosed));
+    QVERIFY_THROWS_EXCEPTION(DbError, rs.collect("strTitle", QString("x")));
+    QVERIFY_THROWS_EXCEPTION(DbError, rs.update());
+}
+
+REELBOX_TEST_MAIN(RecordsetTest)
+#include "tst_recordset.moc"
