@@ -85,6 +85,7 @@ void frmMain::wireEvents() {
     connect(m_c.mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
     wireLookupLists();
     wireOptions();
+    wireCoverPage();
 }
 
 void frmMain::Form_Load() {

@@ -48,6 +48,11 @@ private:
     void deleteDVD_Click();
     void txtTitle_Change();
 
+    void wireCoverPage();
+    void btnFrontBack_Click();
+    void btnLoadPicture_Click();
+    void txtSummary_Validate();
+
     void mnuExportToFile_Click();
     void mnuExporttoExcel_Click();
     void mnuPrintDVDList_Click();

@@ -1,0 +1,50 @@
+#include "PictureFileCheck.h"
+
+#include "CoverPicture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+constexpr qint64 kHeaderBytes = 64;
+constexpr qint64 kTailBytes = 4096;
+
+// A JPEG ends with its end-of-image marker; one cut short lacks it, and the
+// decoder would quietly fill the missing part with grey.
+bool jpegIsComplete(QFile& file) {
+    const qint64 lngStart = qMax<qint64>(0, file.size() - kTailBytes);
+    if (!file.seek(lngStart))
+        return false;
+    const bool blnComplete = file.read(kTailBytes).contains("\xFF\xD9");
+    file.seek(0);
+    return blnComplete;
+}
+} // namespace
+
+QString pictureFileProblem(const QString& strPath) {
+    const QFileInfo info(strPath);
+    if (!info.exists())
+        return QStringLiteral("the file does not exist");
+    if (!info.isFile())
+        return QStringLiteral("it is not a file");
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+    if (file.size() == 0)
+        return QStringLiteral("the file is empty");
+    const CoverFormat format = coverFormatOf(file.peek(kHeaderBytes));
+    if (format == CoverFormat::None)
+        return QStringLiteral("it is not a JPEG or bitmap picture");
+    if (format == CoverFormat::Jpeg && !jpegIsComplete(file))
+        return QStringLiteral("the picture in it cannot be read (the file is cut short)");
+    QImageReader reader(&file, format == CoverFormat::Jpeg ? "jpeg" : "bmp");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return QStringLiteral("the picture in it cannot be read");
+    if (reader.supportsOption(QImageIOHandler::ClipRect))
+        reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(kCoverAreaSize)));
+    if (reader.read().isNull())
+        return QStringLiteral("the picture in it cannot be read (%1)").arg(reader.errorString());
+    return QString();
+}

@@ -1,0 +1,210 @@
+// The Cover page: Front/Back and Load Picture with real picture files.
+#include "DiscTree.h"
+#include "ProgramFolder.h"
+#include "Prompts.h"
+#include "ReelboxTest.h"
+#include "StartUp.h"
+#include "WindowDriver.h"
+#include "frmMain.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPushButton>
+#include <QtEndian>
+
+using namespace WindowDriver;
+
+namespace {
+QImage pattern(int intWidth, int intHeight, QColor colour) {
+    QImage image(intWidth, intHeight, QImage::Format_RGB32);
+    image.fill(colour);
+    for (int x = 0; x < intWidth; x += 7)
+        for (int y = 0; y < intHeight; ++y)
+            image.setPixel(x, y, qRgb(255, 255, 255));
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format, bool blnProgressive = false) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(blnProgressive);
+    writer.write(image);
+    return bytes;
+}
+
+// A 32-bit Windows bitmap, written by hand: Qt itself writes 24-bit ones.
+QByteArray bitmap32(int intWidth, int intHeight, QRgb colour) {
+    const int intPixels = intWidth * intHeight * 4;
+    QByteArray bytes(54 + intPixels, '\0');
+    auto put32 = [&bytes](int at, quint32 value) { qToLittleEndian(value, bytes.data() + at); };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, quint32(bytes.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, quint32(intWidth));
+    put32(22, quint32(intHeight));
+    qToLittleEndian<quint16>(1, bytes.data() + 26);
+    qToLittleEndian<quint16>(32, bytes.data() + 28);
+    put32(34, quint32(intPixels));
+    for (int i = 0; i < intWidth * intHeight; ++i)
+        put32(54 + 4 * i, colour | 0xFF000000u);
+    return bytes;
+}
+} // namespace
+
+class CoverPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() {
+        m_window.reset();
+        m_folder.reset();
+    }
+
+    void loadPictureStoresTheFileBytes_data();
+    void loadPictureStoresTheFileBytes();
+    void cancelChangesNothing();
+    void badFilesAreRefusedAndTheCoverKept_data();
+    void badFilesAreRefusedAndTheCoverKept();
+    void frontBackSwitchesAndThePageStartsOnTheFront();
+    void largePictureIsShownFromItsTopLeftCorner();
+
+private:
+    QString writeFile(const QString& strName, const QByteArray& bytes) {
+        const QString strPath = m_folder->filePath(strName);
+        QFile file(strPath);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return strPath;
+    }
+    template <typename T> T* find(const char* strName) { return control<T>(m_window.get(), strName); }
+    QImage shownPicture() { return find<QLabel>("imgTmp")->pixmap().toImage(); }
+
+    std::unique_ptr<ProgramFolder> m_folder;
+    std::unique_ptr<frmMain> m_window;
+    qint32 m_lngID = 0;
+};
+
+void CoverPageTest::init() {
+    m_folder = std::make_unique<ProgramFolder>();
+    m_lngID = m_folder->addDisc("Alien", {{"memSummary", ""}, {"binFrontImage", m_folder->frontCover()},
+                                          {"binBackImage", m_folder->backCover()}});
+    m_window = startProgram(m_folder->path());
+    QVERIFY(m_window);
+    m_window->show();
+    DiscTree* tree = m_window->controls().treDiscs;
+    clickTreeNode(tree, tree->Nodes().Find(QStringLiteral("Node_%1").arg(m_lngID)));
+    clickTab(*m_window, 1);
+}
+
+void CoverPageTest::loadPictureStoresTheFileBytes_data() {
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<bool>("front");
+    QTest::newRow("baseline JPEG, front") << encoded(pattern(120, 90, Qt::green), "jpeg") << true;
+    QTest::newRow("progressive JPEG, back") << encoded(pattern(120, 90, Qt::green), "jpeg", true) << false;
+    QTest::newRow("24-bit bitmap, back") << encoded(pattern(30, 20, Qt::green), "bmp") << false;
+    QTest::newRow("32-bit bitmap, front") << bitmap32(30, 20, qRgb(0, 255, 0)) << true;
+}
+
+void CoverPageTest::loadPictureStoresTheFileBytes() {
+    QFETCH(QByteArray, picture);
+    QFETCH(bool, front);
+    const QString strPath = writeFile("chosen.pic", picture);
+    if (!front)
+        click(find<QPushButton>("btnFrontBack"));
+    Prompts prompts;
+    prompts.choose(strPath);
+    click(find<QPushButton>("btnLoadPicture"));
+    QCOMPARE(prompts.dialogs.size(), 1);
+    QCOMPARE(prompts.dialogs.first().strTitle, front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
+    QCOMPARE(prompts.dialogs.first().strInitialName, QString());
+    QVERIFY(prompts.dialogs.first().strFilter.startsWith("JPEG (*.jpg, *.jpeg)"));
+    QVERIFY(prompts.messages.isEmpty());
+    const char* strStored = front ? "binFrontImage" : "binBackImage";
+    const char* strOther = front ? "binBackImage" : "binFrontImage";
+    QCOMPARE(m_folder->column(m_lngID, strStored).toByteArray(), picture);
+    QCOMPARE(m_folder->column(m_lngID, strOther).toByteArray(), front ? m_folder->backCover() : m_folder->frontCover());
+    QCOMPARE(find<QLabel>("lblCover")->text(), front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
+    const QImage shown = shownPicture();
+    QVERIFY(!shown.isNull());
+    QVERIFY(qGreen(shown.pixel(3, 3)) > 200 && qRed(shown.pixel(3, 3)) < 60);
+}
+
+void CoverPageTest::cancelChangesNothing() {
+    Prompts prompts;
+    const quint32 lngChanges = m_folder->fileChangeCounter();
+    const QImage before = shownPicture();
+    click(find<QPushButton>("btnLoadPicture"));
+    QCOMPARE(prompts.dialogs.size(), 1);
+    QVERIFY(prompts.messages.isEmpty());
+    QCOMPARE(m_folder->fileChangeCounter(), lngChanges);
+    QCOMPARE(shownPicture(), before);
+}
+
+void CoverPageTest::badFilesAreRefusedAndTheCoverKept_data() {
+    QTest::addColumn<QByteArray>("content"); // "-": no file at all
+    QTest::addColumn<QString>("reason");
+    const QByteArray jpeg = encoded(pattern(120, 90, Qt::green), "jpeg");
+    QTest::newRow("missing") << QByteArray("-") << "does not exist";
+    QTest::newRow("empty") << QByteArray() << "empty";
+    QTest::newRow("truncated JPEG") << jpeg.left(jpeg.size() / 3) << "cannot be read";
+    QTest::newRow("PNG") << encoded(pattern(20, 20, Qt::green), "png") << "not a JPEG or bitmap";
+    QTest::newRow("random bytes") << QByteArray(5000, '\x5a') << "not a JPEG or bitmap";
+    QTest::newRow("bitmap header only") << bitmap32(30, 20, 0).left(54) << "cannot be read";
+}
+
+void CoverPageTest::badFilesAreRefusedAndTheCoverKept() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const QString strPath = content == "-" ? m_folder->filePath("gone.jpg") : writeFile("bad.jpg", content);
+    Prompts prompts;
+    prompts.choose(strPath);
+    const quint32 lngChanges = m_folder->fileChangeCounter();
+    click(find<QPushButton>("btnLoadPicture"));
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages.first().strText.contains(reason), qPrintable(prompts.messages.first().strText));
+    QVERIFY(prompts.messages.first().strText.contains(strPath));
+    QCOMPARE(m_folder->fileChangeCounter(), lngChanges);
+    QCOMPARE(m_folder->column(m_lngID, "binFrontImage").toByteArray(), m_folder->frontCover());
+    QCOMPARE(endedWithStatus(), -1);
+}
+
+void CoverPageTest::frontBackSwitchesAndThePageStartsOnTheFront() {
+    auto* caption = find<QLabel>("lblCover");
+    const QImage front = shownPicture();
+    click(find<QPushButton>("btnFrontBack"));
+    QCOMPARE(caption->text(), QStringLiteral("Back Cover"));
+    QVERIFY(shownPicture() != front);
+    click(find<QPushButton>("btnFrontBack"));
+    QCOMPARE(caption->text(), QStringLiteral("Front Cover"));
+    QCOMPARE(shownPicture(), front);
+    click(find<QPushButton>("btnFrontBack"));
+    clickTab(*m_window, 0);
+    clickTab(*m_window, 1);
+    QCOMPARE(caption->text(), QStringLiteral("Front Cover"));
+}
+
+void CoverPageTest::largePictureIsShownFromItsTopLeftCorner() {
+    QImage big(2000, 1500, QImage::Format_RGB32);
+    big.fill(Qt::blue);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            big.setPixel(x, y, qRgb(255, 0, 0));
+    Prompts prompts;
+    prompts.choose(writeFile("big.jpg", encoded(big, "jpeg")));
+    click(find<QPushButton>("btnLoadPicture"));
+    const QImage shown = shownPicture();
+    QCOMPARE(shown.size(), QSize(173, 241));
+    QVERIFY(qRed(shown.pixel(2, 2)) > 200);
+    QVERIFY(qBlue(shown.pixel(100, 100)) > 200);
+    QCOMPARE(find<QLabel>("imgTmp")->size(), QSize(173, 241));
+}
+
+REELBOX_TEST_MAIN(CoverPageTest)
+#include "tst_coverpage.moc"
