@@ -193,8 +193,10 @@ QByteArray clsDVD::coverBytes(bool blnFront) const {
     return m_rsDVD.value(blnFront ? kFrontImage : kBackImage).toByteArray();
 }
 
+// The column then holds exactly the file's bytes, even when default covers
+// put there by loading are still waiting to be written.
 void clsDVD::storeImage(const QString& strColumn, const QString& strPath) {
-    m_rsDVD.appendChunk(strColumn, readImageFile(strPath));
+    m_rsDVD.collect(strColumn, readImageFile(strPath));
     m_rsDVD.update();
 }
 

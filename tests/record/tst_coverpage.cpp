@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtEndian>
 
 using namespace WindowDriver;
@@ -70,6 +71,7 @@ private slots:
     void loadPictureStoresTheFileBytes_data();
     void loadPictureStoresTheFileBytes();
     void cancelChangesNothing();
+    void pictureOfAnOldRowReplacesTheWaitingDefault();
     void badFilesAreRefusedAndTheCoverKept_data();
     void badFilesAreRefusedAndTheCoverKept();
     void frontBackSwitchesAndThePageStartsOnTheFront();
@@ -134,6 +136,19 @@ void CoverPageTest::loadPictureStoresTheFileBytes() {
     const QImage shown = shownPicture();
     QVERIFY(!shown.isNull());
     QVERIFY(qGreen(shown.pixel(3, 3)) > 200 && qRed(shown.pixel(3, 3)) < 60);
+}
+
+void CoverPageTest::pictureOfAnOldRowReplacesTheWaitingDefault() {
+    const qint32 lngOld = m_folder->addDisc("Brazil", {{"memSummary", ""}});
+    find<QRadioButton>("optGenreSort")->click();
+    DiscTree* tree = m_window->controls().treDiscs;
+    clickTreeNode(tree, tree->Nodes().Find(QStringLiteral("Node_%1").arg(lngOld)));
+    const QByteArray picture = encoded(pattern(50, 50, Qt::green), "jpeg");
+    Prompts prompts;
+    prompts.choose(writeFile("new.jpg", picture));
+    click(find<QPushButton>("btnLoadPicture"));
+    QCOMPARE(m_folder->column(lngOld, "binFrontImage").toByteArray(), picture);
+    QCOMPARE(m_folder->column(lngOld, "binBackImage").toByteArray(), m_folder->backCover());
 }
 
 void CoverPageTest::cancelChangesNothing() {
