@@ -24,3 +24,34 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_BUILD ?= build-sanitize
+.PHONY: test-sanitize
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DREELBOX_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD)
+	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --timeout 900
+
+# More rounds of the kill test than `make test` runs.
+.PHONY: stress
+stress: build
+	cd $(BUILD) && REELBOX_CRASH_ROUNDS=3000 ctest --output-on-failure -R crashsafety --timeout 3600
+
+# Each fuzz target for FUZZ_SECONDS (default 60); findings land in fuzz/findings.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+.PHONY: fuzz
+fuzz:
+	@scripts/install-deps.sh clang libclang-rt-14-dev
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREELBOX_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD)
+	@mkdir -p fuzz/findings
+	@for t in $(FUZZ_BUILD)/bin/fuzz_*; do \
+	    name=$$(basename $$t); mkdir -p fuzz/corpus/$$name; \
+	    echo "== $$name ($(FUZZ_SECONDS) s)"; \
+	    $$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -artifact_prefix=fuzz/findings/$$name- \
+	        fuzz/corpus/$$name fuzz/seeds/$$name || exit 1; \
+	done
