@@ -295,8 +295,8 @@ void Recordset::updatePending() {
     if (sqlite3_step(stmt) != SQLITE_DONE)
         m_connection->fail();
     if (sqlite3_changes(m_connection->handle()) != 1)
-        throw DbError(QStringLiteral("Row cannot be located for updating. Some values may have "
-                                     "been changed since it was last read."));
+        throw DbError(QStringLiteral("The change could not be saved: another program has changed or "
+                                     "deleted this DVD since it was read. Row cannot be located for updating."));
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
         cell(m_intCurrent, it.key()) = it.value();
 }
@@ -326,8 +326,8 @@ void Recordset::deleteCurrent() {
     if (sqlite3_step(stmt) != SQLITE_DONE)
         m_connection->fail();
     if (sqlite3_changes(m_connection->handle()) != 1)
-        throw DbError(QStringLiteral("Row cannot be located for deletion. Some values may have "
-                                     "been changed since it was last read."));
+        throw DbError(QStringLiteral("The DVD could not be deleted: another program has changed or "
+                                     "deleted it since it was read. Row cannot be located for deletion."));
     m_values.remove(qsizetype(m_intCurrent) * m_fields.size(), m_fields.size());
     --m_intRowCount;
     m_editMode = EditMode::None;
