@@ -8,6 +8,7 @@
 #include "fillTree.h"
 #include "frmMain.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -29,6 +30,7 @@ private slots:
     void groupedViews();
     void bigIdsKeepTheirKeys();
     void categoryNodesShowOpenOrClosedFolder();
+    void everyControlHasAnAccessibleName();
 };
 
 void StartUpTest::emptyCollectionShowsRootAlone() {
@@ -165,6 +167,27 @@ void StartUpTest::categoryNodesShowOpenOrClosedFolder() {
     TreeNode* root = tree->Nodes().Root();
     tree->collapse(tree->model().indexOf(root));
     QCOMPARE(root->Image, QStringLiteral("Open"));
+}
+
+void StartUpTest::everyControlHasAnAccessibleName() {
+    ProgramFolder folder;
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    const QList<QObject*>& controls = window->controls().registry;
+    QVERIFY(controls.size() > 80);
+    for (QObject* control : controls) {
+        auto* widget = qobject_cast<QWidget*>(control);
+        if (!widget)
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(accessible && !accessible->text(QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(widget->objectName()));
+    }
+    QCOMPARE(control<QComboBox>(window.get(), "cboCurrentLocation")->accessibleName(),
+             QStringLiteral("Current Location"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<QWidget>(window.get(), "chkPanScan"))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Pan & Scan"));
 }
 
 REELBOX_TEST_MAIN(StartUpTest)

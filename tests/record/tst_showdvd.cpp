@@ -39,6 +39,7 @@ private slots:
     void clickOnCategoryChangesNothing();
     void sortChangeReopensSelectedDVD();
     void staleTemporaryPictureIsRemoved();
+    void arrowKeysInTheTreeShowTheDVD();
 
 private:
     frmMain& open() {
@@ -232,6 +233,19 @@ void ShowDVDTest::staleTemporaryPictureIsRemoved() {
     clickDisc(lngID);
     clickTab(*m_window, 1);
     QVERIFY(!QFile::exists(m_folder->filePath("TempPic.jpg")));
+}
+
+void ShowDVDTest::arrowKeysInTheTreeShowTheDVD() {
+    m_folder->addDisc("Alien", {{"strStudio", "Fox"}});
+    m_folder->addDisc("Brazil", {{"strStudio", "Universal"}});
+    open();
+    DiscTree* tree = m_window->controls().treDiscs;
+    clickTreeNode(tree, tree->Nodes().Root());
+    QTest::keyClick(tree, Qt::Key_Down);
+    QCOMPARE(text("txtStudio"), QStringLiteral("Fox"));
+    QTest::keyClick(tree, Qt::Key_Down);
+    QCOMPARE(text("txtStudio"), QStringLiteral("Universal"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Brazil"));
 }
 
 REELBOX_TEST_MAIN(ShowDVDTest)
