@@ -29,7 +29,6 @@ QCheckBox* check(frmMainControls& c, QGroupBox* frame, const char* strName, cons
 
 void buildAudioVideoPage(frmMainControls& c, QWidget* window) {
     c.fraAudioVideo = c.named(new QGroupBox(QStringLiteral("Audio / Video"), window), "fraAudioVideo");
-    c.fraAudioVideo->setGeometry(228, 24, 425, 297);
     auto* grid = new QGridLayout(c.fraAudioVideo);
     grid->setContentsMargins(6, 2, 6, 4);
     DiscPages& p = c.pages;
@@ -95,7 +94,6 @@ void buildAudioVideoPage(frmMainControls& c, QWidget* window) {
 
 void buildFeaturesPage(frmMainControls& c, QWidget* window) {
     c.fraFeatures = c.named(new QGroupBox(QStringLiteral("Features"), window), "fraFeatures");
-    c.fraFeatures->setGeometry(228, 24, 425, 297);
     auto* grid = new QGridLayout(c.fraFeatures);
     grid->setContentsMargins(6, 2, 6, 4);
     DiscPages& p = c.pages;

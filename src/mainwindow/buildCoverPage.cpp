@@ -22,7 +22,6 @@ QLabel* boldCentred(const QString& strCaption, QWidget* parent) {
 void buildCoverPage(frmMainControls& c, QWidget* window) {
     c.fraCoversSummary = c.named(new QGroupBox(QStringLiteral("DVD Covers and Summary"), window),
                                  "fraCoversSummary");
-    c.fraCoversSummary->setGeometry(228, 24, 381, 301);
     auto* grid = new QGridLayout(c.fraCoversSummary);
     grid->setContentsMargins(6, 2, 6, 4);
     DiscPages& p = c.pages;

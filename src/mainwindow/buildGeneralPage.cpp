@@ -62,7 +62,6 @@ QWidget* userReviewRow(frmMainControls& c, QGroupBox* frame) {
 
 void buildGeneralPage(frmMainControls& c, QWidget* window) {
     c.fraGeneral = c.named(new QGroupBox(QStringLiteral("General"), window), "fraGeneral");
-    c.fraGeneral->setGeometry(228, 24, 425, 301);
     auto* grid = new QGridLayout(c.fraGeneral);
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(1);

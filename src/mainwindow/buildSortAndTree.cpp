@@ -28,9 +28,8 @@ QRadioButton* sortOption(frmMainControls& c, QWidget* frame, const char* strName
 
 void buildSortAndTree(frmMainControls& c, QWidget* window) {
     c.fraSort = c.named(new QGroupBox(QStringLiteral("Sort"), window), "fraSort");
-    c.fraSort->setGeometry(0, 2, 215, 37);
     auto* row = new QHBoxLayout(c.fraSort);
-    row->setContentsMargins(4, 0, 4, 0);
+    row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(2);
     c.optNoSort = sortOption(c, c.fraSort, "optNoSort", QStringLiteral("None"),
                              QStringLiteral("Click to view an unsorted DVD list"));
@@ -42,18 +41,14 @@ void buildSortAndTree(frmMainControls& c, QWidget* window) {
                                  QStringLiteral("Click to see a list by rating"));
 
     c.treDiscs = c.named(new DiscTree(window), "treDiscs");
-    c.treDiscs->setGeometry(2, 40, 215, 273);
     c.treDiscs->setImageList(treeImageList());
 
     c.btnNew = c.named(new QPushButton(QStringLiteral("New DVD"), window), "btnNew");
-    c.btnNew->setGeometry(4, 316, 73, 33);
     c.btnDelete = c.named(new QPushButton(QStringLiteral("Delete DVD"), window), "btnDelete");
-    c.btnDelete->setGeometry(142, 316, 73, 33);
 }
 
 void buildTabStrip(frmMainControls& c, QWidget* window) {
     auto* tabMain = c.named(new QTabBar(window), "tabMain");
-    tabMain->setGeometry(218, 2, 445, 22);
     tabMain->setDrawBase(true);
     tabMain->setExpanding(false);
     tabMain->setAccessibleName(QStringLiteral("Pages"));

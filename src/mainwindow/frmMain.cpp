@@ -8,6 +8,8 @@
 #include "fillTree.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -34,10 +36,12 @@ void frmMain::buildWindow() {
     setCentralWidget(central);
     buildSortAndTree(m_c, central);
     buildTabStrip(m_c, central);
-    buildGeneralPage(m_c, central);
-    buildCoverPage(m_c, central);
-    buildAudioVideoPage(m_c, central);
-    buildFeaturesPage(m_c, central);
+    auto* pageArea = new QWidget(central);
+    buildGeneralPage(m_c, pageArea);
+    buildCoverPage(m_c, pageArea);
+    buildAudioVideoPage(m_c, pageArea);
+    buildFeaturesPage(m_c, pageArea);
+    layOutWindow(central, pageArea);
     buildMenus();
     m_c.pages.genre.ids = &m_global.lngGenreIDs;
     m_c.pages.genre.count = &m_global.intGenreCount;
@@ -49,6 +53,31 @@ void frmMain::buildWindow() {
     m_c.pages.caseType.count = &m_global.intCaseTypeCount;
     m_c.pages.currentLocation.ids = &m_global.lngCurrentLocationIDs;
     m_c.pages.currentLocation.count = &m_global.intCurrentLocationCount;
+}
+
+// The sort options, the tree and its two buttons on the left; the tab strip
+// over the four pages, which share one place, on the right.
+void frmMain::layOutWindow(QWidget* central, QWidget* pageArea) {
+    auto* pages = new QGridLayout(pageArea);
+    pages->setContentsMargins(0, 0, 0, 0);
+    for (QGroupBox* frame : {m_c.fraGeneral, m_c.fraCoversSummary, m_c.fraAudioVideo, m_c.fraFeatures})
+        pages->addWidget(frame, 0, 0);
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(m_c.btnNew);
+    buttons->addStretch();
+    buttons->addWidget(m_c.btnDelete);
+    auto* left = new QVBoxLayout();
+    left->addWidget(m_c.fraSort);
+    left->addWidget(m_c.treDiscs, 1);
+    left->addLayout(buttons);
+    auto* right = new QVBoxLayout();
+    right->setSpacing(0);
+    right->addWidget(m_c.pages.tabMain);
+    right->addWidget(pageArea, 1);
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->addLayout(left, 2);
+    columns->addLayout(right, 5);
 }
 
 void frmMain::buildMenus() {
@@ -89,9 +118,7 @@ void frmMain::wireEvents() {
 }
 
 void frmMain::Form_Load() {
-    for (QGroupBox* frame : {m_c.fraAudioVideo, m_c.fraFeatures, m_c.fraGeneral, m_c.fraCoversSummary})
-        frame->move(228, 24);
-    resize(672, 396);
+    resize(sizeHint().expandedTo(QSize(820, 500)));
     m_global.initDatabase();
     selectOptionFromCode(m_c.optNoSort);
     m_c.fraGeneral->show();

@@ -26,6 +26,7 @@ public:
 
 private:
     void buildWindow();
+    void layOutWindow(QWidget* central, QWidget* pageArea);
     void buildMenus();
     void wireEvents();
     void wireLookupLists();
