@@ -84,7 +84,10 @@ lxw_error SpreadsheetCells::writeDate(lxw_row_t intRow, lxw_col_t intColumn, dou
     return worksheet_write_datetime(m_worksheet, intRow, intColumn, &value, m_dateFormat);
 }
 
+// A cell breaks its lines at a line feed alone; a carriage return would show.
 lxw_error SpreadsheetCells::writeText(lxw_row_t intRow, lxw_col_t intColumn, const QString& strText) {
-    const QByteArray utf8 = strText.left(kCellTextLimit).toUtf8();
+    const QByteArray utf8 = QString(strText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                .left(kCellTextLimit)
+                                .toUtf8();
     return worksheet_write_string(m_worksheet, intRow, intColumn, utf8.constData(), nullptr);
 }
