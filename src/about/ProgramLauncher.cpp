@@ -9,7 +9,9 @@ ProgramLauncher::Handler& installedHandler() {
 }
 } // namespace
 
-void ProgramLauncher::setHandler(Handler handler) { installedHandler() = std::move(handler); }
+void ProgramLauncher::setHandler(Handler handler) {
+    installedHandler() = std::move(handler);
+}
 
 bool ProgramLauncher::start(const QString& strProgram) {
     if (installedHandler())

@@ -34,13 +34,17 @@ QString programOfCommand(const QString& strCommand) {
 } // namespace
 
 SystemInfoPlaces SystemInfoPlaces::standard() {
-    return {QStringLiteral("/usr/share/applications/org.kde.kinfocenter.desktop"), QStringLiteral("/usr/bin"),
-            QStringLiteral("hardinfo")};
+    return {QStringLiteral("/usr/share/applications/org.kde.kinfocenter.desktop"),
+            QStringLiteral("/usr/bin"), QStringLiteral("hardinfo")};
 }
 
-SystemInfoPlaces SystemInfoPlaces::current() { return installedPlaces().value_or(standard()); }
+SystemInfoPlaces SystemInfoPlaces::current() {
+    return installedPlaces().value_or(standard());
+}
 
-void SystemInfoPlaces::setCurrent(const SystemInfoPlaces& places) { installedPlaces() = places; }
+void SystemInfoPlaces::setCurrent(const SystemInfoPlaces& places) {
+    installedPlaces() = places;
+}
 
 bool readDesktopEntryProgram(const QString& strEntryPath, QString& strProgram) {
     strProgram.clear();

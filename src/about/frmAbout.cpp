@@ -86,7 +86,8 @@ void frmAbout::buildSeparators() {
         separator->setObjectName(QStringLiteral("Line1"));
         separator->setProperty("Index", intIndex++);
         separator->setGeometry(line.place);
-        separator->setStyleSheet(QStringLiteral("background-color: %1;").arg(QLatin1String(line.strColor)));
+        separator->setStyleSheet(
+            QStringLiteral("background-color: %1;").arg(QLatin1String(line.strColor)));
     }
 }
 

@@ -8,16 +8,21 @@
 RowReader::RowReader(Connection& connection, const QString& strSql)
     : m_connection(connection), m_stmt(connection.prepare(strSql)) {}
 
-RowReader::~RowReader() { sqlite3_finalize(m_stmt); }
+RowReader::~RowReader() {
+    sqlite3_finalize(m_stmt);
+}
 
-int RowReader::fieldCount() const { return sqlite3_column_count(m_stmt); }
+int RowReader::fieldCount() const {
+    return sqlite3_column_count(m_stmt);
+}
 
 QString RowReader::fieldName(int intPosition) const {
     return QString::fromUtf8(sqlite3_column_name(m_stmt, intPosition));
 }
 
 int RowReader::fieldType(int intPosition) const {
-    return fieldTypeFromDeclaration(QString::fromUtf8(sqlite3_column_decltype(m_stmt, intPosition)));
+    return fieldTypeFromDeclaration(
+        QString::fromUtf8(sqlite3_column_decltype(m_stmt, intPosition)));
 }
 
 void RowReader::bind(int intPosition, const QVariant& value) {
@@ -36,7 +41,9 @@ bool RowReader::next() {
     return false;
 }
 
-void RowReader::restart() { sqlite3_reset(m_stmt); }
+void RowReader::restart() {
+    sqlite3_reset(m_stmt);
+}
 
 bool RowReader::isNull(int intPosition) const {
     return sqlite3_column_type(m_stmt, intPosition) == SQLITE_NULL;
@@ -55,4 +62,6 @@ QString RowReader::textValue(int intPosition) const {
     return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, intPosition));
 }
 
-QVariant RowReader::value(int intPosition) const { return Connection::columnValue(m_stmt, intPosition); }
+QVariant RowReader::value(int intPosition) const {
+    return Connection::columnValue(m_stmt, intPosition);
+}

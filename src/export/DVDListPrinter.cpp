@@ -7,8 +7,9 @@
 ExportResult printDVDList(const QStringList& texts) {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull())
-        return ExportResult::failed(QStringLiteral("No printer is installed. Add a printer and make it "
-                                                   "the default printer to print the DVD list."));
+        return ExportResult::failed(
+            QStringLiteral("No printer is installed. Add a printer and make it "
+                           "the default printer to print the DVD list."));
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("DVD List"));
     return printLines(texts, printer);

@@ -1,9 +1,11 @@
 #include "DiscsInTitleOrder.h"
 
+#include "Connection.h"
 #include "FieldTypes.h"
 #include "TitleCollation.h"
 
 #include <QStringList>
+#include <sqlite3.h>
 
 namespace {
 QString quoted(const QString& strName) {
@@ -11,9 +13,23 @@ QString quoted(const QString& strName) {
 }
 } // namespace
 
-DiscsInTitleOrder::DiscsInTitleOrder(Connection& connection) {
+DiscsInTitleOrder::DiscsInTitleOrder(Connection& connection) : m_connection(connection) {
     readColumns(connection);
     readTitleOrder(connection);
+}
+
+DiscsInTitleOrder::~DiscsInTitleOrder() {
+    endReading();
+}
+
+// Nothing is written while the rows are read, so ending the read cannot fail
+// in a way that matters; the rows read stay read.
+void DiscsInTitleOrder::endReading() {
+    if (!m_blnReading)
+        return;
+    m_blnReading = false;
+    m_row->restart();
+    sqlite3_exec(m_connection.handle(), "COMMIT", nullptr, nullptr, nullptr);
 }
 
 // The pictures stay out of the statement: reading a row then never loads them.
@@ -49,13 +65,20 @@ void DiscsInTitleOrder::readTitleOrder(Connection& connection) {
         m_lngIDs.append(lngIDs.at(intIndex));
 }
 
+// One read transaction for all rows: a lookup then neither locks the file
+// anew nor finds its cache outdated.
 bool DiscsInTitleOrder::next() {
+    if (!m_blnReading && m_intNext == 0 && !m_lngIDs.isEmpty()) {
+        m_connection.execute(QStringLiteral("BEGIN"));
+        m_blnReading = true;
+    }
     while (m_intNext < m_lngIDs.size()) {
         m_row->bind(1, m_lngIDs.at(m_intNext++));
         // A row deleted since the titles were read is passed over.
         if (m_row->next())
             return true;
     }
+    endReading();
     return false;
 }
 

@@ -14,6 +14,9 @@ class Connection;
 class DiscsInTitleOrder {
 public:
     explicit DiscsInTitleOrder(Connection& connection);
+    ~DiscsInTitleOrder();
+    DiscsInTitleOrder(const DiscsInTitleOrder&) = delete;
+    DiscsInTitleOrder& operator=(const DiscsInTitleOrder&) = delete;
 
     int fieldCount() const { return int(m_strNames.size()); }
     QString fieldName(int intPosition) const { return m_strNames.at(intPosition); }
@@ -33,6 +36,7 @@ public:
 private:
     void readColumns(Connection& connection);
     void readTitleOrder(Connection& connection);
+    void endReading();
 
     QVector<QString> m_strNames;
     QVector<int> m_intTypes;
@@ -40,4 +44,6 @@ private:
     QVector<qint64> m_lngIDs;
     int m_intNext = 0;
     std::unique_ptr<RowReader> m_row;
+    Connection& m_connection;
+    bool m_blnReading = false;
 };

@@ -11,7 +11,8 @@ const QString kHtmlFilter = QStringLiteral("*.htm;*.html (*.htm *.html)");
 QString withFilterEnding(const QString& strPath, const QString& strSelectedFilter) {
     if (strPath.isEmpty() || !QFileInfo(strPath).suffix().isEmpty())
         return strPath;
-    return strPath + (strSelectedFilter == kHtmlFilter ? QStringLiteral(".htm") : QStringLiteral(".txt"));
+    return strPath +
+           (strSelectedFilter == kHtmlFilter ? QStringLiteral(".htm") : QStringLiteral(".txt"));
 }
 } // namespace
 

@@ -54,17 +54,19 @@ lxw_error SpreadsheetCells::writeField(lxw_row_t intRow, lxw_col_t intColumn,
     const int intAt = rsData.readerPosition(intField);
     switch (rsData.fieldType(intField)) {
     case adBoolean:
-        return worksheet_write_boolean(m_worksheet, intRow, intColumn, row.integerValue(intAt) != 0, nullptr);
+        return worksheet_write_boolean(m_worksheet, intRow, intColumn, row.integerValue(intAt) != 0,
+                                       nullptr);
     case adCurrency:
-        return worksheet_write_number(m_worksheet, intRow, intColumn, double(row.integerValue(intAt)) / 10000.0,
-                                      m_currencyFormat);
+        return worksheet_write_number(m_worksheet, intRow, intColumn,
+                                      double(row.integerValue(intAt)) / 10000.0, m_currencyFormat);
     case adDate:
         return writeDate(intRow, intColumn, row.doubleValue(intAt));
     case adInteger:
     case adSmallInt:
     case adUnsignedTinyInt:
     case adDouble:
-        return worksheet_write_number(m_worksheet, intRow, intColumn, row.doubleValue(intAt), nullptr);
+        return worksheet_write_number(m_worksheet, intRow, intColumn, row.doubleValue(intAt),
+                                      nullptr);
     default:
         return writeText(intRow, intColumn, row.textValue(intAt));
     }
@@ -79,14 +81,16 @@ lxw_error SpreadsheetCells::writeDate(lxw_row_t intRow, lxw_col_t intColumn, dou
     if (date.year() < 1900)
         return writeText(intRow, intColumn, date.toString(Qt::ISODate));
     const QTime time = dateTime.time();
-    lxw_datetime value = {date.year(), date.month(), date.day(), time.hour(), time.minute(),
-                          time.second() + time.msec() / 1000.0};
+    lxw_datetime value = {date.year(), date.month(),  date.day(),
+                          time.hour(), time.minute(), time.second() + time.msec() / 1000.0};
     return worksheet_write_datetime(m_worksheet, intRow, intColumn, &value, m_dateFormat);
 }
 
 // A cell breaks its lines at a line feed alone; a carriage return would show.
-lxw_error SpreadsheetCells::writeText(lxw_row_t intRow, lxw_col_t intColumn, const QString& strText) {
-    const QByteArray utf8 = QString(strText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+lxw_error SpreadsheetCells::writeText(lxw_row_t intRow, lxw_col_t intColumn,
+                                      const QString& strText) {
+    const QByteArray utf8 = QString(strText)
+                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                                 .left(kCellTextLimit)
                                 .toUtf8();
     return worksheet_write_string(m_worksheet, intRow, intColumn, utf8.constData(), nullptr);

@@ -12,7 +12,9 @@
 #include <cstring>
 
 namespace {
-QString lxwReason(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
+QString lxwReason(lxw_error error) {
+    return QString::fromUtf8(lxw_strerror(error));
+}
 
 lxw_error writeSheet(lxw_workbook* workbook, DiscsInTitleOrder& rsData) {
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, nullptr);
@@ -41,7 +43,8 @@ ExportResult writeWorkbook(DiscsInTitleOrder& rsData, const QString& strTempPath
 
 ExportResult excelPrintRecordSet(DiscsInTitleOrder& rsData, const QString& strPath) {
     const QFileInfo target(strPath);
-    QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
+    QTemporaryFile temp(
+        target.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
     if (!temp.open())
         return ExportResult::failed(unwrittenFileMessage(strPath, temp.errorString()));
     temp.close();
@@ -50,8 +53,10 @@ ExportResult excelPrintRecordSet(DiscsInTitleOrder& rsData, const QString& strPa
     const ExportResult result = writeWorkbook(rsData, temp.fileName());
     if (!result.blnDone)
         return ExportResult::failed(unwrittenFileMessage(strPath, result.strMessage));
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(strPath).constData()) != 0)
-        return ExportResult::failed(unwrittenFileMessage(strPath, QString::fromLocal8Bit(std::strerror(errno))));
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
+                    QFile::encodeName(strPath).constData()) != 0)
+        return ExportResult::failed(
+            unwrittenFileMessage(strPath, QString::fromLocal8Bit(std::strerror(errno))));
     temp.setAutoRemove(false);
     return ExportResult::done();
 }

@@ -50,7 +50,8 @@ QByteArray textLayout(const QStringList& texts) {
 }
 
 QByteArray htmlLayout(const QStringList& texts) {
-    QByteArray bytes = "<HTML>" + kLineEnd + "<HEAD>" + kLineEnd + "</HEAD>" + kLineEnd + "<BODY>" + kLineEnd;
+    QByteArray bytes =
+        "<HTML>" + kLineEnd + "<HEAD>" + kLineEnd + "</HEAD>" + kLineEnd + "<BODY>" + kLineEnd;
     for (const QString& strText : texts)
         bytes += htmlText(strText) + "<br>" + kLineEnd;
     return bytes + "</BODY>" + kLineEnd + "</HTML>" + kLineEnd;

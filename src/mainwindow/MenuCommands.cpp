@@ -39,7 +39,9 @@ void frmMain::mnuExporttoExcel_Click() {
         DesktopOpener::open(strPath);
 }
 
-void frmMain::mnuPrintDVDList_Click() { reported(printDVDList(exportedNodeTexts(m_c.treDiscs->Nodes()))); }
+void frmMain::mnuPrintDVDList_Click() {
+    reported(printDVDList(exportedNodeTexts(m_c.treDiscs->Nodes())));
+}
 
 void frmMain::mnuAbout_Click() {
     if (!m_frmAbout)

@@ -79,10 +79,12 @@ void AboutBoxTest::showsTitleVersionAndTexts() {
     QCOMPARE(box->windowTitle(), QStringLiteral("About Reelbox"));
     QCOMPARE(labelText(box, "lblTitle"), QStringLiteral("Reelbox"));
     QCOMPARE(labelText(box, "lblVersion"), QStringLiteral("Version 1.0.2"));
-    QCOMPARE(labelText(box, "lblDisclaimer"),
-             QStringLiteral("Warning: You can only use this program if you agree not to hold me (or anyone I know "
-                            "or anyone they know) responsible if it crashes your computer (or affects it in some "
-                            "other way), steals your dog, shaves your cat, or takes all of your blue smarties."));
+    QCOMPARE(
+        labelText(box, "lblDisclaimer"),
+        QStringLiteral(
+            "Warning: You can only use this program if you agree not to hold me (or anyone I know "
+            "or anyone they know) responsible if it crashes your computer (or affects it in some "
+            "other way), steals your dog, shaves your cat, or takes all of your blue smarties."));
     for (const char* strName : {"lblDescription", "Label1", "Label2"})
         QVERIFY2(!labelText(box, strName).isEmpty(), strName);
     QVERIFY(!control<QLabel>(box, "picIcon")->pixmap().isNull());
@@ -93,7 +95,9 @@ void AboutBoxTest::showsTitleVersionAndTexts() {
     QVERIFY(!box->isModal());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(m_window->isEnabled());
-    QVERIFY((box->frameGeometry().center() - m_window->frameGeometry().center()).manhattanLength() <= 4);
+    QVERIFY(
+        (box->frameGeometry().center() - m_window->frameGeometry().center()).manhattanLength() <=
+        4);
 }
 
 void AboutBoxTest::secondOpeningShowsTheSameBox() {
@@ -127,7 +131,7 @@ void AboutBoxTest::closingKeys() {
 }
 
 void AboutBoxTest::systemInfo_data() {
-    QTest::addColumn<QString>("exec");  // the entry's Exec key; "" = no entry
+    QTest::addColumn<QString>("exec"); // the entry's Exec key; "" = no entry
     QTest::addColumn<bool>("fileInFolder");
     QTest::addColumn<QString>("started"); // "first", "second" or "" with the message
     QTest::newRow("first place found") << "info-center --page=%U" << true << "first";
@@ -149,11 +153,13 @@ void AboutBoxTest::systemInfo() {
     if (fileInFolder)
         writeFile(places.filePath("bin/hardinfo"), "#!/bin/sh\n", true);
     if (exec == "-")
-        writeFile(places.filePath("info.desktop"), "[Desktop Entry]\nName=Info\n[Other]\nExec=info-center\n");
-    else if (!exec.isEmpty())
         writeFile(places.filePath("info.desktop"),
-                  "[Desktop Entry]\nType=Application\nExec=" + places.filePath(exec).toUtf8() + "\n");
-    SystemInfoPlaces::setCurrent({places.filePath("info.desktop"), places.filePath("bin"), "hardinfo"});
+                  "[Desktop Entry]\nName=Info\n[Other]\nExec=info-center\n");
+    else if (!exec.isEmpty())
+        writeFile(places.filePath("info.desktop"), "[Desktop Entry]\nType=Application\nExec=" +
+                                                       places.filePath(exec).toUtf8() + "\n");
+    SystemInfoPlaces::setCurrent(
+        {places.filePath("info.desktop"), places.filePath("bin"), "hardinfo"});
     QStringList launched;
     ProgramLauncher::setHandler([&](const QString& strProgram) {
         launched << strProgram;

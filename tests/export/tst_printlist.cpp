@@ -95,8 +95,9 @@ void PrintListTest::printsTheTreesTexts_data() {
     QTest::newRow("root alone") << 0 << "optNoSort" << QStringList{} << 1;
     QTest::newRow("flat") << 3 << "optNoSort" << QStringList{"Alien", "Heat", "Tom & Jerry"} << 1;
     QTest::newRow("by genre") << 3 << "optGenreSort"
-                              << QStringList{"No Genre (1)", "Action (2)", "Comedy", "Drama", "Horror (Classic)",
-                                             "Heat", "Alien", "Tom & Jerry"}
+                              << QStringList{"No Genre (1)", "Action (2)",       "Comedy",
+                                             "Drama",        "Horror (Classic)", "Heat",
+                                             "Alien",        "Tom & Jerry"}
                               << 1;
     QStringList many;
     for (int i = 1; i <= 150; ++i)
@@ -115,9 +116,11 @@ void PrintListTest::printsTheTreesTexts() {
         folder.addDisc("Heat");
         folder.addDisc("Alien", {{"lngGenre", 1}});
     } else if (discs > 0) {
-        folder.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                   "INSERT INTO Discs (strTitle) SELECT printf('Title %03d', i) FROM n")
-                        .arg(discs));
+        folder.exec(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO Discs (strTitle) SELECT printf('Title %03d', i) FROM n")
+                .arg(discs));
     }
     Prompts prompts;
     auto window = startProgram(folder.path());

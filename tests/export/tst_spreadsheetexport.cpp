@@ -88,14 +88,25 @@ void SpreadsheetExportTest::cleanup() {
 
 void SpreadsheetExportTest::everyColumnWithItsTypeInTitleOrder() {
     ProgramFolder folder;
-    const qint32 lngZorro = folder.addDisc(
-        "Zorro", {{"lngGenre", 7}, {"bytUserReview", 4}, {"datMovieYear", 35796.0}, {"lngRegion", 2},
-                  {"lngCaseType", 1}, {"lngCurrentLocation", 2}, {"curCost", 129900}, {"strStudio", "Sony"},
-                  {"blnWidescreen", true}, {"dblRatio", 2.35}, {"intRunningTime", 136},
-                  {"strLocationPurchased", QString::fromUtf8("Müller & Söhne")}, {"bytDiscFormat", 2},
-                  {"binFrontImage", folder.frontCover()}, {"binBackImage", folder.backCover()},
-                  {"memSummary", "A masked\r\nhero"}});
-    const qint32 lngAlien = folder.addDisc("alien", {{"datDatePurchased", 36526.5}, {"memSummary", ""}});
+    const qint32 lngZorro =
+        folder.addDisc("Zorro", {{"lngGenre", 7},
+                                 {"bytUserReview", 4},
+                                 {"datMovieYear", 35796.0},
+                                 {"lngRegion", 2},
+                                 {"lngCaseType", 1},
+                                 {"lngCurrentLocation", 2},
+                                 {"curCost", 129900},
+                                 {"strStudio", "Sony"},
+                                 {"blnWidescreen", true},
+                                 {"dblRatio", 2.35},
+                                 {"intRunningTime", 136},
+                                 {"strLocationPurchased", QString::fromUtf8("Müller & Söhne")},
+                                 {"bytDiscFormat", 2},
+                                 {"binFrontImage", folder.frontCover()},
+                                 {"binBackImage", folder.backCover()},
+                                 {"memSummary", "A masked\r\nhero"}});
+    const qint32 lngAlien =
+        folder.addDisc("alien", {{"datDatePurchased", 36526.5}, {"memSummary", ""}});
     folder.addDisc("Brazil", {{"curCost", -50}});
     Prompts prompts;
     auto window = startProgram(folder.path());
@@ -114,21 +125,33 @@ void SpreadsheetExportTest::everyColumnWithItsTypeInTitleOrder() {
     QCOMPARE(lines.value(0), QStringLiteral("1 4 50"));
     const QStringList header = lines.value(1).split('\t');
     QCOMPARE(header.size(), 50);
-    QCOMPARE(header.mid(0, 4), (QStringList{"s:lngID", "s:strTitle", "s:lngGenre", "s:bytUserReview"}));
-    QCOMPARE(header.mid(46), (QStringList{"s:bytDiscFormat", "s:binFrontImage", "s:binBackImage", "s:memSummary"}));
+    QCOMPARE(header.mid(0, 4),
+             (QStringList{"s:lngID", "s:strTitle", "s:lngGenre", "s:bytUserReview"}));
+    QCOMPARE(header.mid(46),
+             (QStringList{"s:bytDiscFormat", "s:binFrontImage", "s:binBackImage", "s:memSummary"}));
 
     QHash<QString, QString> zorro = {
-        {"lngID", QStringLiteral("n:%1").arg(lngZorro)}, {"strTitle", "s:Zorro"}, {"lngGenre", "n:7"},
-        {"bytUserReview", "n:4"}, {"datMovieYear", "d:1998-01-01T00:00:00 [mm-dd-yy]"}, {"lngRegion", "n:2"},
-        {"lngCaseType", "n:1"}, {"lngCurrentLocation", "n:2"}, {"curCost", "n:12.99 [\"$\"#,##0.00]"},
-        {"strStudio", "s:Sony"}, {"blnWidescreen", "TRUE"}, {"dblRatio", "n:2.35"}, {"intRunningTime", "n:136"},
-        {"strLocationPurchased", QString::fromUtf8("s:Müller & Söhne")}, {"bytDiscFormat", "n:2"},
+        {"lngID", QStringLiteral("n:%1").arg(lngZorro)},
+        {"strTitle", "s:Zorro"},
+        {"lngGenre", "n:7"},
+        {"bytUserReview", "n:4"},
+        {"datMovieYear", "d:1998-01-01T00:00:00 [mm-dd-yy]"},
+        {"lngRegion", "n:2"},
+        {"lngCaseType", "n:1"},
+        {"lngCurrentLocation", "n:2"},
+        {"curCost", "n:12.99 [\"$\"#,##0.00]"},
+        {"strStudio", "s:Sony"},
+        {"blnWidescreen", "TRUE"},
+        {"dblRatio", "n:2.35"},
+        {"intRunningTime", "n:136"},
+        {"strLocationPurchased", QString::fromUtf8("s:Müller & Söhne")},
+        {"bytDiscFormat", "n:2"},
         {"memSummary", "s:A masked\\nhero"}};
     QHash<QString, QString> alien = {{"lngID", QStringLiteral("n:%1").arg(lngAlien)},
                                      {"strTitle", "s:alien"},
                                      {"datDatePurchased", "d:2000-01-01T12:00:00 [mm-dd-yy]"}};
-    QHash<QString, QString> brazil = {{"lngID", "n:3"}, {"strTitle", "s:Brazil"},
-                                      {"curCost", "n:-0.005 [\"$\"#,##0.00]"}};
+    QHash<QString, QString> brazil = {
+        {"lngID", "n:3"}, {"strTitle", "s:Brazil"}, {"curCost", "n:-0.005 [\"$\"#,##0.00]"}};
     const QList<QHash<QString, QString>> expected{alien, brazil, zorro};
     for (int r = 0; r < expected.size(); ++r) {
         const QStringList cells = lines.value(r + 2).split('\t');
@@ -136,8 +159,10 @@ void SpreadsheetExportTest::everyColumnWithItsTypeInTitleOrder() {
         for (int c = 0; c < 50; ++c) {
             const QString strColumn = header.at(c).mid(2);
             const QString strWanted = expected.at(r).value(strColumn, defaultCell(strColumn));
-            QVERIFY2(cells.at(c) == strWanted, qPrintable(QStringLiteral("row %1 %2: %3, wanted %4")
-                                                              .arg(r + 2).arg(strColumn, cells.at(c), strWanted)));
+            QVERIFY2(cells.at(c) == strWanted,
+                     qPrintable(QStringLiteral("row %1 %2: %3, wanted %4")
+                                    .arg(r + 2)
+                                    .arg(strColumn, cells.at(c), strWanted)));
         }
     }
 }

@@ -30,7 +30,8 @@ QByteArray htmlPage(const QStringList& lines) {
     QStringList page{"<HTML>", "<HEAD>", "</HEAD>", "<BODY>"};
     for (const QString& strLine : lines)
         page << strLine + "<br>";
-    return crlfLines(page << "</BODY>" << "</HTML>");
+    return crlfLines(page << "</BODY>"
+                          << "</HTML>");
 }
 
 QByteArray fileBytes(const QString& strPath) {
@@ -38,7 +39,8 @@ QByteArray fileBytes(const QString& strPath) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-void exportTo(frmMain& window, Prompts& prompts, const QString& strPath, const QString& strFilter = kTextFilter) {
+void exportTo(frmMain& window, Prompts& prompts, const QString& strPath,
+              const QString& strFilter = kTextFilter) {
     auto* action = window.findChild<QAction*>(QStringLiteral("mnuExportToFile"));
     QVERIFY(action && action->isEnabled());
     prompts.choose(strPath, strFilter);
@@ -93,8 +95,8 @@ void TreeTextExportTest::layouts_data() {
     QTest::newRow("root alone") << false << "optNoSort" << QStringList{};
     QTest::newRow("flat") << true << "optNoSort" << QStringList{"Alien", "Heat", "Zulu"};
     QTest::newRow("by genre") << true << "optGenreSort"
-                              << QStringList{"No Genre (1)", "Action (2)", "Comedy", "Drama",
-                                             "Horror (Classic)", "Heat", "Alien", "Zulu"};
+                              << QStringList{"No Genre (1)",     "Action (2)", "Comedy", "Drama",
+                                             "Horror (Classic)", "Heat",       "Alien",  "Zulu"};
 }
 
 void TreeTextExportTest::layouts() {
@@ -160,8 +162,8 @@ void TreeTextExportTest::movedDVDComesLast() {
 
     exportTo(*window, prompts, folder.filePath("list.txt"));
     QCOMPARE(fileBytes(folder.filePath("list.txt")),
-             crlfLines({"No Genre (1)", "Action (1)", "Comedy (1)", "Drama", "Horror (Classic)", "Heat", "Zulu",
-                        "Alien"}));
+             crlfLines({"No Genre (1)", "Action (1)", "Comedy (1)", "Drama", "Horror (Classic)",
+                        "Heat", "Zulu", "Alien"}));
 }
 
 void TreeTextExportTest::sameNameTwiceReplacesTheFile() {
@@ -180,7 +182,8 @@ void TreeTextExportTest::sameNameTwiceReplacesTheFile() {
     QCOMPARE(m_opened, (QStringList{strPath, strPath}));
     QCOMPARE(prompts.messages.size(), 0);
     // Nothing but the file itself is left beside it.
-    QCOMPARE(QDir(folder.path()).entryList({"list*"}, QDir::Files | QDir::Hidden), QStringList{"list.txt"});
+    QCOMPARE(QDir(folder.path()).entryList({"list*"}, QDir::Files | QDir::Hidden),
+             QStringList{"list.txt"});
 }
 
 void TreeTextExportTest::typedNameWithoutEndingTakesTheFilters_data() {
@@ -239,7 +242,8 @@ void TreeTextExportTest::unwritableFileIsReportedAndTheProgramGoesOn() {
 
     QCOMPARE(prompts.messages.size(), 2);
     QVERIFY(prompts.messages.at(0).strText.contains("could not be written"));
-    QVERIFY(prompts.messages.at(1).strText.contains(QDir::toNativeSeparators(folder.filePath("taken.txt"))));
+    QVERIFY(prompts.messages.at(1).strText.contains(
+        QDir::toNativeSeparators(folder.filePath("taken.txt"))));
     QVERIFY(QFileInfo(folder.filePath("taken.txt")).isDir());
     QVERIFY(m_opened.isEmpty());
     QVERIFY(window->isEnabled());
