@@ -17,6 +17,7 @@ run: build
 	cd $(PROGRAM_FOLDER) && ./reelbox
 
 test: build
+	@scripts/start-print-queue.sh
 	cd $(BUILD) && ctest --output-on-failure --timeout 600
 
 bench: build

@@ -10,7 +10,9 @@ DesktopOpener::Handler& installedHandler() {
 }
 } // namespace
 
-void DesktopOpener::setHandler(Handler handler) { installedHandler() = std::move(handler); }
+void DesktopOpener::setHandler(Handler handler) {
+    installedHandler() = std::move(handler);
+}
 
 void DesktopOpener::open(const QString& strPath) {
     if (installedHandler()) {

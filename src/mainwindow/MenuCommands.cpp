@@ -1,7 +1,52 @@
 // The File menu's export and print commands and the About box.
 #include "frmMain.h"
 
-void frmMain::mnuExportToFile_Click() {}
-void frmMain::mnuExporttoExcel_Click() {}
-void frmMain::mnuPrintDVDList_Click() {}
-void frmMain::mnuAbout_Click() {}
+#include "DVDListPrinter.h"
+#include "DesktopOpener.h"
+#include "DiscTree.h"
+#include "DiscsInTitleOrder.h"
+#include "ExportDialogs.h"
+#include "MsgBox.h"
+#include "SpreadsheetExport.h"
+#include "TreeTextExport.h"
+#include "frmAbout.h"
+
+namespace {
+// Shows why an export did not happen; true when it did.
+bool reported(const ExportResult& result) {
+    if (!result.blnDone)
+        MsgBox::show(result.strMessage);
+    return result.blnDone;
+}
+} // namespace
+
+void frmMain::mnuExportToFile_Click() {
+    const QString strPath = askTreeExportPath();
+    if (strPath.isEmpty())
+        return;
+    if (reported(exportTreeTexts(exportedNodeTexts(m_c.treDiscs->Nodes()), strPath)))
+        DesktopOpener::open(strPath);
+}
+
+void frmMain::mnuExporttoExcel_Click() {
+    DiscsInTitleOrder rsData(m_global.database.dbConnection);
+    if (rsData.isEmpty())
+        return;
+    const QString strPath = askSpreadsheetPath();
+    if (strPath.isEmpty())
+        return;
+    if (reported(excelPrintRecordSet(rsData, strPath)))
+        DesktopOpener::open(strPath);
+}
+
+void frmMain::mnuPrintDVDList_Click() {
+    reported(printDVDList(exportedNodeTexts(m_c.treDiscs->Nodes())));
+}
+
+void frmMain::mnuAbout_Click() {
+    if (!m_frmAbout)
+        m_frmAbout = new frmAbout(this);
+    m_frmAbout->show();
+    m_frmAbout->raise();
+    m_frmAbout->activateWindow();
+}

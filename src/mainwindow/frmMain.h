@@ -4,8 +4,10 @@
 #include "globalCode.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QComboBox;
+class frmAbout;
 struct TreeNode;
 
 // The main window: the sort options and the collection tree on the left, the
@@ -61,4 +63,5 @@ private:
 
     globalCode m_global;
     frmMainControls m_c;
+    QPointer<frmAbout> m_frmAbout;
 };

@@ -1,0 +1,97 @@
+#include "SpreadsheetCells.h"
+
+#include "DateValue.h"
+#include "DiscsInTitleOrder.h"
+#include "FieldTypes.h"
+#include "globalCode.h"
+
+#include <QLocale>
+
+namespace {
+// Excel's built-in short date, shown in the reader's own date format.
+constexpr uint8_t kShortDateFormat = 14;
+// The most characters a cell holds.
+constexpr int kCellTextLimit = 32767;
+
+QByteArray currencyNumberFormat() {
+    const QString strSymbol = globalCode::GetRegionalCurrencySymbol();
+    if (strSymbol.isEmpty())
+        return QByteArrayLiteral("#,##0.00");
+    const QString strQuoted = u'"' + QString(strSymbol).remove(u'"') + u'"';
+    const bool blnBefore = QLocale::system().toCurrencyString(1.0).startsWith(strSymbol);
+    return (blnBefore ? strQuoted + QStringLiteral("#,##0.00")
+                      : QStringLiteral("#,##0.00 ") + strQuoted)
+        .toUtf8();
+}
+} // namespace
+
+SpreadsheetCells::SpreadsheetCells(lxw_workbook* workbook, lxw_worksheet* worksheet)
+    : m_worksheet(worksheet), m_currencyFormat(workbook_add_format(workbook)),
+      m_dateFormat(workbook_add_format(workbook)) {
+    format_set_num_format(m_currencyFormat, currencyNumberFormat().constData());
+    format_set_num_format_index(m_dateFormat, kShortDateFormat);
+}
+
+lxw_error SpreadsheetCells::writeHeader(const DiscsInTitleOrder& rsData) {
+    for (int i = 0; i < rsData.fieldCount(); ++i)
+        if (const lxw_error error = writeText(0, lxw_col_t(i), rsData.fieldName(i)))
+            return error;
+    return LXW_NO_ERROR;
+}
+
+lxw_error SpreadsheetCells::writeRow(lxw_row_t intRow, const DiscsInTitleOrder& rsData) {
+    for (int i = 0; i < rsData.fieldCount(); ++i)
+        if (const lxw_error error = writeField(intRow, lxw_col_t(i), rsData, i))
+            return error;
+    return LXW_NO_ERROR;
+}
+
+lxw_error SpreadsheetCells::writeField(lxw_row_t intRow, lxw_col_t intColumn,
+                                       const DiscsInTitleOrder& rsData, int intField) {
+    if (rsData.isNull(intField))
+        return LXW_NO_ERROR;
+    const RowReader& row = rsData.row();
+    const int intAt = rsData.readerPosition(intField);
+    switch (rsData.fieldType(intField)) {
+    case adBoolean:
+        return worksheet_write_boolean(m_worksheet, intRow, intColumn, row.integerValue(intAt) != 0,
+                                       nullptr);
+    case adCurrency:
+        return worksheet_write_number(m_worksheet, intRow, intColumn,
+                                      double(row.integerValue(intAt)) / 10000.0, m_currencyFormat);
+    case adDate:
+        return writeDate(intRow, intColumn, row.doubleValue(intAt));
+    case adInteger:
+    case adSmallInt:
+    case adUnsignedTinyInt:
+    case adDouble:
+        return worksheet_write_number(m_worksheet, intRow, intColumn, row.doubleValue(intAt),
+                                      nullptr);
+    default:
+        return writeText(intRow, intColumn, row.textValue(intAt));
+    }
+}
+
+lxw_error SpreadsheetCells::writeDate(lxw_row_t intRow, lxw_col_t intColumn, double datValue) {
+    if (datValue == 0)
+        return LXW_NO_ERROR;
+    const QDateTime dateTime = dateTimeFromDateValue(datValue);
+    const QDate date = dateTime.date();
+    // A sheet counts its dates from 1900; earlier ones are kept as text.
+    if (date.year() < 1900)
+        return writeText(intRow, intColumn, date.toString(Qt::ISODate));
+    const QTime time = dateTime.time();
+    lxw_datetime value = {date.year(), date.month(),  date.day(),
+                          time.hour(), time.minute(), time.second() + time.msec() / 1000.0};
+    return worksheet_write_datetime(m_worksheet, intRow, intColumn, &value, m_dateFormat);
+}
+
+// A cell breaks its lines at a line feed alone; a carriage return would show.
+lxw_error SpreadsheetCells::writeText(lxw_row_t intRow, lxw_col_t intColumn,
+                                      const QString& strText) {
+    const QByteArray utf8 = QString(strText)
+                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                .left(kCellTextLimit)
+                                .toUtf8();
+    return worksheet_write_string(m_worksheet, intRow, intColumn, utf8.constData(), nullptr);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <xlsxwriter.h>
+
+class DiscsInTitleOrder;
+
+// Writes the fields of the current row into one sheet row, each value with
+// its own type: numbers, texts, TRUE/FALSE, money with a currency format,
+// set dates with a date format. Null values and unset dates (0) leave the
+// cell empty, and so do picture fields.
+class SpreadsheetCells {
+public:
+    SpreadsheetCells(lxw_workbook* workbook, lxw_worksheet* worksheet);
+
+    lxw_error writeHeader(const DiscsInTitleOrder& rsData);
+    lxw_error writeRow(lxw_row_t intRow, const DiscsInTitleOrder& rsData);
+
+private:
+    lxw_error writeField(lxw_row_t intRow, lxw_col_t intColumn, const DiscsInTitleOrder& rsData,
+                         int intField);
+    lxw_error writeDate(lxw_row_t intRow, lxw_col_t intColumn, double datValue);
+    lxw_error writeText(lxw_row_t intRow, lxw_col_t intColumn, const QString& strText);
+
+    lxw_worksheet* m_worksheet;
+    lxw_format* m_currencyFormat;
+    lxw_format* m_dateFormat;
+};

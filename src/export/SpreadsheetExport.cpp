@@ -1,0 +1,67 @@
+#include "SpreadsheetExport.h"
+
+#include "DiscsInTitleOrder.h"
+#include "ExportFile.h"
+#include "SpreadsheetCells.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+QString lxwReason(lxw_error error) {
+    return QString::fromUtf8(lxw_strerror(error));
+}
+
+lxw_error writeSheet(lxw_workbook* workbook, DiscsInTitleOrder& rsData) {
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, nullptr);
+    SpreadsheetCells cells(workbook, worksheet);
+    lxw_error error = cells.writeHeader(rsData);
+    for (lxw_row_t intRow = 1; !error && rsData.next(); ++intRow)
+        error = cells.writeRow(intRow, rsData);
+    return error;
+}
+
+// libxlsxwriter writes to a name of its own; a temporary file beside the
+// target takes the writing and replaces the target at the end.
+ExportResult writeWorkbook(DiscsInTitleOrder& rsData, const QString& strTempPath) {
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(strTempPath).constData(), &options);
+    if (!workbook)
+        return ExportResult::failed(QStringLiteral("The spreadsheet could not be started."));
+    const lxw_error writeError = writeSheet(workbook, rsData);
+    const lxw_error closeError = workbook_close(workbook);
+    if (writeError || closeError)
+        return ExportResult::failed(lxwReason(writeError ? writeError : closeError));
+    return ExportResult::done();
+}
+} // namespace
+
+ExportResult excelPrintRecordSet(DiscsInTitleOrder& rsData, const QString& strPath) {
+    const QFileInfo target(strPath);
+    QTemporaryFile temp(
+        target.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
+    if (!temp.open())
+        return ExportResult::failed(unwrittenFileMessage(strPath, temp.errorString()));
+    temp.close();
+    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    const ExportResult result = writeWorkbook(rsData, temp.fileName());
+    if (!result.blnDone)
+        return ExportResult::failed(unwrittenFileMessage(strPath, result.strMessage));
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
+                    QFile::encodeName(strPath).constData()) != 0)
+        return ExportResult::failed(
+            unwrittenFileMessage(strPath, QString::fromLocal8Bit(std::strerror(errno))));
+    temp.setAutoRemove(false);
+    return ExportResult::done();
+}
+
+ExportResult exportCollectionToSpreadsheet(Connection& connection, const QString& strPath) {
+    DiscsInTitleOrder rsData(connection);
+    return excelPrintRecordSet(rsData, strPath);
+}

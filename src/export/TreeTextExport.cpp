@@ -1,0 +1,72 @@
+#include "TreeTextExport.h"
+
+#include "ExportFile.h"
+#include "TreeNodes.h"
+
+namespace {
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+
+QByteArray htmlText(const QString& strText) {
+    QByteArray bytes;
+    bytes.reserve(strText.size() + 8);
+    for (char32_t code : strText.toUcs4()) {
+        if (code == U'&')
+            bytes += "&amp;";
+        else if (code == U'<')
+            bytes += "&lt;";
+        else if (code == U'>')
+            bytes += "&gt;";
+        else if (code < 0x80)
+            bytes += char(code);
+        else
+            bytes += "&#" + QByteArray::number(uint(code)) + ';';
+    }
+    return bytes;
+}
+} // namespace
+
+QStringList exportedNodeTexts(const TreeNodes& nodes) {
+    QStringList texts;
+    const int intCount = nodes.Count();
+    texts.reserve(intCount);
+    for (int i = 2; i <= intCount; ++i)
+        texts.append(nodes.Item(i)->Text);
+    return texts;
+}
+
+TreeExportLayout treeExportLayout(const QString& strPath) {
+    if (strPath.endsWith(QLatin1String(".htm")) || strPath.endsWith(QLatin1String(".html")))
+        return TreeExportLayout::Html;
+    if (strPath.endsWith(QLatin1String(".txt")))
+        return TreeExportLayout::Text;
+    return TreeExportLayout::Unknown;
+}
+
+QByteArray textLayout(const QStringList& texts) {
+    QByteArray bytes;
+    for (const QString& strText : texts)
+        bytes += strText.toUtf8() + kLineEnd;
+    return bytes;
+}
+
+QByteArray htmlLayout(const QStringList& texts) {
+    QByteArray bytes =
+        "<HTML>" + kLineEnd + "<HEAD>" + kLineEnd + "</HEAD>" + kLineEnd + "<BODY>" + kLineEnd;
+    for (const QString& strText : texts)
+        bytes += htmlText(strText) + "<br>" + kLineEnd;
+    return bytes + "</BODY>" + kLineEnd + "</HTML>" + kLineEnd;
+}
+
+ExportResult exportTreeTexts(const QStringList& texts, const QString& strPath) {
+    switch (treeExportLayout(strPath)) {
+    case TreeExportLayout::Html:
+        return saveExportFile(strPath, htmlLayout(texts));
+    case TreeExportLayout::Text:
+        return saveExportFile(strPath, textLayout(texts));
+    case TreeExportLayout::Unknown:
+        break;
+    }
+    return ExportResult::failed(
+        QStringLiteral("The list can only be exported to a file whose name ends in \".txt\" "
+                       "(plain text), \".htm\" or \".html\" (web page)."));
+}

@@ -1,0 +1,225 @@
+// File > Export to Excel: every DVD in a new .xlsx file, read back cell by cell.
+#include "DesktopOpener.h"
+#include "ProgramFolder.h"
+#include "Prompts.h"
+#include "ReelboxTest.h"
+#include "StartUp.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QProcess>
+
+namespace {
+// Prints the sheet's size, then each row as tab-separated cells: "" for an
+// empty cell, TRUE/FALSE, n:<number>, s:<text>, d:<date>, a number's format
+// in brackets when it has one. With "size" only the first line.
+const char* kReadSheet = R"py(
+import sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1], read_only=True)
+sheet = book.worksheets[0]
+print(len(book.worksheets), sheet.max_row, sheet.max_column)
+if sys.argv[2] == "size":
+    sys.exit(0)
+def show(cell):
+    v = cell.value
+    if v is None: return ""
+    if isinstance(v, bool): return "TRUE" if v else "FALSE"
+    if isinstance(v, str): return "s:" + v.replace("\\", "\\\\").replace("\n", "\\n")
+    text = ("d:" + v.isoformat()) if hasattr(v, "isoformat") else ("n:" + repr(v))
+    return text if cell.number_format == "General" else text + " [" + cell.number_format + "]"
+for row in sheet.iter_rows():
+    print("\t".join(show(c) for c in row))
+)py";
+
+QStringList readSheet(const QString& strPath, const char* strMode = "cells") {
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", kReadSheet, strPath, strMode});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        qWarning() << python.readAllStandardError();
+    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The cell text of an untouched row in each column, by the column's prefix.
+QString defaultCell(const QString& strColumn) {
+    if (strColumn.startsWith("bln"))
+        return "FALSE";
+    if (strColumn.startsWith("cur"))
+        return "n:0 [\"$\"#,##0.00]";
+    if (strColumn.startsWith("lng") || strColumn.startsWith("int") || strColumn.startsWith("byt") ||
+        strColumn.startsWith("dbl"))
+        return "n:0";
+    return QString(); // unset dates, empty texts, pictures, a Null summary
+}
+
+void triggerExcelExport(frmMain& window) {
+    auto* action = window.findChild<QAction*>(QStringLiteral("mnuExporttoExcel"));
+    QVERIFY(action && action->isEnabled());
+    action->trigger();
+}
+} // namespace
+
+class SpreadsheetExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyColumnWithItsTypeInTitleOrder();
+    void emptyCollectionStartsNothing();
+    void cancelWritesNothing();
+    void moreRowsThanTheOldLimit();
+    void unwritableFileIsReported();
+
+private:
+    QStringList m_opened;
+};
+
+void SpreadsheetExportTest::init() {
+    m_opened.clear();
+    endedWithStatus() = -1;
+    DesktopOpener::setHandler([this](const QString& strPath) { m_opened << strPath; });
+}
+
+void SpreadsheetExportTest::cleanup() {
+    DesktopOpener::setHandler({});
+    QCOMPARE(endedWithStatus(), -1);
+}
+
+void SpreadsheetExportTest::everyColumnWithItsTypeInTitleOrder() {
+    ProgramFolder folder;
+    const qint32 lngZorro =
+        folder.addDisc("Zorro", {{"lngGenre", 7},
+                                 {"bytUserReview", 4},
+                                 {"datMovieYear", 35796.0},
+                                 {"lngRegion", 2},
+                                 {"lngCaseType", 1},
+                                 {"lngCurrentLocation", 2},
+                                 {"curCost", 129900},
+                                 {"strStudio", "Sony"},
+                                 {"blnWidescreen", true},
+                                 {"dblRatio", 2.35},
+                                 {"intRunningTime", 136},
+                                 {"strLocationPurchased", QString::fromUtf8("Müller & Söhne")},
+                                 {"bytDiscFormat", 2},
+                                 {"binFrontImage", folder.frontCover()},
+                                 {"binBackImage", folder.backCover()},
+                                 {"memSummary", "A masked\r\nhero"}});
+    const qint32 lngAlien =
+        folder.addDisc("alien", {{"datDatePurchased", 36526.5}, {"memSummary", ""}});
+    folder.addDisc("Brazil", {{"curCost", -50}});
+    Prompts prompts;
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    const QString strPath = folder.filePath("DVD Collection.xlsx");
+    prompts.choose(strPath);
+    triggerExcelExport(*window);
+
+    QCOMPARE(m_opened, QStringList{strPath});
+    QVERIFY(prompts.messages.isEmpty());
+    QCOMPARE(prompts.dialogs.size(), 1);
+    QCOMPARE(prompts.dialogs.first().kind, FileDialogRequest::Kind::Save);
+    QCOMPARE(prompts.dialogs.first().strInitialName, QStringLiteral("DVD Collection.xlsx"));
+
+    const QStringList lines = readSheet(strPath);
+    QCOMPARE(lines.value(0), QStringLiteral("1 4 50"));
+    const QStringList header = lines.value(1).split('\t');
+    QCOMPARE(header.size(), 50);
+    QCOMPARE(header.mid(0, 4),
+             (QStringList{"s:lngID", "s:strTitle", "s:lngGenre", "s:bytUserReview"}));
+    QCOMPARE(header.mid(46),
+             (QStringList{"s:bytDiscFormat", "s:binFrontImage", "s:binBackImage", "s:memSummary"}));
+
+    QHash<QString, QString> zorro = {
+        {"lngID", QStringLiteral("n:%1").arg(lngZorro)},
+        {"strTitle", "s:Zorro"},
+        {"lngGenre", "n:7"},
+        {"bytUserReview", "n:4"},
+        {"datMovieYear", "d:1998-01-01T00:00:00 [mm-dd-yy]"},
+        {"lngRegion", "n:2"},
+        {"lngCaseType", "n:1"},
+        {"lngCurrentLocation", "n:2"},
+        {"curCost", "n:12.99 [\"$\"#,##0.00]"},
+        {"strStudio", "s:Sony"},
+        {"blnWidescreen", "TRUE"},
+        {"dblRatio", "n:2.35"},
+        {"intRunningTime", "n:136"},
+        {"strLocationPurchased", QString::fromUtf8("s:Müller & Söhne")},
+        {"bytDiscFormat", "n:2"},
+        {"memSummary", "s:A masked\\nhero"}};
+    QHash<QString, QString> alien = {{"lngID", QStringLiteral("n:%1").arg(lngAlien)},
+                                     {"strTitle", "s:alien"},
+                                     {"datDatePurchased", "d:2000-01-01T12:00:00 [mm-dd-yy]"}};
+    QHash<QString, QString> brazil = {
+        {"lngID", "n:3"}, {"strTitle", "s:Brazil"}, {"curCost", "n:-0.005 [\"$\"#,##0.00]"}};
+    const QList<QHash<QString, QString>> expected{alien, brazil, zorro};
+    for (int r = 0; r < expected.size(); ++r) {
+        const QStringList cells = lines.value(r + 2).split('\t');
+        QCOMPARE(cells.size(), 50);
+        for (int c = 0; c < 50; ++c) {
+            const QString strColumn = header.at(c).mid(2);
+            const QString strWanted = expected.at(r).value(strColumn, defaultCell(strColumn));
+            QVERIFY2(cells.at(c) == strWanted,
+                     qPrintable(QStringLiteral("row %1 %2: %3, wanted %4")
+                                    .arg(r + 2)
+                                    .arg(strColumn, cells.at(c), strWanted)));
+        }
+    }
+}
+
+void SpreadsheetExportTest::emptyCollectionStartsNothing() {
+    ProgramFolder folder;
+    Prompts prompts;
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    prompts.choose(folder.filePath("DVD Collection.xlsx"));
+    triggerExcelExport(*window);
+    QVERIFY(prompts.dialogs.isEmpty());
+    QVERIFY(prompts.messages.isEmpty());
+    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+void SpreadsheetExportTest::cancelWritesNothing() {
+    ProgramFolder folder;
+    folder.addDisc("Heat");
+    Prompts prompts;
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    triggerExcelExport(*window);
+    QCOMPARE(prompts.dialogs.size(), 1);
+    QVERIFY(prompts.messages.isEmpty());
+    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+void SpreadsheetExportTest::moreRowsThanTheOldLimit() {
+    ProgramFolder folder;
+    folder.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 33000) "
+                "INSERT INTO Discs (strTitle) SELECT printf('Title %05d', i) FROM n");
+    Prompts prompts;
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    prompts.choose(folder.filePath("all"));
+    triggerExcelExport(*window);
+    QCOMPARE(m_opened, QStringList{folder.filePath("all.xlsx")});
+    QCOMPARE(readSheet(folder.filePath("all.xlsx"), "size"), QStringList{"1 33001 50"});
+}
+
+void SpreadsheetExportTest::unwritableFileIsReported() {
+    ProgramFolder folder;
+    folder.addDisc("Heat");
+    Prompts prompts;
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    prompts.choose(folder.filePath("no such folder/DVD Collection.xlsx"));
+    triggerExcelExport(*window);
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY(prompts.messages.first().strText.contains("could not be written"));
+    QVERIFY(m_opened.isEmpty());
+}
+
+REELBOX_TEST_MAIN(SpreadsheetExportTest)
+#include "tst_spreadsheetexport.moc"
