@@ -8,8 +8,11 @@
 
 namespace {
 void verdict(const char* strGoal, bool blnMeasured, bool blnMet, const QString& strFigure) {
-    std::printf("- %s: %s (%s)\n", strGoal, !blnMeasured ? "not measured" : (blnMet ? "met" : "MISSED"),
-                qPrintable(strFigure));
+    if (!blnMeasured) {
+        std::printf("- %s: not measured\n", strGoal);
+        return;
+    }
+    std::printf("- %s: %s (%s)\n", strGoal, blnMet ? "met" : "MISSED", qPrintable(strFigure));
 }
 
 QString ms(double dblValue) { return QString::number(dblValue, 'f', 1) + QStringLiteral(" ms"); }

@@ -61,8 +61,10 @@ void printLine(const QStringList& cells) {
 void printRow(const SizeResults& size, const Row& row) {
     const ScenarioResult result = size.result(row.strScenario);
     if (!result.blnMeasured) {
-        printLine({QString::fromUtf8(row.strCaption),
-                   result.strError.isEmpty() ? QStringLiteral("not built yet") : QStringLiteral("failed: ") + result.strError,
+        const QString strWhy = !size.scenarios.contains(QString::fromLatin1(row.strScenario)) ? QStringLiteral("not run")
+                               : result.strError.isEmpty() ? QStringLiteral("not built yet")
+                                                           : QStringLiteral("failed: ") + result.strError;
+        printLine({QString::fromUtf8(row.strCaption), strWhy,
                    QString(), QString(), QString(), QString()});
         return;
     }
