@@ -10,9 +10,11 @@
 #include <QSysInfo>
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <sqlite3.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 QString sizeFolder(const BenchOptions& options, int intDVDs) {
@@ -77,14 +79,25 @@ bool runScope(const BenchOptions& options, ScenarioScope scope, const QString& s
     return blnAllOk;
 }
 
+// A copy is flushed to the disk before it is used: otherwise the first write
+// that the program syncs pays for writing out the whole copied file.
+void copyFlushed(const QString& strFrom, const QString& strTo) {
+    std::filesystem::copy_file(strFrom.toStdString(), strTo.toStdString());
+    const int fd = open(strTo.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
 // The scenarios that change the collection work on a copy of it.
 bool runOnCopy(const BenchOptions& options, const QString& strFolder, SizeResults& size) {
     const QString strCopy = QDir(options.strDataFolder).filePath(QStringLiteral("scratch-copy"));
     QDir(strCopy).removeRecursively();
     QDir().mkpath(strCopy);
     for (const char* strFile : {"Reelbox.mdb", "front.jpg", "back.jpg"})
-        std::filesystem::copy_file(QDir(strFolder).filePath(QString::fromLatin1(strFile)).toStdString(),
-                                   QDir(strCopy).filePath(QString::fromLatin1(strFile)).toStdString());
+        copyFlushed(QDir(strFolder).filePath(QString::fromLatin1(strFile)),
+                    QDir(strCopy).filePath(QString::fromLatin1(strFile)));
     std::printf("  on a copy of the %d collection:\n", size.facts.intDVDs);
     const bool blnOk = runScope(options, ScenarioScope::LargestCopy, strCopy, size);
     QDir(strCopy).removeRecursively();

@@ -17,7 +17,7 @@
 
 namespace {
 // Raised when the generated rows change, so older folders are made again.
-constexpr int kGeneratorVersion = 1;
+constexpr int kGeneratorVersion = 2;
 const QString kFactsFile = QStringLiteral("collection-facts.ini");
 
 const char* const kInsertSql =

@@ -15,6 +15,8 @@
 #include <QTest>
 
 namespace {
+constexpr int kGeneralTab = 0, kCoverTab = 1;
+
 // Clicks a DVD a third of the way down the tree with the page of the tab
 // shown, and times it until the click returns and until the page is painted.
 int timeShowDVD(const ScenarioContext& context, int intTab, QWidget* (*pageOf)(frmMain&)) {
@@ -39,6 +41,8 @@ int timeShowDVD(const ScenarioContext& context, int intTab, QWidget* (*pageOf)(f
     reportUntilIdle(watch, "idle_ms", beforeNs);
     if (window.global().objCurrentDVD->lngID() < 1)
         ScenarioReport::error(QStringLiteral("the click opened no DVD"));
+    else if (intTab == kCoverTab && window.controls().pages.imgTmp->pixmap().isNull())
+        ScenarioReport::error(QStringLiteral("no cover picture is shown"));
     return program.succeeded() ? 0 : 1;
 }
 
@@ -46,8 +50,8 @@ QWidget* generalPage(frmMain& window) { return window.controls().pages.txtTitle;
 QWidget* coverPicture(frmMain& window) { return window.controls().pages.imgTmp; }
 } // namespace
 
-int runShowGeneral(const ScenarioContext& context) { return timeShowDVD(context, 0, generalPage); }
-int runShowCover(const ScenarioContext& context) { return timeShowDVD(context, 1, coverPicture); }
+int runShowGeneral(const ScenarioContext& context) { return timeShowDVD(context, kGeneralTab, generalPage); }
+int runShowCover(const ScenarioContext& context) { return timeShowDVD(context, kCoverTab, coverPicture); }
 
 // New DVD, a typed title, then Add DVD confirmed: the Add DVD click is timed
 // ("ms", "idle_ms"), New DVD on its own ("new_ms").

@@ -126,5 +126,7 @@ int runLargeCover(const ScenarioContext& context) {
     program.clickNode(node);
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
+    if (c.pages.imgTmp->pixmap().isNull())
+        ScenarioReport::error(QStringLiteral("the large cover is not shown"));
     return program.succeeded() ? 0 : 1;
 }

@@ -57,26 +57,34 @@ bool SampleValues::chance(double dblProbability) {
     return std::bernoulli_distribution(dblProbability)(m_random);
 }
 
-// Most titles have a few words; some are one word, a few are very long.
+// Most titles have a few words, some a subtitle; some are one word, a few
+// are very long. Equal titles happen, as in real collections.
 QString SampleValues::title() {
     QStringList words;
     const int intShape = between(0, 99);
-    if (intShape < 10) {
-        words << QString::fromUtf8(pick(kWords));
-    } else if (intShape < 40) {
-        words << QStringLiteral("The") << QString::fromUtf8(pick(kWords));
+    if (intShape < 8) {
+        words << word();
+    } else if (intShape < 35) {
+        words << QStringLiteral("The") << word();
+        if (chance(0.5))
+            words << word();
     } else if (intShape < 85) {
-        words << QString::fromUtf8(pick(kWords)) << QString::fromUtf8(pick(kJoins))
-              << QString::fromUtf8(pick(kWords));
+        words << word() << QString::fromUtf8(pick(kJoins)) << word();
     } else if (intShape < 97) {
-        words << QString::fromUtf8(pick(kWords)) << QString::fromUtf8(pick(kWords)) << QString::fromUtf8(pick(kSequels));
+        words << word() << word() << QString::fromUtf8(pick(kSequels));
     } else {
         while (words.join(u' ').size() < between(80, 140))
-            words << QString::fromUtf8(pick(kWords)) << QString::fromUtf8(pick(kJoins));
-        words << QString::fromUtf8(pick(kWords));
+            words << word() << QString::fromUtf8(pick(kJoins));
+        words << word();
+    }
+    if (intShape >= 8 && intShape < 97 && chance(0.25)) {
+        words.last() += u':';
+        words << QStringLiteral("A") << word() << word();
     }
     return withCase(words.join(u' ').left(149));
 }
+
+QString SampleValues::word() { return QString::fromUtf8(pick(kWords)); }
 
 // Some titles are typed in lower or upper case only, as people do.
 QString SampleValues::withCase(QString strTitle) {

@@ -25,6 +25,7 @@ public:
     template <typename T, size_t N> const T& pick(const T (&items)[N]) { return items[between(0, int(N) - 1)]; }
 
 private:
+    QString word();
     QString withCase(QString strTitle);
 
     std::mt19937 m_random;
