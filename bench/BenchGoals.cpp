@@ -15,7 +15,9 @@ void verdict(const char* strGoal, bool blnMeasured, bool blnMet, const QString& 
     std::printf("- %s: %s (%s)\n", strGoal, blnMet ? "met" : "MISSED", qPrintable(strFigure));
 }
 
-QString ms(double dblValue) { return QString::number(dblValue, 'f', 1) + QStringLiteral(" ms"); }
+QString ms(double dblValue) {
+    return QString::number(dblValue, 'f', 1) + QStringLiteral(" ms");
+}
 
 // A figure counts as the user sees it: until painted and idle where that was measured.
 double seenFigure(const ScenarioResult& result) {
@@ -23,7 +25,8 @@ double seenFigure(const ScenarioResult& result) {
     return dblIdle >= 0 ? dblIdle : result.figure("ms");
 }
 
-void underLimit(const SizeResults& size, const char* strGoal, const char* strScenario, double dblLimitMs) {
+void underLimit(const SizeResults& size, const char* strGoal, const char* strScenario,
+                double dblLimitMs) {
     const ScenarioResult result = size.result(strScenario);
     const double dblValue = seenFigure(result);
     verdict(strGoal, result.blnMeasured, dblValue < dblLimitMs, ms(dblValue));
@@ -33,8 +36,8 @@ void startUpGoal(const SizeResults& size) {
     const ScenarioResult startUp = size.result("startup");
     const double dblValue = startUp.figure("from_spawn_ms");
     const double dblFloor = size.result("floor-qt-tree").figure("from_spawn_ms");
-    verdict("start-up within 2.5x the minimal Qt program and under 1 s", startUp.blnMeasured && dblFloor > 0,
-            dblValue <= 2.5 * dblFloor && dblValue < 1000,
+    verdict("start-up within 2.5x the minimal Qt program and under 1 s",
+            startUp.blnMeasured && dblFloor > 0, dblValue <= 2.5 * dblFloor && dblValue < 1000,
             ms(dblValue) + QStringLiteral(", %1x the floor").arg(dblValue / dblFloor, 0, 'f', 2));
 }
 
@@ -46,7 +49,8 @@ void sortGoal(const SizeResults& size) {
         blnMeasured = blnMeasured && result.blnMeasured;
         dblWorst = std::max(dblWorst, seenFigure(result));
     }
-    verdict("any sort rebuild under 0.5 s", blnMeasured, dblWorst < 500, QStringLiteral("worst ") + ms(dblWorst));
+    verdict("any sort rebuild under 0.5 s", blnMeasured, dblWorst < 500,
+            QStringLiteral("worst ") + ms(dblWorst));
 }
 
 void memoryGoal(const SizeResults& size) {
@@ -69,7 +73,8 @@ void coverGoal(const SizeResults& size) {
 } // namespace
 
 void printGoals(const SizeResults& size) {
-    std::printf("\n## Goals with %d DVDs (figures until painted and idle where measured)\n\n", size.facts.intDVDs);
+    std::printf("\n## Goals with %d DVDs (figures until painted and idle where measured)\n\n",
+                size.facts.intDVDs);
     startUpGoal(size);
     sortGoal(size);
     memoryGoal(size);

@@ -20,10 +20,14 @@ struct Row {
 const Row kEverySizeRows[] = {
     {"Start-up: process start to window shown, tree painted, idle", "startup", "from_spawn_ms",
      "floor-qt-tree", "from_spawn_ms", "minimal Qt program"},
-    {"View None (sort option click)", "sort-none", "ms", "floor-qt-tree", "fill_ms", "Qt read + fill"},
-    {"View Genre (sort option click)", "sort-genre", "ms", "floor-qt-tree", "fill_ms", "Qt read + fill"},
-    {"View Region (sort option click)", "sort-region", "ms", "floor-qt-tree", "fill_ms", "Qt read + fill"},
-    {"View Rating (sort option click)", "sort-rating", "ms", "floor-qt-tree", "fill_ms", "Qt read + fill"},
+    {"View None (sort option click)", "sort-none", "ms", "floor-qt-tree", "fill_ms",
+     "Qt read + fill"},
+    {"View Genre (sort option click)", "sort-genre", "ms", "floor-qt-tree", "fill_ms",
+     "Qt read + fill"},
+    {"View Region (sort option click)", "sort-region", "ms", "floor-qt-tree", "fill_ms",
+     "Qt read + fill"},
+    {"View Rating (sort option click)", "sort-rating", "ms", "floor-qt-tree", "fill_ms",
+     "Qt read + fill"},
     {"Floor: SQLite loop reading the rows", "floor-sqlite", "ms"},
     {"Floor: minimal Qt program, start-up to idle", "floor-qt-tree", "from_spawn_ms"},
     {"Floor: minimal Qt program, read + fill", "floor-qt-tree", "fill_ms"},
@@ -47,12 +51,17 @@ const Row kLargestRows[] = {
 QString milliseconds(double dblMs) {
     if (dblMs < 0)
         return QString();
-    return QString::number(dblMs, 'f', dblMs < 10 ? 2 : (dblMs < 100 ? 1 : 0)) + QStringLiteral(" ms");
+    return QString::number(dblMs, 'f', dblMs < 10 ? 2 : (dblMs < 100 ? 1 : 0)) +
+           QStringLiteral(" ms");
 }
 
-QString megabytes(double dblBytes) { return QString::number(dblBytes / 1048576.0, 'f', 1) + QStringLiteral(" MB"); }
+QString megabytes(double dblBytes) {
+    return QString::number(dblBytes / 1048576.0, 'f', 1) + QStringLiteral(" MB");
+}
 
-QString count(int intValue) { return QLocale(QLocale::English).toString(intValue); }
+QString count(int intValue) {
+    return QLocale(QLocale::English).toString(intValue);
+}
 
 void printLine(const QStringList& cells) {
     std::printf("| %s |\n", cells.join(QStringLiteral(" | ")).toUtf8().constData());
@@ -61,11 +70,13 @@ void printLine(const QStringList& cells) {
 void printRow(const SizeResults& size, const Row& row) {
     const ScenarioResult result = size.result(row.strScenario);
     if (!result.blnMeasured) {
-        const QString strWhy = !size.scenarios.contains(QString::fromLatin1(row.strScenario)) ? QStringLiteral("not run")
-                               : result.strError.isEmpty() ? QStringLiteral("not built yet")
-                                                           : QStringLiteral("failed: ") + result.strError;
-        printLine({QString::fromUtf8(row.strCaption), strWhy,
-                   QString(), QString(), QString(), QString()});
+        const QString strWhy = !size.scenarios.contains(QString::fromLatin1(row.strScenario))
+                                   ? QStringLiteral("not run")
+                               : result.strError.isEmpty()
+                                   ? QStringLiteral("not built yet")
+                                   : QStringLiteral("failed: ") + result.strError;
+        printLine({QString::fromUtf8(row.strCaption), strWhy, QString(), QString(), QString(),
+                   QString()});
         return;
     }
     const double dblValue = result.figure(row.strKey);
@@ -73,7 +84,8 @@ void printRow(const SizeResults& size, const Row& row) {
     if (row.strFloorScenario) {
         const double dblFloor = size.result(row.strFloorScenario).figure(row.strFloorKey);
         if (dblFloor > 0) {
-            strFloor = milliseconds(dblFloor) + QStringLiteral(" (") + QString::fromUtf8(row.strFloorName) + u')';
+            strFloor = milliseconds(dblFloor) + QStringLiteral(" (") +
+                       QString::fromUtf8(row.strFloorName) + u')';
             strRatio = QString::number(dblValue / dblFloor, 'f', 1) + u'x';
         }
     }
@@ -98,13 +110,15 @@ void printBytesRead(const SizeResults& size) {
 }
 
 void printSize(const SizeResults& size, bool blnLargest) {
-    std::printf("\n### %s DVDs (\"Reelbox.mdb\" %s, covers %s)\n\n", qPrintable(count(size.facts.intDVDs)),
+    std::printf("\n### %s DVDs (\"Reelbox.mdb\" %s, covers %s)\n\n",
+                qPrintable(count(size.facts.intDVDs)),
                 qPrintable(megabytes(double(size.facts.llFileBytes))),
                 qPrintable(megabytes(double(size.facts.llCoverBytes))));
-    printLine({QStringLiteral("Measurement"), QStringLiteral("Reelbox"), QStringLiteral("until painted and idle"),
-               QStringLiteral("Floor"), QStringLiteral("Ratio"), QStringLiteral("Peak memory")});
-    printLine({QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"), QStringLiteral("---"),
-               QStringLiteral("---:"), QStringLiteral("---:")});
+    printLine({QStringLiteral("Measurement"), QStringLiteral("Reelbox"),
+               QStringLiteral("until painted and idle"), QStringLiteral("Floor"),
+               QStringLiteral("Ratio"), QStringLiteral("Peak memory")});
+    printLine({QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"),
+               QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:")});
     for (const Row& row : kEverySizeRows)
         printRow(size, row);
     printBytesRead(size);

@@ -14,14 +14,18 @@ struct ScenarioResult {
     QMap<QString, double> figures;
     double dblPeakMB = 0;
 
-    double figure(const char* strKey) const { return figures.value(QString::fromLatin1(strKey), -1); }
+    double figure(const char* strKey) const {
+        return figures.value(QString::fromLatin1(strKey), -1);
+    }
 };
 
 struct SizeResults {
     CollectionFacts facts;
     QMap<QString, ScenarioResult> scenarios;
 
-    const ScenarioResult result(const char* strName) const { return scenarios.value(QString::fromLatin1(strName)); }
+    const ScenarioResult result(const char* strName) const {
+        return scenarios.value(QString::fromLatin1(strName));
+    }
 };
 
 // The tables, as Markdown on the standard output: each figure beside its

@@ -5,8 +5,6 @@
 #include "Scenario.h"
 
 #include <QDir>
-#include <QFile>
-#include <QLocale>
 #include <QSysInfo>
 #include <algorithm>
 #include <cstdio>
@@ -26,21 +24,24 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-ScenarioResult runScenario(const BenchOptions& options, const Scenario& scenario, const QString& strFolder) {
+ScenarioResult runScenario(const BenchOptions& options, const Scenario& scenario,
+                           const QString& strFolder) {
     ScenarioResult result;
     if (!scenario.run)
         return result;
-    const QString strStderr = QDir(options.strDataFolder).filePath(QStringLiteral("last-scenario-stderr.txt"));
+    const QString strStderr =
+        QDir(options.strDataFolder).filePath(QStringLiteral("last-scenario-stderr.txt"));
     QMap<QString, std::vector<double>> runs;
     for (int i = 0; i < options.intRuns; ++i) {
         const ChildResult child =
-            runChild({QStringLiteral("--scenario"), QString::fromLatin1(scenario.strName), QStringLiteral("--folder"),
-                      strFolder, QStringLiteral("--data"), options.strDataFolder},
+            runChild({QStringLiteral("--scenario"), QString::fromLatin1(scenario.strName),
+                      QStringLiteral("--folder"), strFolder, QStringLiteral("--data"),
+                      options.strDataFolder},
                      strStderr);
         if (!child.blnOk) {
             result.strError = child.strError;
-            std::printf("    %s failed: %s (its messages: %s)\n", scenario.strName, qPrintable(child.strError),
-                        qPrintable(strStderr));
+            std::printf("    %s failed: %s (its messages: %s)\n", scenario.strName,
+                        qPrintable(child.strError), qPrintable(strStderr));
             return result;
         }
         for (auto it = child.figures.cbegin(); it != child.figures.cend(); ++it)
@@ -58,15 +59,18 @@ void printProgress(const Scenario& scenario, const ScenarioResult& result) {
         return;
     const double dblMain = result.figures.value(QStringLiteral("from_spawn_ms"),
                                                 result.figures.value(QStringLiteral("ms"), -1));
-    std::printf("    %-20s %9.1f ms   peak %6.1f MB\n", scenario.strName, dblMain, result.dblPeakMB);
+    std::printf("    %-20s %9.1f ms   peak %6.1f MB\n", scenario.strName, dblMain,
+                result.dblPeakMB);
     std::fflush(stdout);
 }
 
 bool wanted(const BenchOptions& options, const Scenario& scenario) {
-    return options.onlyScenarios.isEmpty() || options.onlyScenarios.contains(QLatin1String(scenario.strName));
+    return options.onlyScenarios.isEmpty() ||
+           options.onlyScenarios.contains(QLatin1String(scenario.strName));
 }
 
-bool runScope(const BenchOptions& options, ScenarioScope scope, const QString& strFolder, SizeResults& size) {
+bool runScope(const BenchOptions& options, ScenarioScope scope, const QString& strFolder,
+              SizeResults& size) {
     bool blnAllOk = true;
     for (const Scenario& scenario : allScenarios()) {
         if (scenario.scope != scope || !wanted(options, scenario))
@@ -120,15 +124,18 @@ bool prepareCollection(const BenchOptions& options, int intDVDs, CollectionFacts
 bool prepareLargeCover(const BenchOptions& options) {
     if (largeCoverExists(options.strDataFolder))
         return true;
-    runChild({QStringLiteral("--large-cover"), QStringLiteral("--data"), options.strDataFolder}, QString());
+    runChild({QStringLiteral("--large-cover"), QStringLiteral("--data"), options.strDataFolder},
+             QString());
     return largeCoverExists(options.strDataFolder);
 }
 
 void printHeader(const BenchOptions& options) {
     std::printf("# Reelbox benchmark\n\n");
-    std::printf("%s, %u cores, Qt %s, SQLite %s, LANG=%s; %d runs of each scenario, each in a fresh process\n",
-                qPrintable(QSysInfo::prettyProductName()), std::thread::hardware_concurrency(), qVersion(),
-                sqlite3_libversion(), qgetenv("LANG").isEmpty() ? "(unset)" : qgetenv("LANG").constData(),
+    std::printf("%s, %u cores, Qt %s, SQLite %s, LANG=%s; %d runs of each scenario, each in a "
+                "fresh process\n",
+                qPrintable(QSysInfo::prettyProductName()), std::thread::hardware_concurrency(),
+                qVersion(), sqlite3_libversion(),
+                qgetenv("LANG").isEmpty() ? "(unset)" : qgetenv("LANG").constData(),
                 options.intRuns);
 }
 } // namespace

@@ -46,7 +46,8 @@ void readFigures(const QByteArray& output, qint64 spawnNs, ChildResult& result) 
         if (strKey == QLatin1String("error"))
             result.strError = QString::fromUtf8(value);
         else if (strKey == QLatin1String("ready_ns"))
-            result.figures.insert(QStringLiteral("from_spawn_ms"), millisecondsBetween(spawnNs, value.toLongLong()));
+            result.figures.insert(QStringLiteral("from_spawn_ms"),
+                                  millisecondsBetween(spawnNs, value.toLongLong()));
         else
             result.figures.insert(strKey, value.toDouble());
     }
@@ -100,7 +101,8 @@ ChildResult runChild(const QStringList& arguments, const QString& strStderrFile)
     result.dblPeakMB = double(usage.ru_maxrss) / 1024.0;
     result.blnOk = WIFEXITED(intStatus) && WEXITSTATUS(intStatus) == 0 && result.strError.isEmpty();
     if (!result.blnOk && result.strError.isEmpty())
-        result.strError = WIFSIGNALED(intStatus) ? QStringLiteral("killed by signal %1").arg(WTERMSIG(intStatus))
-                                                 : QStringLiteral("exit status %1").arg(WEXITSTATUS(intStatus));
+        result.strError = WIFSIGNALED(intStatus)
+                              ? QStringLiteral("killed by signal %1").arg(WTERMSIG(intStatus))
+                              : QStringLiteral("exit status %1").arg(WEXITSTATUS(intStatus));
     return result;
 }

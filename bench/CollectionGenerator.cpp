@@ -21,18 +21,26 @@ constexpr int kGeneratorVersion = 2;
 const QString kFactsFile = QStringLiteral("collection-facts.ini");
 
 const char* const kInsertSql =
-    "INSERT INTO Discs (strTitle,lngGenre,bytUserReview,datMovieYear,datDVDRelease,lngRegion,lngRating,"
-    "lngCaseType,lngCurrentLocation,strLocationPurchased,datDatePurchased,curCost,strStudio,strDirector,"
-    "blnWidescreen,blnFullFrame,blnPanScan,bln169,dblRatio,intRunningTime,blnNTSCPAL,blnEnglish,blnFrench,"
-    "blnGerman,blnSpanish,blnPortugese,blnJapanese,blnChinese,blnSubtitleOther,blnStereo,blnDolbySurround,"
+    "INSERT INTO Discs "
+    "(strTitle,lngGenre,bytUserReview,datMovieYear,datDVDRelease,lngRegion,lngRating,"
+    "lngCaseType,lngCurrentLocation,strLocationPurchased,datDatePurchased,curCost,strStudio,"
+    "strDirector,"
+    "blnWidescreen,blnFullFrame,blnPanScan,bln169,dblRatio,intRunningTime,blnNTSCPAL,blnEnglish,"
+    "blnFrench,"
+    "blnGerman,blnSpanish,blnPortugese,blnJapanese,blnChinese,blnSubtitleOther,blnStereo,"
+    "blnDolbySurround,"
     "blnDolbyProLogic,blnDD51,blnDDEx,blnDTS,blnSDDS,blnAudioOther,blnSceneAccess,blnAnimatedMenus,"
-    "blnMakingOf,blnCommentary,blnDeletedScenes,blnTheatricalTrailer,blnStarBios,blnDVDRom,bytDiscFormat,"
+    "blnMakingOf,blnCommentary,blnDeletedScenes,blnTheatricalTrailer,blnStarBios,blnDVDRom,"
+    "bytDiscFormat,"
     "binFrontImage,binBackImage,memSummary) VALUES "
-    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?"
+    ",?,?)";
 constexpr int kFlagColumns = 24; // blnEnglish .. blnDVDRom, after blnNTSCPAL
 
 // About 20 KB per cover up to 10,000 DVDs; a few KB beyond, to keep the file sane.
-int coverBytesFor(int intDVDs) { return intDVDs > 10000 ? 3 * 1024 : 20 * 1024; }
+int coverBytesFor(int intDVDs) {
+    return intDVDs > 10000 ? 3 * 1024 : 20 * 1024;
+}
 
 class DiscWriter {
 public:
@@ -55,11 +63,15 @@ public:
     qint64 coverBytes() const { return m_llCoverBytes; }
 
 private:
-    void text(const QString& strValue) { Connection::bind(m_stmt, ++m_intColumn, QVariant(strValue)); }
+    void text(const QString& strValue) {
+        Connection::bind(m_stmt, ++m_intColumn, QVariant(strValue));
+    }
     void integer(qint64 llValue) { sqlite3_bind_int64(m_stmt, ++m_intColumn, llValue); }
     void real(double dblValue) { sqlite3_bind_double(m_stmt, ++m_intColumn, dblValue); }
     // A category id, or 0 (none) now and then.
-    void categoryID(int intCount, double dblNone) { integer(m_values.chance(dblNone) ? 0 : m_values.between(1, intCount)); }
+    void categoryID(int intCount, double dblNone) {
+        integer(m_values.chance(dblNone) ? 0 : m_values.between(1, intCount));
+    }
 
     void writeGeneral() {
         SampleValues& v = m_values;
@@ -95,8 +107,10 @@ private:
 
     void writeCovers() {
         for (int i = 0; i < 2; ++i) {
-            const QByteArray& bytes = m_covers[size_t(m_values.between(0, int(m_covers.size()) - 1))];
-            sqlite3_bind_blob(m_stmt, ++m_intColumn, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
+            const QByteArray& bytes =
+                m_covers[size_t(m_values.between(0, int(m_covers.size()) - 1))];
+            sqlite3_bind_blob(m_stmt, ++m_intColumn, bytes.constData(), int(bytes.size()),
+                              SQLITE_STATIC);
             m_llCoverBytes += bytes.size();
         }
     }
@@ -161,7 +175,8 @@ CollectionFacts generateCollection(const QString& strFolder, int intDVDs) {
         addSuppliedLookups(connection);
         facts.llCoverBytes = fillDiscs(connection, intDVDs);
     }
-    writeDefaultCover(folder.filePath(QStringLiteral("front.jpg")), QStringLiteral("No Front Cover"));
+    writeDefaultCover(folder.filePath(QStringLiteral("front.jpg")),
+                      QStringLiteral("No Front Cover"));
     writeDefaultCover(folder.filePath(QStringLiteral("back.jpg")), QStringLiteral("No Back Cover"));
     facts.intDVDs = intDVDs;
     facts.llFileBytes = QFileInfo(strDatabase).size();

@@ -39,7 +39,8 @@ void addGrain(QImage& image, std::mt19937& random, int intStrength) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = line[x];
             const int intShift = grain(random);
-            line[x] = qRgb(qBound(0, qRed(pixel) + intShift, 255), qBound(0, qGreen(pixel) + intShift, 255),
+            line[x] = qRgb(qBound(0, qRed(pixel) + intShift, 255),
+                           qBound(0, qGreen(pixel) + intShift, 255),
                            qBound(0, qBlue(pixel) + grain(random), 255));
         }
     }
@@ -54,7 +55,8 @@ QImage drawCover(const QSize& size, std::mt19937& random) {
     sky.setColorAt(1, QColor(colour(random), colour(random), colour(random)));
     painter.fillRect(image.rect(), sky);
     painter.setRenderHint(QPainter::Antialiasing);
-    std::uniform_int_distribution<int> x(0, size.width()), y(0, size.height()), r(4, size.width() / 3);
+    std::uniform_int_distribution<int> x(0, size.width()), y(0, size.height()),
+        r(4, size.width() / 3);
     for (int i = 0; i < 24; ++i) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(colour(random), colour(random), colour(random), 160));
@@ -68,7 +70,8 @@ QImage drawCover(const QSize& size, std::mt19937& random) {
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(image.rect().adjusted(6, 6, -6, -6), Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap,
+    painter.drawText(image.rect().adjusted(6, 6, -6, -6),
+                     Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap,
                      QStringLiteral("Feature Presentation %1").arg(colour(random)));
     painter.end();
     addGrain(image, random, 6);

@@ -46,12 +46,20 @@ int timeShowDVD(const ScenarioContext& context, int intTab, QWidget* (*pageOf)(f
     return program.succeeded() ? 0 : 1;
 }
 
-QWidget* generalPage(frmMain& window) { return window.controls().pages.txtTitle; }
-QWidget* coverPicture(frmMain& window) { return window.controls().pages.imgTmp; }
+QWidget* generalPage(frmMain& window) {
+    return window.controls().pages.txtTitle;
+}
+QWidget* coverPicture(frmMain& window) {
+    return window.controls().pages.imgTmp;
+}
 } // namespace
 
-int runShowGeneral(const ScenarioContext& context) { return timeShowDVD(context, kGeneralTab, generalPage); }
-int runShowCover(const ScenarioContext& context) { return timeShowDVD(context, kCoverTab, coverPicture); }
+int runShowGeneral(const ScenarioContext& context) {
+    return timeShowDVD(context, kGeneralTab, generalPage);
+}
+int runShowCover(const ScenarioContext& context) {
+    return timeShowDVD(context, kCoverTab, coverPicture);
+}
 
 // New DVD, a typed title, then Add DVD confirmed: the Add DVD click is timed
 // ("ms", "idle_ms"), New DVD on its own ("new_ms").

@@ -10,9 +10,9 @@
 #include "frmMain.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -43,12 +43,14 @@ bool storeFrontCover(const ScenarioContext& context, qint32 lngID, const QString
         return false;
     }
     const QByteArray bytes = picture.readAll();
-    const QByteArray path = QDir(context.strFolder).filePath(QStringLiteral("Reelbox.mdb")).toUtf8();
+    const QByteArray path =
+        QDir(context.strFolder).filePath(QStringLiteral("Reelbox.mdb")).toUtf8();
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v2(db, "UPDATE Discs SET binFrontImage=? WHERE lngID=?", -1, &stmt, nullptr);
+        rc = sqlite3_prepare_v2(db, "UPDATE Discs SET binFrontImage=? WHERE lngID=?", -1, &stmt,
+                                nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_bind_blob(stmt, 1, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
         sqlite3_bind_int(stmt, 2, lngID);
@@ -116,7 +118,8 @@ int runLargeCover(const ScenarioContext& context) {
     if (!node)
         return 1;
     const qint32 lngID = node->Key.mid(kDVDNodePrefix.size()).toInt();
-    if (!storeFrontCover(context, lngID, QDir(context.strDataFolder).filePath(QStringLiteral("cover-5mb.jpg"))))
+    if (!storeFrontCover(context, lngID,
+                         QDir(context.strDataFolder).filePath(QStringLiteral("cover-5mb.jpg"))))
         return 1;
     c.pages.tabMain->setCurrentIndex(1);
     program.settle(c.pages.imgTmp);

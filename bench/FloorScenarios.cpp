@@ -28,7 +28,8 @@ template <typename RowFunction> bool readTitles(const QByteArray& path, RowFunct
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, kTitlesSql, -1, &stmt, nullptr);
     while (rc == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-        onRow(sqlite3_column_int64(stmt, 0), reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
+        onRow(sqlite3_column_int64(stmt, 0),
+              reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
               sqlite3_column_bytes(stmt, 1));
     if (rc != SQLITE_OK)
         ScenarioReport::error(QString::fromUtf8(sqlite3_errmsg(db)));
@@ -66,11 +67,12 @@ int runFloorQtTree(const ScenarioContext& context) {
     const qint64 beforeNs = monotonicNs();
     auto* root = new QTreeWidgetItem(QStringList(QStringLiteral("DVD Collection")));
     QList<QTreeWidgetItem*> items;
-    const bool blnRead = readTitles(databasePath(context), [&](qint64 llID, const char* strTitle, int intBytes) {
-        auto* item = new QTreeWidgetItem(QStringList(QString::fromUtf8(strTitle, intBytes)));
-        item->setData(0, Qt::UserRole, llID);
-        items.append(item);
-    });
+    const bool blnRead =
+        readTitles(databasePath(context), [&](qint64 llID, const char* strTitle, int intBytes) {
+            auto* item = new QTreeWidgetItem(QStringList(QString::fromUtf8(strTitle, intBytes)));
+            item->setData(0, Qt::UserRole, llID);
+            items.append(item);
+        });
     root->addChildren(items);
     tree.addTopLevelItem(root);
     root->setExpanded(true);

@@ -5,9 +5,13 @@
 #include <QTimer>
 #include <QWidget>
 
-PaintWatch::PaintWatch(QWidget* widget) : m_widget(widget) { m_widget->installEventFilter(this); }
+PaintWatch::PaintWatch(QWidget* widget) : m_widget(widget) {
+    m_widget->installEventFilter(this);
+}
 
-PaintWatch::~PaintWatch() { m_widget->removeEventFilter(this); }
+PaintWatch::~PaintWatch() {
+    m_widget->removeEventFilter(this);
+}
 
 bool PaintWatch::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_widget && event->type() == QEvent::Paint)

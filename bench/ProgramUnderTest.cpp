@@ -53,7 +53,9 @@ bool ProgramUnderTest::start() {
     return succeeded();
 }
 
-bool ProgramUnderTest::succeeded() const { return m_window && m_intUnexpected == 0; }
+bool ProgramUnderTest::succeeded() const {
+    return m_window && m_intUnexpected == 0;
+}
 
 TreeNode* ProgramUnderTest::dvdNodeAt(double dblFraction) {
     TreeNodes& nodes = m_window->controls().treDiscs->Nodes();

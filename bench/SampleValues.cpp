@@ -5,36 +5,66 @@
 
 namespace {
 const char* const kWords[] = {
-    "Alien",    "amour",     "Zorro",    "Émilie",    "été",      "Über",       "naïve",     "Ça",
-    "Noël",     "Mañana",    "São",      "Paulo",     "Fjörd",    "Øresund",    "Ångström",  "Kraków",
-    "Dream",    "Night",     "City",     "Blood",     "River",    "Shadow",     "Storm",     "Garden",
-    "Return",   "Last",      "First",    "Secret",    "Golden",   "Silent",     "Wild",      "Lost",
-    "Cœur",     "Château",   "Forêt",    "Père",      "Mère",     "Fête",       "Déjà",      "Vu",
-    "Straße",   "Mädchen",   "König",    "Bär",       "Niño",     "Corazón",    "Señor",     "Café",
-    "Kyōto",    "Tōkyō",     "Łódź",     "Dvořák",    "Čapek",    "Ørsted",     "Íslendinga", "Ñandú",
-    "Machine",  "Mountain",  "Ocean",    "Empire",    "Kingdom",  "Winter",     "Summer",    "Sun",
-    "Moon",     "Star",      "Heart",    "Ghost",     "Train",    "Station",    "Island",    "Desert",
-    "Detective", "Stranger", "Brother",  "Sister",    "Captain",  "Doctor",     "Queen",     "Thief",
+    "Alien",     "amour",    "Zorro",   "Émilie", "été",     "Über",    "naïve",      "Ça",
+    "Noël",      "Mañana",   "São",     "Paulo",  "Fjörd",   "Øresund", "Ångström",   "Kraków",
+    "Dream",     "Night",    "City",    "Blood",  "River",   "Shadow",  "Storm",      "Garden",
+    "Return",    "Last",     "First",   "Secret", "Golden",  "Silent",  "Wild",       "Lost",
+    "Cœur",      "Château",  "Forêt",   "Père",   "Mère",    "Fête",    "Déjà",       "Vu",
+    "Straße",    "Mädchen",  "König",   "Bär",    "Niño",    "Corazón", "Señor",      "Café",
+    "Kyōto",     "Tōkyō",    "Łódź",    "Dvořák", "Čapek",   "Ørsted",  "Íslendinga", "Ñandú",
+    "Machine",   "Mountain", "Ocean",   "Empire", "Kingdom", "Winter",  "Summer",     "Sun",
+    "Moon",      "Star",     "Heart",   "Ghost",  "Train",   "Station", "Island",     "Desert",
+    "Detective", "Stranger", "Brother", "Sister", "Captain", "Doctor",  "Queen",      "Thief",
 };
-const char* const kJoins[] = {"of the", "and the", "in", "de la", "du", "und die", "y el", "at", "from", "à"};
-const char* const kSequels[] = {"II", "III", "2", "Part Two", "Returns", "Reloaded", "Redux", "Épisode IV"};
+const char* const kJoins[] = {"of the",  "and the", "in", "de la", "du",
+                              "und die", "y el",    "at", "from",  "à"};
+const char* const kSequels[] = {"II",      "III",      "2",     "Part Two",
+                                "Returns", "Reloaded", "Redux", "Épisode IV"};
 const char* const kStudios[] = {
-    "Pathé",         "Gaumont",         "Studio Ghibli", "Universal Pictures", "Warner Bros.",
-    "Paramount",     "Columbia",        "Toho",          "UFA",                "Constantin Film",
-    "StudioCanal",   "Les Films du Losange", "Cinecittà", "Nordisk Film",      "Svensk Filmindustri",
-    "Lionsgate",     "A24",             "Miramax",       "New Line Cinema",    "Estudios Churubusco",
+    "Pathé",
+    "Gaumont",
+    "Studio Ghibli",
+    "Universal Pictures",
+    "Warner Bros.",
+    "Paramount",
+    "Columbia",
+    "Toho",
+    "UFA",
+    "Constantin Film",
+    "StudioCanal",
+    "Les Films du Losange",
+    "Cinecittà",
+    "Nordisk Film",
+    "Svensk Filmindustri",
+    "Lionsgate",
+    "A24",
+    "Miramax",
+    "New Line Cinema",
+    "Estudios Churubusco",
 };
-const char* const kFirstNames[] = {"Agnès", "François", "Jean-Luc", "Pedro", "Akira", "Ingmar", "Krzysztof",
-                                   "Wim", "Céline", "Lucía", "Søren", "Michael", "Sofia", "Werner",
-                                   "Hayao", "Věra", "Jane", "Bong", "Éric", "Zoë"};
-const char* const kLastNames[] = {"Varda", "Truffaut", "Godard", "Almodóvar", "Kurosawa", "Bergman",
-                                  "Kieślowski", "Wenders", "Sciamma", "Martel", "Kragh-Jacobsen",
-                                  "Haneke", "Coppola", "Herzog", "Miyazaki", "Chytilová", "Campion",
-                                  "Joon-ho", "Rohmer", "O'Brien"};
-const char* const kShops[] = {"FNAC Montparnasse", "HMV Oxford Street", "Amazon", "Media Markt Köln",
-                              "Virgin Megastore", "eBay", "Flea market", "Gift", "Saturn München",
-                              "Tower Records", "Boulanger", "El Corte Inglés", "Car boot sale",
-                              "Library sale", "Zavvi"};
+const char* const kFirstNames[] = {"Agnès",  "François",  "Jean-Luc", "Pedro",  "Akira",
+                                   "Ingmar", "Krzysztof", "Wim",      "Céline", "Lucía",
+                                   "Søren",  "Michael",   "Sofia",    "Werner", "Hayao",
+                                   "Věra",   "Jane",      "Bong",     "Éric",   "Zoë"};
+const char* const kLastNames[] = {
+    "Varda",    "Truffaut",  "Godard",  "Almodóvar",      "Kurosawa", "Bergman", "Kieślowski",
+    "Wenders",  "Sciamma",   "Martel",  "Kragh-Jacobsen", "Haneke",   "Coppola", "Herzog",
+    "Miyazaki", "Chytilová", "Campion", "Joon-ho",        "Rohmer",   "O'Brien"};
+const char* const kShops[] = {"FNAC Montparnasse",
+                              "HMV Oxford Street",
+                              "Amazon",
+                              "Media Markt Köln",
+                              "Virgin Megastore",
+                              "eBay",
+                              "Flea market",
+                              "Gift",
+                              "Saturn München",
+                              "Tower Records",
+                              "Boulanger",
+                              "El Corte Inglés",
+                              "Car boot sale",
+                              "Library sale",
+                              "Zavvi"};
 const char* const kSentences[] = {
     "A quiet story about a family that moves to the coast.",
     "Deux amis traversent la France à vélo pendant l'été.",
@@ -84,7 +114,9 @@ QString SampleValues::title() {
     return withCase(words.join(u' ').left(149));
 }
 
-QString SampleValues::word() { return QString::fromUtf8(pick(kWords)); }
+QString SampleValues::word() {
+    return QString::fromUtf8(pick(kWords));
+}
 
 // Some titles are typed in lower or upper case only, as people do.
 QString SampleValues::withCase(QString strTitle) {
@@ -96,13 +128,17 @@ QString SampleValues::withCase(QString strTitle) {
     return strTitle;
 }
 
-QString SampleValues::studio() { return QString::fromUtf8(pick(kStudios)); }
+QString SampleValues::studio() {
+    return QString::fromUtf8(pick(kStudios));
+}
 
 QString SampleValues::director() {
     return QString::fromUtf8(pick(kFirstNames)) + u' ' + QString::fromUtf8(pick(kLastNames));
 }
 
-QString SampleValues::shop() { return QString::fromUtf8(pick(kShops)); }
+QString SampleValues::shop() {
+    return QString::fromUtf8(pick(kShops));
+}
 
 QString SampleValues::summary() {
     QStringList sentences;

@@ -22,7 +22,9 @@ public:
 
     int between(int intLow, int intHigh); // both included
     bool chance(double dblProbability);
-    template <typename T, size_t N> const T& pick(const T (&items)[N]) { return items[between(0, int(N) - 1)]; }
+    template <typename T, size_t N> const T& pick(const T (&items)[N]) {
+        return items[between(0, int(N) - 1)];
+    }
 
 private:
     QString word();

@@ -18,8 +18,8 @@ struct ScenarioContext {
 using ScenarioRun = int (*)(const ScenarioContext& context);
 
 enum class ScenarioScope {
-    EverySize,     // read-only, run on each generated collection
-    LargestCopy,   // changes the collection: run on a copy of the largest one
+    EverySize,   // read-only, run on each generated collection
+    LargestCopy, // changes the collection: run on a copy of the largest one
 };
 
 struct Scenario {

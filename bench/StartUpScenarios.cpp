@@ -31,7 +31,8 @@ QRadioButton* sortOption(frmMain& window, const char* strName) {
 
 // Times a click on a sort option until it returns ("ms") and until the
 // rebuilt tree is painted and the program idle ("idle_ms").
-int timeSortClick(const ScenarioContext& context, const char* strOption, const char* strFirst = nullptr) {
+int timeSortClick(const ScenarioContext& context, const char* strOption,
+                  const char* strFirst = nullptr) {
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
@@ -53,7 +54,15 @@ int timeSortClick(const ScenarioContext& context, const char* strOption, const c
 
 // Start-up already shows the flat view: the timed click comes back to it from
 // the genre view.
-int runSortNone(const ScenarioContext& context) { return timeSortClick(context, "optNoSort", "optGenreSort"); }
-int runSortGenre(const ScenarioContext& context) { return timeSortClick(context, "optGenreSort"); }
-int runSortRegion(const ScenarioContext& context) { return timeSortClick(context, "optRegionSort"); }
-int runSortRating(const ScenarioContext& context) { return timeSortClick(context, "optRatingSort"); }
+int runSortNone(const ScenarioContext& context) {
+    return timeSortClick(context, "optNoSort", "optGenreSort");
+}
+int runSortGenre(const ScenarioContext& context) {
+    return timeSortClick(context, "optGenreSort");
+}
+int runSortRegion(const ScenarioContext& context) {
+    return timeSortClick(context, "optRegionSort");
+}
+int runSortRating(const ScenarioContext& context) {
+    return timeSortClick(context, "optRatingSort");
+}

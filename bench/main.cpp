@@ -20,9 +20,10 @@ QString option(const QStringList& arguments, const QString& strName) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: reelbox-bench --data FOLDER [--sizes 1000,10000,100000] [--runs 3] "
-                         "[--only SCENARIO,...]\n"
-                         "       reelbox-bench --scenario NAME --folder FOLDER --data FOLDER\n");
+    std::fprintf(stderr,
+                 "usage: reelbox-bench --data FOLDER [--sizes 1000,10000,100000] [--runs 3] "
+                 "[--only SCENARIO,...]\n"
+                 "       reelbox-bench --scenario NAME --folder FOLDER --data FOLDER\n");
     return 2;
 }
 
@@ -65,7 +66,8 @@ int runAll(const QStringList& arguments) {
     options.strDataFolder = option(arguments, QStringLiteral("--data"));
     if (options.strDataFolder.isEmpty())
         return usage();
-    if (const QString strSizes = option(arguments, QStringLiteral("--sizes")); !strSizes.isEmpty()) {
+    if (const QString strSizes = option(arguments, QStringLiteral("--sizes"));
+        !strSizes.isEmpty()) {
         options.sizes.clear();
         for (const QString& strSize : strSizes.split(u','))
             options.sizes.append(strSize.toInt());
@@ -84,7 +86,8 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     if (arguments.contains(QStringLiteral("--scenario")))
         return runOneScenario(argc, argv, arguments);
-    if (arguments.contains(QStringLiteral("--generate")) || arguments.contains(QStringLiteral("--large-cover")))
+    if (arguments.contains(QStringLiteral("--generate")) ||
+        arguments.contains(QStringLiteral("--large-cover")))
         return runGenerator(argc, argv, arguments);
     return runAll(arguments);
 }
