@@ -20,8 +20,9 @@ test: build
 	@scripts/start-print-queue.sh
 	cd $(BUILD) && ctest --output-on-failure --timeout 600
 
+# Options pass through, e.g. make bench BENCH_ARGS="--sizes 1000 --runs 1"
 bench: build
-	$(BUILD)/bin/reelbox-bench --data .bench-data
+	$(BUILD)/bin/reelbox-bench --data .bench-data $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,86 @@
+#include "BenchGoals.h"
+
+#include "BenchResults.h"
+
+#include <QString>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+void verdict(const char* strGoal, bool blnMeasured, bool blnMet, const QString& strFigure) {
+    if (!blnMeasured) {
+        std::printf("- %s: not measured\n", strGoal);
+        return;
+    }
+    std::printf("- %s: %s (%s)\n", strGoal, blnMet ? "met" : "MISSED", qPrintable(strFigure));
+}
+
+QString ms(double dblValue) {
+    return QString::number(dblValue, 'f', 1) + QStringLiteral(" ms");
+}
+
+// A figure counts as the user sees it: until painted and idle where that was measured.
+double seenFigure(const ScenarioResult& result) {
+    const double dblIdle = result.figure("idle_ms");
+    return dblIdle >= 0 ? dblIdle : result.figure("ms");
+}
+
+void underLimit(const SizeResults& size, const char* strGoal, const char* strScenario,
+                double dblLimitMs) {
+    const ScenarioResult result = size.result(strScenario);
+    const double dblValue = seenFigure(result);
+    verdict(strGoal, result.blnMeasured, dblValue < dblLimitMs, ms(dblValue));
+}
+
+void startUpGoal(const SizeResults& size) {
+    const ScenarioResult startUp = size.result("startup");
+    const double dblValue = startUp.figure("from_spawn_ms");
+    const double dblFloor = size.result("floor-qt-tree").figure("from_spawn_ms");
+    verdict("start-up within 2.5x the minimal Qt program and under 1 s",
+            startUp.blnMeasured && dblFloor > 0, dblValue <= 2.5 * dblFloor && dblValue < 1000,
+            ms(dblValue) + QStringLiteral(", %1x the floor").arg(dblValue / dblFloor, 0, 'f', 2));
+}
+
+void sortGoal(const SizeResults& size) {
+    double dblWorst = 0;
+    bool blnMeasured = true;
+    for (const char* strName : {"sort-none", "sort-genre", "sort-region", "sort-rating"}) {
+        const ScenarioResult result = size.result(strName);
+        blnMeasured = blnMeasured && result.blnMeasured;
+        dblWorst = std::max(dblWorst, seenFigure(result));
+    }
+    verdict("any sort rebuild under 0.5 s", blnMeasured, dblWorst < 500,
+            QStringLiteral("worst ") + ms(dblWorst));
+}
+
+void memoryGoal(const SizeResults& size) {
+    double dblPeak = 0;
+    for (auto it = size.scenarios.cbegin(); it != size.scenarios.cend(); ++it)
+        if (!it.key().startsWith(QLatin1String("floor-")))
+            dblPeak = std::max(dblPeak, it.value().dblPeakMB);
+    verdict("peak memory under 150 MB", dblPeak > 0, dblPeak < 150,
+            QStringLiteral("highest %1 MB").arg(dblPeak, 0, 'f', 1));
+}
+
+void coverGoal(const SizeResults& size) {
+    const double dblRead = size.result("startup").figure("rchar");
+    const double dblCovers = double(size.facts.llCoverBytes);
+    verdict("no cover read for the tree or the lists", dblRead >= 0, dblRead < 0.05 * dblCovers,
+            QStringLiteral("%1 MB read at start-up, covers %2 MB")
+                .arg(dblRead / 1048576, 0, 'f', 1)
+                .arg(dblCovers / 1048576, 0, 'f', 1));
+}
+} // namespace
+
+void printGoals(const SizeResults& size) {
+    std::printf("\n## Goals with %d DVDs (figures until painted and idle where measured)\n\n",
+                size.facts.intDVDs);
+    startUpGoal(size);
+    sortGoal(size);
+    memoryGoal(size);
+    coverGoal(size);
+    underLimit(size, "open and show a DVD on the General page under 50 ms", "show-general", 50);
+    underLimit(size, "open and show a DVD on the Cover page under 50 ms", "show-cover", 50);
+    underLimit(size, "add a DVD under 50 ms", "add-dvd", 50);
+    underLimit(size, "delete a DVD under 50 ms", "delete-dvd", 50);
+}

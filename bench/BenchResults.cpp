@@ -1,0 +1,138 @@
+#include "BenchResults.h"
+
+#include "BenchGoals.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+// One line of a table: a scenario's figure, and what it is set against.
+struct Row {
+    const char* strCaption;
+    const char* strScenario;
+    const char* strKey;
+    const char* strFloorScenario = nullptr;
+    const char* strFloorKey = nullptr;
+    const char* strFloorName = nullptr;
+};
+
+const Row kEverySizeRows[] = {
+    {"Start-up: process start to window shown, tree painted, idle", "startup", "from_spawn_ms",
+     "floor-qt-tree", "from_spawn_ms", "minimal Qt program"},
+    {"View None (sort option click)", "sort-none", "ms", "floor-qt-tree", "fill_ms",
+     "Qt read + fill"},
+    {"View Genre (sort option click)", "sort-genre", "ms", "floor-qt-tree", "fill_ms",
+     "Qt read + fill"},
+    {"View Region (sort option click)", "sort-region", "ms", "floor-qt-tree", "fill_ms",
+     "Qt read + fill"},
+    {"View Rating (sort option click)", "sort-rating", "ms", "floor-qt-tree", "fill_ms",
+     "Qt read + fill"},
+    {"Floor: SQLite loop reading the rows", "floor-sqlite", "ms"},
+    {"Floor: minimal Qt program, start-up to idle", "floor-qt-tree", "from_spawn_ms"},
+    {"Floor: minimal Qt program, read + fill", "floor-qt-tree", "fill_ms"},
+};
+
+const Row kLargestRows[] = {
+    {"Open a DVD on the General page (tree click)", "show-general", "ms"},
+    {"Open a DVD on the Cover page (tree click)", "show-cover", "ms"},
+    {"Add DVD, confirmed", "add-dvd", "ms"},
+    {"Delete DVD, confirmed", "delete-dvd", "ms"},
+    {"Studio edit reaching the file: median of 1,000", "studio-edits", "ms"},
+    {"Studio edit reaching the file: worst of 1,000", "studio-edits", "worst_ms"},
+    {"Genre change moving the node (genre view)", "genre-move", "ms"},
+    {"Cover page of a DVD with a 5 MB front cover", "large-cover", "ms"},
+    {"Export to text file", "export-text-file", "ms"},
+    {"Export to HTML file", "export-html-file", "ms"},
+    {"Export to spreadsheet", "export-spreadsheet", "ms"},
+    {"Print DVD list", "print-list", "ms"},
+};
+
+QString milliseconds(double dblMs) {
+    if (dblMs < 0)
+        return QString();
+    return QString::number(dblMs, 'f', dblMs < 10 ? 2 : (dblMs < 100 ? 1 : 0)) +
+           QStringLiteral(" ms");
+}
+
+QString megabytes(double dblBytes) {
+    return QString::number(dblBytes / 1048576.0, 'f', 1) + QStringLiteral(" MB");
+}
+
+QString count(int intValue) {
+    return QLocale(QLocale::English).toString(intValue);
+}
+
+void printLine(const QStringList& cells) {
+    std::printf("| %s |\n", cells.join(QStringLiteral(" | ")).toUtf8().constData());
+}
+
+void printRow(const SizeResults& size, const Row& row) {
+    const ScenarioResult result = size.result(row.strScenario);
+    if (!result.blnMeasured) {
+        const QString strWhy = !size.scenarios.contains(QString::fromLatin1(row.strScenario))
+                                   ? QStringLiteral("not run")
+                               : result.strError.isEmpty()
+                                   ? QStringLiteral("not built yet")
+                                   : QStringLiteral("failed: ") + result.strError;
+        printLine({QString::fromUtf8(row.strCaption), strWhy, QString(), QString(), QString(),
+                   QString()});
+        return;
+    }
+    const double dblValue = result.figure(row.strKey);
+    QString strFloor, strRatio;
+    if (row.strFloorScenario) {
+        const double dblFloor = size.result(row.strFloorScenario).figure(row.strFloorKey);
+        if (dblFloor > 0) {
+            strFloor = milliseconds(dblFloor) + QStringLiteral(" (") +
+                       QString::fromUtf8(row.strFloorName) + u')';
+            strRatio = QString::number(dblValue / dblFloor, 'f', 1) + u'x';
+        }
+    }
+    const bool blnMain = QLatin1String(row.strKey) == QLatin1String("ms");
+    printLine({QString::fromUtf8(row.strCaption), milliseconds(dblValue),
+               blnMain ? milliseconds(result.figure("idle_ms")) : QString(), strFloor, strRatio,
+               QString::number(result.dblPeakMB, 'f', 1) + QStringLiteral(" MB")});
+}
+
+void printBytesRead(const SizeResults& size) {
+    const double dblRead = size.result("startup").figure("rchar");
+    const double dblFloorRead = size.result("floor-sqlite").figure("rchar");
+    if (dblRead < 0)
+        return;
+    printLine({QStringLiteral("Bytes read during start-up (rchar)"), megabytes(dblRead), QString(),
+               QStringLiteral("SQLite loop %1; file %2; covers %3")
+                   .arg(megabytes(dblFloorRead), megabytes(double(size.facts.llFileBytes)),
+                        megabytes(double(size.facts.llCoverBytes))),
+               QString::number(100.0 * dblRead / double(size.facts.llCoverBytes), 'f', 1) +
+                   QStringLiteral("% of covers"),
+               QString()});
+}
+
+void printSize(const SizeResults& size, bool blnLargest) {
+    std::printf("\n### %s DVDs (\"Reelbox.mdb\" %s, covers %s)\n\n",
+                qPrintable(count(size.facts.intDVDs)),
+                qPrintable(megabytes(double(size.facts.llFileBytes))),
+                qPrintable(megabytes(double(size.facts.llCoverBytes))));
+    printLine({QStringLiteral("Measurement"), QStringLiteral("Reelbox"),
+               QStringLiteral("until painted and idle"), QStringLiteral("Floor"),
+               QStringLiteral("Ratio"), QStringLiteral("Peak memory")});
+    printLine({QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"),
+               QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:")});
+    for (const Row& row : kEverySizeRows)
+        printRow(size, row);
+    printBytesRead(size);
+    if (blnLargest)
+        for (const Row& row : kLargestRows)
+            printRow(size, row);
+}
+} // namespace
+
+void printResults(const QList<SizeResults>& sizes) {
+    std::printf("\n## Results (median of the runs; peak memory is the highest of them)\n");
+    for (int i = 0; i < sizes.size(); ++i)
+        printSize(sizes.at(i), i == sizes.size() - 1);
+    if (!sizes.isEmpty())
+        printGoals(sizes.last());
+    std::fflush(stdout);
+}

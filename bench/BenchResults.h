@@ -1,0 +1,33 @@
+#pragma once
+
+#include "CollectionGenerator.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+// The runs of one scenario on one collection: the median of each figure and
+// the highest peak memory.
+struct ScenarioResult {
+    bool blnMeasured = false; // false: not built yet, or every run failed
+    QString strError;
+    QMap<QString, double> figures;
+    double dblPeakMB = 0;
+
+    double figure(const char* strKey) const {
+        return figures.value(QString::fromLatin1(strKey), -1);
+    }
+};
+
+struct SizeResults {
+    CollectionFacts facts;
+    QMap<QString, ScenarioResult> scenarios;
+
+    const ScenarioResult result(const char* strName) const {
+        return scenarios.value(QString::fromLatin1(strName));
+    }
+};
+
+// The tables, as Markdown on the standard output: each figure beside its
+// floor and the ratio, with peak memory, per size; then the goals.
+void printResults(const QList<SizeResults>& sizes);

@@ -1,0 +1,171 @@
+#include "BenchRun.h"
+
+#include "BenchResults.h"
+#include "ChildProcess.h"
+#include "Scenario.h"
+
+#include <QDir>
+#include <QSysInfo>
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <sqlite3.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+QString sizeFolder(const BenchOptions& options, int intDVDs) {
+    return QDir(options.strDataFolder).filePath(QStringLiteral("dvds-%1").arg(intDVDs));
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+ScenarioResult runScenario(const BenchOptions& options, const Scenario& scenario,
+                           const QString& strFolder) {
+    ScenarioResult result;
+    if (!scenario.run)
+        return result;
+    const QString strStderr =
+        QDir(options.strDataFolder).filePath(QStringLiteral("last-scenario-stderr.txt"));
+    QMap<QString, std::vector<double>> runs;
+    for (int i = 0; i < options.intRuns; ++i) {
+        const ChildResult child =
+            runChild({QStringLiteral("--scenario"), QString::fromLatin1(scenario.strName),
+                      QStringLiteral("--folder"), strFolder, QStringLiteral("--data"),
+                      options.strDataFolder},
+                     strStderr);
+        if (!child.blnOk) {
+            result.strError = child.strError;
+            std::printf("    %s failed: %s (its messages: %s)\n", scenario.strName,
+                        qPrintable(child.strError), qPrintable(strStderr));
+            return result;
+        }
+        for (auto it = child.figures.cbegin(); it != child.figures.cend(); ++it)
+            runs[it.key()].push_back(it.value());
+        result.dblPeakMB = std::max(result.dblPeakMB, child.dblPeakMB);
+    }
+    for (auto it = runs.cbegin(); it != runs.cend(); ++it)
+        result.figures.insert(it.key(), median(it.value()));
+    result.blnMeasured = true;
+    return result;
+}
+
+void printProgress(const Scenario& scenario, const ScenarioResult& result) {
+    if (!result.blnMeasured)
+        return;
+    const double dblMain = result.figures.value(QStringLiteral("from_spawn_ms"),
+                                                result.figures.value(QStringLiteral("ms"), -1));
+    std::printf("    %-20s %9.1f ms   peak %6.1f MB\n", scenario.strName, dblMain,
+                result.dblPeakMB);
+    std::fflush(stdout);
+}
+
+bool wanted(const BenchOptions& options, const Scenario& scenario) {
+    return options.onlyScenarios.isEmpty() ||
+           options.onlyScenarios.contains(QLatin1String(scenario.strName));
+}
+
+bool runScope(const BenchOptions& options, ScenarioScope scope, const QString& strFolder,
+              SizeResults& size) {
+    bool blnAllOk = true;
+    for (const Scenario& scenario : allScenarios()) {
+        if (scenario.scope != scope || !wanted(options, scenario))
+            continue;
+        const ScenarioResult result = runScenario(options, scenario, strFolder);
+        blnAllOk = blnAllOk && (result.blnMeasured || !scenario.run);
+        printProgress(scenario, result);
+        size.scenarios.insert(QString::fromLatin1(scenario.strName), result);
+    }
+    return blnAllOk;
+}
+
+// A copy is flushed to the disk before it is used: otherwise the first write
+// that the program syncs pays for writing out the whole copied file.
+void copyFlushed(const QString& strFrom, const QString& strTo) {
+    std::filesystem::copy_file(strFrom.toStdString(), strTo.toStdString());
+    const int fd = open(strTo.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+// The scenarios that change the collection work on a copy of it.
+bool runOnCopy(const BenchOptions& options, const QString& strFolder, SizeResults& size) {
+    const QString strCopy = QDir(options.strDataFolder).filePath(QStringLiteral("scratch-copy"));
+    QDir(strCopy).removeRecursively();
+    QDir().mkpath(strCopy);
+    for (const char* strFile : {"Reelbox.mdb", "front.jpg", "back.jpg"})
+        copyFlushed(QDir(strFolder).filePath(QString::fromLatin1(strFile)),
+                    QDir(strCopy).filePath(QString::fromLatin1(strFile)));
+    std::printf("  on a copy of the %d collection:\n", size.facts.intDVDs);
+    const bool blnOk = runScope(options, ScenarioScope::LargestCopy, strCopy, size);
+    QDir(strCopy).removeRecursively();
+    return blnOk;
+}
+
+// Linux carries the peak memory of the process that starts a program over
+// into the started one's figure, so the bench stays small itself: drawing
+// covers and writing collections happen in processes of their own.
+bool prepareCollection(const BenchOptions& options, int intDVDs, CollectionFacts& facts) {
+    const QString strFolder = sizeFolder(options, intDVDs);
+    if (readCollectionFacts(strFolder, intDVDs, facts))
+        return true;
+    const ChildResult child = runChild({QStringLiteral("--generate"), QString::number(intDVDs),
+                                        QStringLiteral("--folder"), strFolder},
+                                       QString());
+    return child.blnOk && readCollectionFacts(strFolder, intDVDs, facts);
+}
+
+bool prepareLargeCover(const BenchOptions& options) {
+    if (largeCoverExists(options.strDataFolder))
+        return true;
+    runChild({QStringLiteral("--large-cover"), QStringLiteral("--data"), options.strDataFolder},
+             QString());
+    return largeCoverExists(options.strDataFolder);
+}
+
+void printHeader(const BenchOptions& options) {
+    std::printf("# Reelbox benchmark\n\n");
+    std::printf("%s, %u cores, Qt %s, SQLite %s, LANG=%s; %d runs of each scenario, each in a "
+                "fresh process\n",
+                qPrintable(QSysInfo::prettyProductName()), std::thread::hardware_concurrency(),
+                qVersion(), sqlite3_libversion(),
+                qgetenv("LANG").isEmpty() ? "(unset)" : qgetenv("LANG").constData(),
+                options.intRuns);
+}
+} // namespace
+
+int runBench(const BenchOptions& options) {
+    QDir().mkpath(options.strDataFolder);
+    printHeader(options);
+    QList<SizeResults> sizes;
+    for (int intDVDs : options.sizes) {
+        std::printf("Collection of %d DVDs\n", intDVDs);
+        std::fflush(stdout);
+        SizeResults size;
+        if (!prepareCollection(options, intDVDs, size.facts)) {
+            std::printf("Could not make the collection of %d DVDs\n", intDVDs);
+            return 1;
+        }
+        sizes.append(size);
+    }
+    if (!prepareLargeCover(options)) {
+        std::printf("Could not make the large cover\n");
+        return 1;
+    }
+    bool blnAllOk = true;
+    for (SizeResults& size : sizes) {
+        std::printf("Measuring with %d DVDs\n", size.facts.intDVDs);
+        const QString strFolder = sizeFolder(options, size.facts.intDVDs);
+        blnAllOk = runScope(options, ScenarioScope::EverySize, strFolder, size) && blnAllOk;
+        if (&size == &sizes.last())
+            blnAllOk = runOnCopy(options, strFolder, size) && blnAllOk;
+    }
+    printResults(sizes);
+    return blnAllOk ? 0 : 1;
+}

@@ -1,0 +1,200 @@
+#include "CollectionGenerator.h"
+
+#include "CollectionDatabase.h"
+#include "CollectionSeed.h"
+#include "Connection.h"
+#include "CoverPictures.h"
+#include "DefaultCovers.h"
+#include "SampleValues.h"
+#include "Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+// Raised when the generated rows change, so older folders are made again.
+constexpr int kGeneratorVersion = 2;
+const QString kFactsFile = QStringLiteral("collection-facts.ini");
+
+const char* const kInsertSql =
+    "INSERT INTO Discs "
+    "(strTitle,lngGenre,bytUserReview,datMovieYear,datDVDRelease,lngRegion,lngRating,"
+    "lngCaseType,lngCurrentLocation,strLocationPurchased,datDatePurchased,curCost,strStudio,"
+    "strDirector,"
+    "blnWidescreen,blnFullFrame,blnPanScan,bln169,dblRatio,intRunningTime,blnNTSCPAL,blnEnglish,"
+    "blnFrench,"
+    "blnGerman,blnSpanish,blnPortugese,blnJapanese,blnChinese,blnSubtitleOther,blnStereo,"
+    "blnDolbySurround,"
+    "blnDolbyProLogic,blnDD51,blnDDEx,blnDTS,blnSDDS,blnAudioOther,blnSceneAccess,blnAnimatedMenus,"
+    "blnMakingOf,blnCommentary,blnDeletedScenes,blnTheatricalTrailer,blnStarBios,blnDVDRom,"
+    "bytDiscFormat,"
+    "binFrontImage,binBackImage,memSummary) VALUES "
+    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?"
+    ",?,?)";
+constexpr int kFlagColumns = 24; // blnEnglish .. blnDVDRom, after blnNTSCPAL
+
+// About 20 KB per cover up to 10,000 DVDs; a few KB beyond, to keep the file sane.
+int coverBytesFor(int intDVDs) {
+    return intDVDs > 10000 ? 3 * 1024 : 20 * 1024;
+}
+
+class DiscWriter {
+public:
+    DiscWriter(Connection& connection, int intDVDs)
+        : m_connection(connection), m_values(unsigned(intDVDs)),
+          m_covers(makeCoverPool(48, coverBytesFor(intDVDs), unsigned(intDVDs))),
+          m_stmt(connection.prepare(QString::fromLatin1(kInsertSql))) {}
+    ~DiscWriter() { sqlite3_finalize(m_stmt); }
+
+    void write() {
+        sqlite3_reset(m_stmt);
+        m_intColumn = 0;
+        writeGeneral();
+        writeFlagsAndFormat();
+        writeCovers();
+        text(m_values.chance(0.1) ? QString() : m_values.summary());
+        if (sqlite3_step(m_stmt) != SQLITE_DONE)
+            m_connection.fail();
+    }
+    qint64 coverBytes() const { return m_llCoverBytes; }
+
+private:
+    void text(const QString& strValue) {
+        Connection::bind(m_stmt, ++m_intColumn, QVariant(strValue));
+    }
+    void integer(qint64 llValue) { sqlite3_bind_int64(m_stmt, ++m_intColumn, llValue); }
+    void real(double dblValue) { sqlite3_bind_double(m_stmt, ++m_intColumn, dblValue); }
+    // A category id, or 0 (none) now and then.
+    void categoryID(int intCount, double dblNone) {
+        integer(m_values.chance(dblNone) ? 0 : m_values.between(1, intCount));
+    }
+
+    void writeGeneral() {
+        SampleValues& v = m_values;
+        const int intYear = v.between(1927, 2023);
+        text(v.title());
+        categoryID(17, 0.07);
+        integer(v.between(0, 5));
+        real(v.chance(0.05) ? 0 : v.firstOfJanuary(intYear));
+        real(v.chance(0.05) ? 0 : v.firstOfJanuary(qMax(intYear, v.between(1997, 2023))));
+        categoryID(9, 0.05);
+        categoryID(10, 0.08);
+        categoryID(6, 0.1);
+        categoryID(5, 0.1);
+        text(v.chance(0.15) ? QString() : v.shop());
+        real(v.chance(0.1) ? 0 : v.dayBetween(1998, 2023));
+        integer(v.chance(0.1) ? 0 : qint64(v.between(399, 4999)) * 100);
+        text(v.studio());
+        text(v.chance(0.05) ? QString() : v.director());
+    }
+
+    void writeFlagsAndFormat() {
+        SampleValues& v = m_values;
+        static const double kRatios[] = {0, 1.33, 1.66, 1.78, 1.85, 2.35, 2.39, 2.4};
+        for (int i = 0; i < 4; ++i)
+            integer(v.chance(0.4));
+        real(v.pick(kRatios));
+        integer(v.chance(0.05) ? 0 : v.between(45 * 60, 200 * 60));
+        integer(v.chance(0.5));
+        for (int i = 0; i < kFlagColumns; ++i)
+            integer(v.chance(0.35));
+        integer(v.between(0, 3));
+    }
+
+    void writeCovers() {
+        for (int i = 0; i < 2; ++i) {
+            const QByteArray& bytes =
+                m_covers[size_t(m_values.between(0, int(m_covers.size()) - 1))];
+            sqlite3_bind_blob(m_stmt, ++m_intColumn, bytes.constData(), int(bytes.size()),
+                              SQLITE_STATIC);
+            m_llCoverBytes += bytes.size();
+        }
+    }
+
+    Connection& m_connection;
+    SampleValues m_values;
+    std::vector<QByteArray> m_covers;
+    sqlite3_stmt* m_stmt;
+    int m_intColumn = 0;
+    qint64 m_llCoverBytes = 0;
+};
+
+qint64 fillDiscs(Connection& connection, int intDVDs) {
+    DiscWriter writer(connection, intDVDs);
+    connection.execute(QStringLiteral("BEGIN"));
+    std::printf("  generating %d DVDs in one transaction:", intDVDs);
+    const int intStep = qMax(1, intDVDs / 10);
+    for (int i = 1; i <= intDVDs; ++i) {
+        writer.write();
+        if (i % intStep == 0) {
+            std::printf(" %d%%", int(qint64(i) * 100 / intDVDs));
+            std::fflush(stdout);
+        }
+    }
+    connection.execute(QStringLiteral("COMMIT"));
+    std::printf("\n");
+    return writer.coverBytes();
+}
+
+void writeFacts(const QString& strFolder, const CollectionFacts& facts) {
+    QSettings stored(QDir(strFolder).filePath(kFactsFile), QSettings::IniFormat);
+    stored.setValue(QStringLiteral("version"), kGeneratorVersion);
+    stored.setValue(QStringLiteral("dvds"), facts.intDVDs);
+    stored.setValue(QStringLiteral("coverBytes"), facts.llCoverBytes);
+}
+} // namespace
+
+bool readCollectionFacts(const QString& strFolder, int intDVDs, CollectionFacts& facts) {
+    const QDir folder(strFolder);
+    if (!QFileInfo::exists(folder.filePath(kFactsFile)))
+        return false;
+    QSettings stored(folder.filePath(kFactsFile), QSettings::IniFormat);
+    if (stored.value(QStringLiteral("version")).toInt() != kGeneratorVersion ||
+        stored.value(QStringLiteral("dvds")).toInt() != intDVDs)
+        return false;
+    facts.intDVDs = intDVDs;
+    facts.llCoverBytes = stored.value(QStringLiteral("coverBytes")).toLongLong();
+    facts.llFileBytes = QFileInfo(folder.filePath(CollectionDatabase::strDatabaseFileName)).size();
+    return facts.llFileBytes > 0;
+}
+
+CollectionFacts generateCollection(const QString& strFolder, int intDVDs) {
+    CollectionFacts facts;
+    QDir(strFolder).removeRecursively();
+    QDir().mkpath(strFolder);
+    const QDir folder(strFolder);
+    const QString strDatabase = folder.filePath(CollectionDatabase::strDatabaseFileName);
+    createCollectionFile(strDatabase);
+    {
+        Connection connection;
+        connection.open(strDatabase);
+        addSuppliedLookups(connection);
+        facts.llCoverBytes = fillDiscs(connection, intDVDs);
+    }
+    writeDefaultCover(folder.filePath(QStringLiteral("front.jpg")),
+                      QStringLiteral("No Front Cover"));
+    writeDefaultCover(folder.filePath(QStringLiteral("back.jpg")), QStringLiteral("No Back Cover"));
+    facts.intDVDs = intDVDs;
+    facts.llFileBytes = QFileInfo(strDatabase).size();
+    writeFacts(strFolder, facts);
+    return facts;
+}
+
+QString largeCoverPath(const QString& strDataFolder) {
+    return QDir(strDataFolder).filePath(QStringLiteral("cover-5mb.jpg"));
+}
+
+bool largeCoverExists(const QString& strDataFolder) {
+    return QFileInfo(largeCoverPath(strDataFolder)).size() > 4 * 1024 * 1024;
+}
+
+void generateLargeCover(const QString& strDataFolder) {
+    std::printf("Drawing a cover of about 5 MB\n");
+    QFile file(largeCoverPath(strDataFolder));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(makeLargeCover(5 * 1024 * 1024));
+}

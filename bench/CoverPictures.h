@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <vector>
+
+// Real JPEG files for generated DVDs: drawn covers (bands, shapes, a grain
+// of noise) whose quality is chosen so each file comes close to a size.
+// The same seed gives the same pictures.
+std::vector<QByteArray> makeCoverPool(int intCount, int intTargetBytes, unsigned int intSeed);
+
+// One large photograph-like JPEG of about the given size, for the cover of a
+// DVD that a user scanned at high resolution.
+QByteArray makeLargeCover(int intTargetBytes);

@@ -1,0 +1,110 @@
+// Opening, showing, adding and deleting one DVD in a large collection.
+#include "BenchClock.h"
+#include "DiscTree.h"
+#include "PaintWatch.h"
+#include "ProgramUnderTest.h"
+#include "Scenario.h"
+#include "ScenarioReport.h"
+#include "frmMain.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+constexpr int kGeneralTab = 0, kCoverTab = 1;
+
+// Clicks a DVD a third of the way down the tree with the page of the tab
+// shown, and times it until the click returns and until the page is painted.
+int timeShowDVD(const ScenarioContext& context, int intTab, QWidget* (*pageOf)(frmMain&)) {
+    ProgramUnderTest program(context);
+    if (!program.start())
+        return 1;
+    frmMain& window = program.window();
+    if (intTab != window.controls().pages.tabMain->currentIndex()) {
+        window.controls().pages.tabMain->setCurrentIndex(intTab);
+        program.settle(pageOf(window));
+    }
+    TreeNode* node = program.dvdNodeAt(1.0 / 3);
+    if (!node) {
+        ScenarioReport::error(QStringLiteral("the collection is empty"));
+        return 1;
+    }
+    program.revealNode(node);
+    PaintWatch watch(pageOf(window));
+    const qint64 beforeNs = monotonicNs();
+    program.clickNode(node);
+    ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
+    reportUntilIdle(watch, "idle_ms", beforeNs);
+    if (window.global().objCurrentDVD->lngID() < 1)
+        ScenarioReport::error(QStringLiteral("the click opened no DVD"));
+    else if (intTab == kCoverTab && window.controls().pages.imgTmp->pixmap().isNull())
+        ScenarioReport::error(QStringLiteral("no cover picture is shown"));
+    return program.succeeded() ? 0 : 1;
+}
+
+QWidget* generalPage(frmMain& window) {
+    return window.controls().pages.txtTitle;
+}
+QWidget* coverPicture(frmMain& window) {
+    return window.controls().pages.imgTmp;
+}
+} // namespace
+
+int runShowGeneral(const ScenarioContext& context) {
+    return timeShowDVD(context, kGeneralTab, generalPage);
+}
+int runShowCover(const ScenarioContext& context) {
+    return timeShowDVD(context, kCoverTab, coverPicture);
+}
+
+// New DVD, a typed title, then Add DVD confirmed: the Add DVD click is timed
+// ("ms", "idle_ms"), New DVD on its own ("new_ms").
+int runAddDVD(const ScenarioContext& context) {
+    ProgramUnderTest program(context);
+    if (!program.start())
+        return 1;
+    frmMainControls& c = program.window().controls();
+    qint64 beforeNs = monotonicNs();
+    c.btnNew->click();
+    ScenarioReport::milliseconds("new_ms", beforeNs, monotonicNs());
+    QTest::keyClicks(c.pages.txtTitle, QStringLiteral("Benchmark: Le Diner de Cons"));
+    program.settle(c.pages.txtTitle);
+    const int intNodesBefore = c.treDiscs->Nodes().Count();
+    PaintWatch watch(c.treDiscs->viewport());
+    beforeNs = monotonicNs();
+    c.btnAddDVD->click();
+    ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
+    reportUntilIdle(watch, "idle_ms", beforeNs);
+    if (c.treDiscs->Nodes().Count() != intNodesBefore + 1)
+        ScenarioReport::error(QStringLiteral("Add DVD added no node"));
+    return program.succeeded() ? 0 : 1;
+}
+
+// A DVD halfway down is opened, then Delete DVD confirmed is timed.
+int runDeleteDVD(const ScenarioContext& context) {
+    ProgramUnderTest program(context);
+    if (!program.start())
+        return 1;
+    frmMainControls& c = program.window().controls();
+    TreeNode* node = program.dvdNodeAt(0.5);
+    if (!node) {
+        ScenarioReport::error(QStringLiteral("the collection is empty"));
+        return 1;
+    }
+    program.revealNode(node);
+    program.clickNode(node);
+    program.settle(c.pages.txtTitle);
+    const int intNodesBefore = c.treDiscs->Nodes().Count();
+    PaintWatch watch(c.treDiscs->viewport());
+    const qint64 beforeNs = monotonicNs();
+    c.btnDelete->click();
+    ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
+    reportUntilIdle(watch, "idle_ms", beforeNs);
+    if (c.treDiscs->Nodes().Count() != intNodesBefore - 1)
+        ScenarioReport::error(QStringLiteral("Delete DVD removed no node"));
+    return program.succeeded() ? 0 : 1;
+}

@@ -1,0 +1,95 @@
+#include "ProgramUnderTest.h"
+
+#include "BenchClock.h"
+#include "DiscTree.h"
+#include "FatalError.h"
+#include "MsgBox.h"
+#include "PaintWatch.h"
+#include "ScenarioReport.h"
+#include "StartUp.h"
+#include "fillTree.h"
+#include "frmMain.h"
+
+#include <QTest>
+
+namespace {
+// An untimed step that changes nothing on the screen paints nothing: this
+// long is waited for instead.
+constexpr int kSettleMs = 500;
+} // namespace
+
+ProgramUnderTest::ProgramUnderTest(const ScenarioContext& context)
+    : m_app(std::make_unique<ReelboxApplication>(context.argc, context.argv)),
+      m_strFolder(context.strFolder) {
+    m_app->setApplicationName(QStringLiteral("Reelbox"));
+    MsgBox::setHandler([this](const MsgBoxRequest& request) {
+        if (request.buttons == MsgBoxButtons::YesNo)
+            return MsgBoxAnswer::Yes;
+        ++m_intUnexpected;
+        ScenarioReport::error(QStringLiteral("message box: ") + request.strText);
+        return MsgBoxAnswer::Ok;
+    });
+    FatalError::setEndHandler([this](int) { ++m_intUnexpected; });
+}
+
+ProgramUnderTest::~ProgramUnderTest() {
+    m_window.reset();
+    MsgBox::setHandler({});
+}
+
+bool ProgramUnderTest::start() {
+    m_window = startProgram(m_strFolder);
+    m_startedNs = monotonicNs();
+    if (!m_window)
+        return false;
+    PaintWatch watch(m_window->controls().treDiscs->viewport());
+    m_window->show();
+    m_shownNs = monotonicNs();
+    if (!watch.waitUntilIdle()) {
+        ScenarioReport::error(QStringLiteral("the tree was never painted"));
+        return false;
+    }
+    m_idleNs = monotonicNs();
+    return succeeded();
+}
+
+bool ProgramUnderTest::succeeded() const {
+    return m_window && m_intUnexpected == 0;
+}
+
+TreeNode* ProgramUnderTest::dvdNodeAt(double dblFraction) {
+    TreeNodes& nodes = m_window->controls().treDiscs->Nodes();
+    int intFirstDVD = 1;
+    while (intFirstDVD <= nodes.Count() && !nodes.Item(intFirstDVD)->Key.startsWith(kDVDNodePrefix))
+        ++intFirstDVD;
+    const int intDVDs = nodes.Count() - intFirstDVD + 1;
+    if (intDVDs < 1)
+        return nullptr;
+    return nodes.Item(intFirstDVD + qBound(0, int(dblFraction * intDVDs), intDVDs - 1));
+}
+
+void ProgramUnderTest::revealNode(TreeNode* node) {
+    DiscTree* tree = m_window->controls().treDiscs;
+    PaintWatch watch(tree->viewport());
+    tree->scrollTo(tree->model().indexOf(node));
+    watch.waitUntilIdle(kSettleMs);
+}
+
+void ProgramUnderTest::clickNode(TreeNode* node) {
+    DiscTree* tree = m_window->controls().treDiscs;
+    const QRect place = tree->visualRect(tree->model().indexOf(node));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+}
+
+void ProgramUnderTest::settle(QWidget* painted) {
+    PaintWatch watch(painted);
+    watch.waitUntilIdle(kSettleMs);
+}
+
+void reportUntilIdle(PaintWatch& watch, const char* strKey, qint64 beforeNs) {
+    if (!watch.waitUntilIdle()) {
+        ScenarioReport::error(QStringLiteral("no repaint after the action"));
+        return;
+    }
+    ScenarioReport::milliseconds(strKey, beforeNs, monotonicNs());
+}

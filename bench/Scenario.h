@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// Where a scenario process works: the program folder it opens and the data
+// folder that holds the shared inputs (such as the large cover picture).
+struct ScenarioContext {
+    int& argc;
+    char** argv;
+    QString strFolder;
+    QString strDataFolder;
+};
+
+// One measurement, run in a process of its own so that it reports its own
+// peak memory and finds no cache of an earlier one. It prints its figures
+// (ScenarioReport) and returns the process's exit status.
+using ScenarioRun = int (*)(const ScenarioContext& context);
+
+enum class ScenarioScope {
+    EverySize,   // read-only, run on each generated collection
+    LargestCopy, // changes the collection: run on a copy of the largest one
+};
+
+struct Scenario {
+    const char* strName;
+    ScenarioRun run; // null: the code it would measure is not written yet
+    ScenarioScope scope;
+};
+
+const std::vector<Scenario>& allScenarios();
+const Scenario* findScenario(const QString& strName);
+
+// The scenarios, by the file they live in.
+int runStartUp(const ScenarioContext& context);
+int runSortNone(const ScenarioContext& context);
+int runSortGenre(const ScenarioContext& context);
+int runSortRegion(const ScenarioContext& context);
+int runSortRating(const ScenarioContext& context);
+int runFloorSqlite(const ScenarioContext& context);
+int runFloorQtTree(const ScenarioContext& context);
+int runShowGeneral(const ScenarioContext& context);
+int runShowCover(const ScenarioContext& context);
+int runAddDVD(const ScenarioContext& context);
+int runDeleteDVD(const ScenarioContext& context);
+int runStudioEdits(const ScenarioContext& context);
+int runGenreMove(const ScenarioContext& context);
+int runLargeCover(const ScenarioContext& context);

@@ -1,0 +1,35 @@
+#include "Scenario.h"
+
+// The order here is the order in which they run and are listed.
+const std::vector<Scenario>& allScenarios() {
+    static const std::vector<Scenario> scenarios = {
+        {"floor-sqlite", runFloorSqlite, ScenarioScope::EverySize},
+        {"floor-qt-tree", runFloorQtTree, ScenarioScope::EverySize},
+        {"startup", runStartUp, ScenarioScope::EverySize},
+        {"sort-none", runSortNone, ScenarioScope::EverySize},
+        {"sort-genre", runSortGenre, ScenarioScope::EverySize},
+        {"sort-region", runSortRegion, ScenarioScope::EverySize},
+        {"sort-rating", runSortRating, ScenarioScope::EverySize},
+        {"show-general", runShowGeneral, ScenarioScope::LargestCopy},
+        {"show-cover", runShowCover, ScenarioScope::LargestCopy},
+        {"add-dvd", runAddDVD, ScenarioScope::LargestCopy},
+        {"delete-dvd", runDeleteDVD, ScenarioScope::LargestCopy},
+        {"studio-edits", runStudioEdits, ScenarioScope::LargestCopy},
+        {"genre-move", runGenreMove, ScenarioScope::LargestCopy},
+        {"large-cover", runLargeCover, ScenarioScope::LargestCopy},
+        // Waiting for the exports (File menu): each becomes one scenario that
+        // starts the program and times its menu command on the largest copy.
+        {"export-text-file", nullptr, ScenarioScope::LargestCopy},
+        {"export-html-file", nullptr, ScenarioScope::LargestCopy},
+        {"export-spreadsheet", nullptr, ScenarioScope::LargestCopy},
+        {"print-list", nullptr, ScenarioScope::LargestCopy},
+    };
+    return scenarios;
+}
+
+const Scenario* findScenario(const QString& strName) {
+    for (const Scenario& scenario : allScenarios())
+        if (strName == QLatin1String(scenario.strName))
+            return &scenario;
+    return nullptr;
+}
