@@ -22,9 +22,12 @@ QString yearText(double datValue);
 // A numeric text: one number in the regional format, with optional blanks,
 // sign (leading or trailing), grouping, decimal separator, exponent and currency symbol.
 std::optional<double> numericTextValue(const QString& strText, const QLocale& locale = QLocale::system());
-// A numeric text as money, rounded to four decimals; none beyond the money range.
+// A numeric text as money, rounded to four decimals (halves to even); none
+// beyond the money range.
 std::optional<qint64> moneyTextValue(const QString& strText, const QLocale& locale = QLocale::system());
-// A date text in the regional forms, with an optional time of day, as a date value.
+// A date text in the regional short or long form (or yyyy-MM-dd), with an
+// optional time of day, as a date value. Two-digit years read as 1930 to 2029.
 std::optional<double> dateTextValue(const QString& strText, const QLocale& locale = QLocale::system());
-// A four-character numeric text naming a year from 1 to 9999: 1 January of it.
+// A four-character numeric text whose digits name a year from 1 to 9999
+// (blanks around them allowed): 1 January of that year.
 std::optional<double> yearTextValue(const QString& strText, const QLocale& locale = QLocale::system());
