@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+class FocusValidator;
 class QComboBox;
 struct TreeNode;
 
@@ -23,6 +24,11 @@ public:
 
     void fillTree(const QString& strCategoryWord, qint32 lngID);
     QString sortWord() const;
+    // Editors checked before the focus leaves them are registered here.
+    FocusValidator& focusValidator() { return *m_validator; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildWindow();
@@ -30,6 +36,11 @@ private:
     void wireEvents();
     void wireLookupLists();
     void wireOptions();
+    void wireEditors();
+    void wirePlainTextBoxes();
+    void wireConvertedBoxes();
+    void wireCheckBoxes();
+    void wireDragDrop();
     void Form_Load();
     void fillCombo(const QString& strComboName);
     LookupBinding& lookup(const QString& strComboName);
@@ -47,6 +58,13 @@ private:
     void btnAddDVD_Click();
     void deleteDVD_Click();
     void txtTitle_Change();
+    bool txtTitle_Validate();
+    bool txtRunningTime_Validate();
+    void treDiscs_MouseDown(Qt::MouseButton button, const QPoint& point);
+    void treDiscs_MouseMove(Qt::MouseButtons buttons, const QPoint& point);
+    void treDiscs_DragOver(const QPoint& point);
+    void treDiscs_DragDrop(const QPoint& point);
+    TreeNode* objDragNode() const;
 
     void mnuExportToFile_Click();
     void mnuExporttoExcel_Click();
@@ -55,4 +73,8 @@ private:
 
     globalCode m_global;
     frmMainControls m_c;
+    FocusValidator* m_validator = nullptr;
+    // The drag source, held by its key: a rebuilt tree leaves no stale node behind.
+    QString strDragNodeKey;
+    bool blnDragging = false;
 };

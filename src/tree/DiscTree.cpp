@@ -1,6 +1,8 @@
 #include "DiscTree.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <utility>
 
 DiscTree::DiscTree(QWidget* parent) : QTreeView(parent) {
     setObjectName(QStringLiteral("treDiscs"));
@@ -10,7 +12,11 @@ DiscTree::DiscTree(QWidget* parent) : QTreeView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setModel(&m_model);
     setAccessibleName(QStringLiteral("DVD Collection"));
-    connect(this, &QTreeView::clicked, this, [this] { emit Click(); });
+    setAcceptDrops(true);
+    connect(this, &QTreeView::clicked, this, [this] {
+        if (!std::exchange(m_blnClickedOnPress, false))
+            emit Click();
+    });
     connect(this, &QTreeView::expanded, this,
             [this](const QModelIndex& index) { emit Expand(DiscTreeModel::nodeAt(index)); });
     connect(this, &QTreeView::collapsed, this,
