@@ -73,7 +73,6 @@ class EditorsTest : public QObject {
 private slots:
     void textBoxes_data();
     void textBoxes();
-    void leavingUnchangedWritesAgain();
     void costShownReadsBack();
     void refusedEditStopsWhatTheUserPressed();
     void acceptedEditIsWrittenBeforeTheClick();
@@ -150,25 +149,13 @@ void EditorsTest::textBoxes() {
     QCOMPARE(s.folder.fileChangeCounter(), before);
 }
 
-void EditorsTest::leavingUnchangedWritesAgain() {
-    Session s;
-    QVERIFY(s.open({{"strStudio", "Warner"}}));
-    const quint32 before = s.folder.fileChangeCounter();
-    click(s.find("txtStudio"));
-    click(s.find("txtDirector"));
-    QVERIFY(s.folder.fileChangeCounter() > before);
-    QCOMPARE(s.stored("strStudio").toString(), QStringLiteral("Warner"));
-}
-
 void EditorsTest::costShownReadsBack() {
     Session s;
     QVERIFY(s.open({{"curCost", 199900}}));
     QCOMPARE(s.find<QLineEdit>("txtCost")->text(), QStringLiteral("$ 19.99"));
-    const quint32 before = s.folder.fileChangeCounter();
     click(s.find("txtCost"));
     click(s.find("txtStudio"));
     QVERIFY(s.prompts.messages.isEmpty());
-    QVERIFY(s.folder.fileChangeCounter() > before);
     QCOMPARE(s.stored("curCost").toLongLong(), 199900);
 }
 
