@@ -13,6 +13,7 @@ DiscTree::DiscTree(QWidget* parent) : QTreeView(parent) {
     setModel(&m_model);
     setAccessibleName(QStringLiteral("DVD Collection"));
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true); // drag events reach the view through its viewport
     connect(this, &QTreeView::clicked, this, [this] {
         if (!std::exchange(m_blnClickedOnPress, false))
             emit Click();
