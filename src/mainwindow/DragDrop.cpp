@@ -56,7 +56,8 @@ void frmMain::treDiscs_DragDrop(const QPoint& point) {
     if (target && dragged && !isRefusedDropTarget(target, dragged)) {
         const QString strWord = sortWord();
         if (!strWord.isEmpty())
-            setDroppedCategory(strWord, lookup(QStringLiteral("cbo") + strWord).combo, dragged, target, strWord);
+            setDroppedCategory(strWord, lookup(QStringLiteral("cbo") + strWord).combo, dragged,
+                               target, strWord);
     }
     blnDragging = false;
     tree.setDropHighlight(nullptr);

@@ -1,6 +1,5 @@
 #include "FocusValidator.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,7 +42,9 @@ FocusValidator::FocusValidator(QWidget* window) : QObject(window), m_window(wind
     qApp->installEventFilter(this);
 }
 
-FocusValidator::~FocusValidator() { qApp->removeEventFilter(this); }
+FocusValidator::~FocusValidator() {
+    qApp->removeEventFilter(this);
+}
 
 void FocusValidator::registerEditor(QWidget* editor, Check validate) {
     m_checks.insert(editor, std::move(validate));

@@ -25,17 +25,18 @@ bool refuse(const QString& strMessage) {
 }
 
 // An empty box is accepted and writes nothing; any other text must convert.
-template <typename T, typename Write>
-FocusValidator::Check convertedBox(QLineEdit* box, std::optional<T> (*convert)(const QString&, const QLocale&),
-                                   Write write, const QString& strMessage) {
-    return [=] {
+template <typename T>
+FocusValidator::Check
+convertedBox(QLineEdit* box, std::optional<T> (*convert)(const QString&, const QLocale&),
+             const std::unique_ptr<clsDVD>& dvd, void (clsDVD::*write)(T), const char* strMessage) {
+    return [=, &dvd] {
         const QString strText = box->text();
         if (strText.isEmpty())
             return true;
         const std::optional<T> value = convert(strText, QLocale::system());
         if (!value)
-            return refuse(strMessage);
-        write(*value);
+            return refuse(QString::fromLatin1(strMessage));
+        (dvd.get()->*write)(*value);
         return true;
     };
 }
@@ -91,26 +92,23 @@ void frmMain::wirePlainTextBoxes() {
 }
 
 void frmMain::wireConvertedBoxes() {
-    DiscPages& p = m_c.pages;
-    auto dvd = [this] { return m_global.objCurrentDVD.get(); };
-    m_validator->registerEditor(p.txtCost, convertedBox(p.txtCost, &moneyTextValue,
-                                                        [dvd](qint64 v) { dvd()->setCurCost(v); },
-                                                        QStringLiteral("Cost must be a number")));
-    m_validator->registerEditor(p.txtDatePurchased,
-                                convertedBox(p.txtDatePurchased, &dateTextValue,
-                                             [dvd](double v) { dvd()->setDatDatePurchased(v); },
-                                             QStringLiteral("Date purchased must be a date")));
-    m_validator->registerEditor(p.txtMovieYear, convertedBox(p.txtMovieYear, &yearTextValue,
-                                                             [dvd](double v) { dvd()->setDatMovieYear(v); },
-                                                             QStringLiteral("Movie year must be a year")));
-    m_validator->registerEditor(p.txtDVDRelease,
-                                convertedBox(p.txtDVDRelease, &yearTextValue,
-                                             [dvd](double v) { dvd()->setDatDVDRelease(v); },
-                                             QStringLiteral("DVD release must be a year")));
-    m_validator->registerEditor(p.txtRatio, convertedBox(p.txtRatio, &numericTextValue,
-                                                         [dvd](double v) { dvd()->setDblRatio(v); },
-                                                         QStringLiteral("Ratio must be a number")));
-    m_validator->registerEditor(p.txtRunningTime, [this] { return txtRunningTime_Validate(); });
+    const DiscPages& p = m_c.pages;
+    const std::unique_ptr<clsDVD>& dvd = m_global.objCurrentDVD;
+    FocusValidator& v = *m_validator;
+    v.registerEditor(p.txtCost, convertedBox(p.txtCost, &moneyTextValue, dvd, &clsDVD::setCurCost,
+                                             "Cost must be a number"));
+    v.registerEditor(p.txtDatePurchased,
+                     convertedBox(p.txtDatePurchased, &dateTextValue, dvd,
+                                  &clsDVD::setDatDatePurchased, "Date purchased must be a date"));
+    v.registerEditor(p.txtMovieYear,
+                     convertedBox(p.txtMovieYear, &yearTextValue, dvd, &clsDVD::setDatMovieYear,
+                                  "Movie year must be a year"));
+    v.registerEditor(p.txtDVDRelease,
+                     convertedBox(p.txtDVDRelease, &yearTextValue, dvd, &clsDVD::setDatDVDRelease,
+                                  "DVD release must be a year"));
+    v.registerEditor(p.txtRatio, convertedBox(p.txtRatio, &numericTextValue, dvd,
+                                              &clsDVD::setDblRatio, "Ratio must be a number"));
+    v.registerEditor(p.txtRunningTime, [this] { return txtRunningTime_Validate(); });
 }
 
 bool frmMain::txtRunningTime_Validate() {

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <limits>
 
-const QString strRunningTimeMessage =
-    QStringLiteral("Running time must be of form hh, hh:mm, or hh:mm:ss, and total seconds must be less "
-                   "than 65000 seconds \nwhich is 18 hours.  Show me a DVD with a running time more "
-                   "than this and I'll make this field a long.");
+const QString strRunningTimeMessage = QStringLiteral(
+    "Running time must be of form hh, hh:mm, or hh:mm:ss, and total seconds must be less "
+    "than 65000 seconds \nwhich is 18 hours.  Show me a DVD with a running time more "
+    "than this and I'll make this field a long.");
 
 namespace {
 constexpr qint32 kLimit = 65000;
@@ -25,18 +25,33 @@ template <typename T> T checked(qint64 lngValue) {
 
 template <typename T> T converted(double dblValue) {
     const double dblWhole = std::nearbyint(dblValue); // halves to the even neighbour
-    if (dblWhole < double(std::numeric_limits<T>::min()) || dblWhole > double(std::numeric_limits<T>::max()))
+    if (dblWhole < double(std::numeric_limits<T>::min()) ||
+        dblWhole > double(std::numeric_limits<T>::max()))
         throw Overflow{};
     return T(dblWhole);
 }
 
-bool isNumeric(const QString& strText) { return numericTextValue(strText).has_value(); }
-qint32 as32(const QString& strText) { return converted<qint32>(*numericTextValue(strText)); }
-qint16 as16(const QString& strText) { return converted<qint16>(*numericTextValue(strText)); }
-qint32 mul32(qint32 a, qint32 b) { return checked<qint32>(qint64(a) * b); }
-qint32 add32(qint32 a, qint32 b) { return checked<qint32>(qint64(a) + b); }
-qint16 mul16(qint16 a, qint16 b) { return checked<qint16>(qint64(a) * b); }
-qint16 add16(qint16 a, qint16 b) { return checked<qint16>(qint64(a) + b); }
+bool isNumeric(const QString& strText) {
+    return numericTextValue(strText).has_value();
+}
+qint32 as32(const QString& strText) {
+    return converted<qint32>(*numericTextValue(strText));
+}
+qint16 as16(const QString& strText) {
+    return converted<qint16>(*numericTextValue(strText));
+}
+qint32 mul32(qint32 a, qint32 b) {
+    return checked<qint32>(qint64(a) * b);
+}
+qint32 add32(qint32 a, qint32 b) {
+    return checked<qint32>(qint64(a) + b);
+}
+qint16 mul16(qint16 a, qint16 b) {
+    return checked<qint16>(qint64(a) * b);
+}
+qint16 add16(qint16 a, qint16 b) {
+    return checked<qint16>(qint64(a) + b);
+}
 
 // Minutes and seconds after "hh:" (A is the hours' seconds).
 qint16 parseMinutesSeconds(const QString& strRest, qint16 A) {
@@ -82,9 +97,10 @@ qint16 parseTime(const QString& strText) {
     try {
         return parseParts(strText);
     } catch (const Overflow&) {
-        MsgBox::show(QStringLiteral("Congratulations you broke #discCode#parseTime with error: 6 Overflow\n"
-                                    "Send me a tutorial on writing recursive functions and I'll make a "
-                                    "more robust parser"));
+        MsgBox::show(
+            QStringLiteral("Congratulations you broke #discCode#parseTime with error: 6 Overflow\n"
+                           "Send me a tutorial on writing recursive functions and I'll make a "
+                           "more robust parser"));
         return -1;
     }
 }

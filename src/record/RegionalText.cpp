@@ -23,8 +23,8 @@ QStringList dateFormats(const QLocale& locale) {
 
 // No time of day first, then the forms a user types or the pages show.
 QStringList timeFormats(const QLocale& locale) {
-    return {QString(), kTimeOfDayFormat, QStringLiteral("H:mm"), locale.timeFormat(QLocale::ShortFormat),
-            locale.timeFormat(QLocale::LongFormat)};
+    return {QString(), kTimeOfDayFormat, QStringLiteral("H:mm"),
+            locale.timeFormat(QLocale::ShortFormat), locale.timeFormat(QLocale::LongFormat)};
 }
 
 // A two-digit year reads as 1930 to 2029.
@@ -108,7 +108,9 @@ QString dateText(double datValue, const QLocale& locale) {
     return strText;
 }
 
-QString yearText(double datValue) { return QString::number(yearOfDateValue(datValue)); }
+QString yearText(double datValue) {
+    return QString::number(yearOfDateValue(datValue));
+}
 
 std::optional<double> numericTextValue(const QString& strText, const QLocale& locale) {
     const QString strNumber = plainNumber(strText, locale);

@@ -33,7 +33,8 @@ QPixmap DiscTree::CreateDragImage(const TreeNode* node) const {
     QPainter painter(&picture);
     icon.paint(&painter, QRect(1, (picture.height() - 16) / 2, 16, 16));
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(picture.rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, node->Text);
+    painter.drawText(picture.rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     node->Text);
     return picture;
 }
 
@@ -63,7 +64,8 @@ void DiscTree::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
 }
 
-void DiscTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void DiscTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                       const QModelIndex& index) const {
     if (m_dropHighlight && DiscTreeModel::nodeAt(index) == m_dropHighlight) {
         QColor colour = palette().color(QPalette::Highlight);
         colour.setAlpha(90);

@@ -10,8 +10,9 @@ struct TreeNode;
 // current DVD and moves the node. Nothing happens unless the tree is grouped
 // by that word (strSortWord, "" when unsorted), or when the dragged node
 // already stands under the target.
-void setDroppedCategory(const QString& strCategory, QComboBox* cboCategory, const TreeNode* objDragged,
-                        const TreeNode* objTarget, const QString& strSortWord);
+void setDroppedCategory(const QString& strCategory, QComboBox* cboCategory,
+                        const TreeNode* objDragged, const TreeNode* objTarget,
+                        const QString& strSortWord);
 
 // A drop target that is not a category a DVD can be moved to: the root, a
 // DVD node, a node of DVDs without a category ("No ..."), or a node whose

@@ -9,23 +9,24 @@
 #include "frmMain.h"
 #include "parseTime.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QTabBar>
 
 using namespace WindowDriver;
 
 namespace {
-const QString kTitleMessage =
-    QStringLiteral("Cannot update, DVD Title must have more than 1 character and less than 150 characters");
-const QString kOverflowMessage = QStringLiteral(
-    "Congratulations you broke #discCode#parseTime with error: 6 Overflow\nSend me a tutorial on writing "
-    "recursive functions and I'll make a more robust parser");
+const QString kTitleMessage = QStringLiteral(
+    "Cannot update, DVD Title must have more than 1 character and less than 150 characters");
+const QString kOverflowMessage =
+    QStringLiteral("Congratulations you broke #discCode#parseTime with error: 6 Overflow\nSend me "
+                   "a tutorial on writing "
+                   "recursive functions and I'll make a more robust parser");
 
 // A window on a collection of two DVDs, "Heat" open on the General page.
 struct Session {
@@ -46,9 +47,13 @@ struct Session {
         clickDisc(lngHeat);
         return window->global().objCurrentDVD->lngID() == lngHeat;
     }
-    template <typename T = QWidget> T* find(const QString& strName) { return control<T>(window.get(), strName); }
+    template <typename T = QWidget> T* find(const QString& strName) {
+        return control<T>(window.get(), strName);
+    }
     DiscTree* tree() { return window->controls().treDiscs; }
-    void clickDisc(qint32 lngID) { clickTreeNode(tree(), tree()->Nodes().Find("Node_" + QString::number(lngID))); }
+    void clickDisc(qint32 lngID) {
+        clickTreeNode(tree(), tree()->Nodes().Find("Node_" + QString::number(lngID)));
+    }
     // Clicks into the box, replaces its text by typing.
     void type(const QString& strBox, const QString& strText) {
         auto* box = find<QLineEdit>(strBox);
@@ -97,34 +102,71 @@ void EditorsTest::textBoxes_data() {
     const QString cost = "Cost must be a number", movie = "Movie year must be a year";
     const QString release = "DVD release must be a year", date = "Date purchased must be a date";
     const QString ratio = "Ratio must be a number";
-    QTest::newRow("studio") << "txtStudio" << "Pixar" << "strStudio" << QVariant("Pixar") << none;
-    QTest::newRow("studio emptied") << "txtStudio" << "" << "strStudio" << QVariant("") << none;
-    QTest::newRow("director") << "txtDirector" << "Michael Mann" << "strDirector" << QVariant("Michael Mann") << none;
-    QTest::newRow("location") << "txtLocationPurchased" << "Mall" << "strLocationPurchased" << QVariant("Mall") << none;
-    QTest::newRow("cost") << "txtCost" << "$ 1,234.5" << "curCost" << QVariant(12345000) << none;
-    QTest::newRow("cost trailing sign") << "txtCost" << "12.5-" << "curCost" << QVariant(-125000) << none;
-    QTest::newRow("cost abc") << "txtCost" << "abc" << "curCost" << QVariant(50000) << QStringList{cost};
-    QTest::newRow("cost empty") << "txtCost" << "" << "curCost" << QVariant(50000) << none;
-    QTest::newRow("movie year") << "txtMovieYear" << "1999" << "datMovieYear" << QVariant(36161.0) << none;
-    QTest::newRow("movie year empty") << "txtMovieYear" << "" << "datMovieYear" << QVariant(35796.0) << none;
+    QTest::newRow("studio") << "txtStudio"
+                            << "Pixar"
+                            << "strStudio" << QVariant("Pixar") << none;
+    QTest::newRow("studio emptied") << "txtStudio"
+                                    << ""
+                                    << "strStudio" << QVariant("") << none;
+    QTest::newRow("director") << "txtDirector"
+                              << "Michael Mann"
+                              << "strDirector" << QVariant("Michael Mann") << none;
+    QTest::newRow("location") << "txtLocationPurchased"
+                              << "Mall"
+                              << "strLocationPurchased" << QVariant("Mall") << none;
+    QTest::newRow("cost") << "txtCost"
+                          << "$ 1,234.5"
+                          << "curCost" << QVariant(12345000) << none;
+    QTest::newRow("cost trailing sign") << "txtCost"
+                                        << "12.5-"
+                                        << "curCost" << QVariant(-125000) << none;
+    QTest::newRow("cost abc") << "txtCost"
+                              << "abc"
+                              << "curCost" << QVariant(50000) << QStringList{cost};
+    QTest::newRow("cost empty") << "txtCost"
+                                << ""
+                                << "curCost" << QVariant(50000) << none;
+    QTest::newRow("movie year") << "txtMovieYear"
+                                << "1999"
+                                << "datMovieYear" << QVariant(36161.0) << none;
+    QTest::newRow("movie year empty") << "txtMovieYear"
+                                      << ""
+                                      << "datMovieYear" << QVariant(35796.0) << none;
     for (const char* strBad : {"99", "19999", "19.5", "-199", "1e03", "0000"})
-        QTest::addRow("movie year %s", strBad) << "txtMovieYear" << strBad << "datMovieYear" << QVariant(35796.0)
-                                               << QStringList{movie};
-    QTest::newRow("release") << "txtDVDRelease" << "2001" << "datDVDRelease" << QVariant(36892.0) << none;
-    QTest::newRow("release abcd") << "txtDVDRelease" << "abcd" << "datDVDRelease" << QVariant(0.0)
-                                  << QStringList{release};
-    QTest::newRow("date") << "txtDatePurchased" << "3/15/2024" << "datDatePurchased" << QVariant(45366.0) << none;
-    QTest::newRow("date and time") << "txtDatePurchased" << "3/15/2024 18:00" << "datDatePurchased"
-                                   << QVariant(45366.75) << none;
-    QTest::newRow("date day first") << "txtDatePurchased" << "31/12/2024" << "datDatePurchased" << QVariant(0.0)
-                                    << QStringList{date};
-    QTest::newRow("date empty") << "txtDatePurchased" << "" << "datDatePurchased" << QVariant(0.0) << none;
-    QTest::newRow("running time") << "txtRunningTime" << "1:30" << "intRunningTime" << QVariant(5400) << none;
-    QTest::newRow("running time abc") << "txtRunningTime" << "abc" << "intRunningTime" << QVariant(6000)
-                                      << QStringList{strRunningTimeMessage};
-    QTest::newRow("running time overflow") << "txtRunningTime" << "10" << "intRunningTime" << QVariant(6000)
+        QTest::addRow("movie year %s", strBad) << "txtMovieYear" << strBad << "datMovieYear"
+                                               << QVariant(35796.0) << QStringList{movie};
+    QTest::newRow("release") << "txtDVDRelease"
+                             << "2001"
+                             << "datDVDRelease" << QVariant(36892.0) << none;
+    QTest::newRow("release abcd") << "txtDVDRelease"
+                                  << "abcd"
+                                  << "datDVDRelease" << QVariant(0.0) << QStringList{release};
+    QTest::newRow("date") << "txtDatePurchased"
+                          << "3/15/2024"
+                          << "datDatePurchased" << QVariant(45366.0) << none;
+    QTest::newRow("date and time") << "txtDatePurchased"
+                                   << "3/15/2024 18:00"
+                                   << "datDatePurchased" << QVariant(45366.75) << none;
+    QTest::newRow("date day first") << "txtDatePurchased"
+                                    << "31/12/2024"
+                                    << "datDatePurchased" << QVariant(0.0) << QStringList{date};
+    QTest::newRow("date empty") << "txtDatePurchased"
+                                << ""
+                                << "datDatePurchased" << QVariant(0.0) << none;
+    QTest::newRow("running time") << "txtRunningTime"
+                                  << "1:30"
+                                  << "intRunningTime" << QVariant(5400) << none;
+    QTest::newRow("running time abc")
+        << "txtRunningTime"
+        << "abc"
+        << "intRunningTime" << QVariant(6000) << QStringList{strRunningTimeMessage};
+    QTest::newRow("running time overflow") << "txtRunningTime"
+                                           << "10"
+                                           << "intRunningTime" << QVariant(6000)
                                            << QStringList{kOverflowMessage, strRunningTimeMessage};
-    QTest::newRow("running time empty") << "txtRunningTime" << "" << "intRunningTime" << QVariant(6000) << none;
+    QTest::newRow("running time empty") << "txtRunningTime"
+                                        << ""
+                                        << "intRunningTime" << QVariant(6000) << none;
 }
 
 void EditorsTest::textBoxes() {
@@ -259,7 +301,8 @@ void EditorsTest::titleRenamesTheDVDNodeNotASelectedCategory() {
     s.type("txtTitle", "Heat 2");
     click(s.find("txtStudio"));
     QCOMPARE(action->Text, QStringLiteral("Action (1)"));
-    QCOMPARE(s.tree()->Nodes().Find("Node_" + QString::number(s.lngHeat))->Text, QStringLiteral("Heat 2"));
+    QCOMPARE(s.tree()->Nodes().Find("Node_" + QString::number(s.lngHeat))->Text,
+             QStringLiteral("Heat 2"));
 }
 
 void EditorsTest::titleOfNewDVD() {
@@ -297,12 +340,14 @@ void EditorsTest::checkBoxesWriteWhenLeft() {
         QStringList boxes, columns;
     } pages[] = {
         {2,
-         {"chkWidescreen", "chkFullFrame", "chkPanScan", "chk169", "chkEnglish", "chkFrench", "chkGerman",
-          "chkSpanish", "chkPortugese", "chkJapanese", "chkChinese", "chkSubTitleOther", "chkStereo",
-          "chkDolbySurround", "chkDolbyProLogic", "chkdd51", "chkDDEx", "chkDTS", "chkSDDS", "chkAudioOther"},
-         {"blnWidescreen", "blnFullFrame", "blnPanScan", "bln169", "blnEnglish", "blnFrench", "blnGerman",
-          "blnSpanish", "blnPortugese", "blnJapanese", "blnChinese", "blnSubtitleOther", "blnStereo",
-          "blnDolbySurround", "blnDolbyProLogic", "blnDD51", "blnDDEx", "blnDTS", "blnSDDS", "blnAudioOther"}},
+         {"chkWidescreen", "chkFullFrame",     "chkPanScan", "chk169",           "chkEnglish",
+          "chkFrench",     "chkGerman",        "chkSpanish", "chkPortugese",     "chkJapanese",
+          "chkChinese",    "chkSubTitleOther", "chkStereo",  "chkDolbySurround", "chkDolbyProLogic",
+          "chkdd51",       "chkDDEx",          "chkDTS",     "chkSDDS",          "chkAudioOther"},
+         {"blnWidescreen", "blnFullFrame",     "blnPanScan", "bln169",           "blnEnglish",
+          "blnFrench",     "blnGerman",        "blnSpanish", "blnPortugese",     "blnJapanese",
+          "blnChinese",    "blnSubtitleOther", "blnStereo",  "blnDolbySurround", "blnDolbyProLogic",
+          "blnDD51",       "blnDDEx",          "blnDTS",     "blnSDDS",          "blnAudioOther"}},
         {3,
          {"chkSceneAccess", "chkAnimatedMenus", "chkMakingOf", "chkCommentary", "chkDeletedScenes",
           "chkTheatricalTrailer", "chkBios", "chkDVDROM"},

@@ -1,11 +1,11 @@
 // The editors under German regional settings: the program reads what it shows.
+#include "DiscTree.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
 #include "frmMain.h"
-#include "DiscTree.h"
 
 #include <QLineEdit>
 
@@ -42,7 +42,8 @@ private:
 
 void GermanEditorsTest::shownTextsReadBack() {
     Open o;
-    QVERIFY(open(o, {{"curCost", 12345600}, {"datDatePurchased", 45366.75}, {"datMovieYear", 36161.0}}));
+    QVERIFY(open(
+        o, {{"curCost", 12345600}, {"datDatePurchased", 45366.75}, {"datMovieYear", 36161.0}}));
     const struct {
         const char *box, *shown, *column;
     } boxes[] = {{"txtCost", "€ 1234,56", "curCost"},
@@ -64,11 +65,26 @@ void GermanEditorsTest::typedTexts_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("stored"); // empty: refused
-    QTest::newRow("cost grouped") << "txtCost" << "1.234,5 €" << "curCost" << "12345000";
-    QTest::newRow("cost with a point") << "txtCost" << "12.34.5" << "curCost" << "";
-    QTest::newRow("date") << "txtDatePurchased" << "15.03.24" << "datDatePurchased" << "45366";
-    QTest::newRow("date month first") << "txtDatePurchased" << "3/15/2024" << "datDatePurchased" << "";
-    QTest::newRow("running time 1,5 hours") << "txtRunningTime" << "1,5" << "intRunningTime" << "7200";
+    QTest::newRow("cost grouped") << "txtCost"
+                                  << "1.234,5 €"
+                                  << "curCost"
+                                  << "12345000";
+    QTest::newRow("cost with a point") << "txtCost"
+                                       << "12.34.5"
+                                       << "curCost"
+                                       << "";
+    QTest::newRow("date") << "txtDatePurchased"
+                          << "15.03.24"
+                          << "datDatePurchased"
+                          << "45366";
+    QTest::newRow("date month first") << "txtDatePurchased"
+                                      << "3/15/2024"
+                                      << "datDatePurchased"
+                                      << "";
+    QTest::newRow("running time 1,5 hours") << "txtRunningTime"
+                                            << "1,5"
+                                            << "intRunningTime"
+                                            << "7200";
 }
 
 void GermanEditorsTest::typedTexts() {

@@ -32,18 +32,41 @@ void RegionalTextTest::numericText_data() {
         const char *locale, *text;
         double value;
     } rows[] = {
-        {"en_US", "12", 12},          {"en_US", " 12 ", 12},        {"en_US", "-12", -12},
-        {"en_US", "12-", -12},        {"en_US", "5+", 5},           {"en_US", "1,234.5", 1234.5},
-        {"en_US", "1e03", 1000},      {"en_US", "1.5E-2", 0.015},   {"en_US", "$ 19.99", 19.99},
-        {"en_US", "$19.99", 19.99},   {"en_US", "19.99 $", 19.99},  {"en_US", "$ -3.5", -3.5},
-        {"en_US", "-$3.5", -3.5},     {"en_US", "$ 3.5-", -3.5},    {"en_US", "", kNone},
-        {"en_US", "   ", kNone},      {"en_US", "abc", kNone},      {"en_US", "$", kNone},
-        {"en_US", "1,2", kNone},      {"en_US", "12-3", kNone},     {"en_US", "--5", kNone},
-        {"en_US", "-5-", kNone},      {"en_US", "1.2.3", kNone},    {"en_US", "inf", kNone},
-        {"en_US", "nan", kNone},      {"en_US", "1e999", kNone},    {"en_US", "\u20ac 5", kNone},
-        {"de_DE", "1.234,5", 1234.5}, {"de_DE", "12,5", 12.5},      {"de_DE", "\u20ac 19,99", 19.99},
-        {"de_DE", "19,99 \u20ac", 19.99}, {"de_DE", "12,5-", -12.5}, {"de_DE", "1e03", 1000},
-        {"de_DE", "1,234.5", kNone},  {"de_DE", "$ 5", kNone},
+        {"en_US", "12", 12},
+        {"en_US", " 12 ", 12},
+        {"en_US", "-12", -12},
+        {"en_US", "12-", -12},
+        {"en_US", "5+", 5},
+        {"en_US", "1,234.5", 1234.5},
+        {"en_US", "1e03", 1000},
+        {"en_US", "1.5E-2", 0.015},
+        {"en_US", "$ 19.99", 19.99},
+        {"en_US", "$19.99", 19.99},
+        {"en_US", "19.99 $", 19.99},
+        {"en_US", "$ -3.5", -3.5},
+        {"en_US", "-$3.5", -3.5},
+        {"en_US", "$ 3.5-", -3.5},
+        {"en_US", "", kNone},
+        {"en_US", "   ", kNone},
+        {"en_US", "abc", kNone},
+        {"en_US", "$", kNone},
+        {"en_US", "1,2", kNone},
+        {"en_US", "12-3", kNone},
+        {"en_US", "--5", kNone},
+        {"en_US", "-5-", kNone},
+        {"en_US", "1.2.3", kNone},
+        {"en_US", "inf", kNone},
+        {"en_US", "nan", kNone},
+        {"en_US", "1e999", kNone},
+        {"en_US", "\u20ac 5", kNone},
+        {"de_DE", "1.234,5", 1234.5},
+        {"de_DE", "12,5", 12.5},
+        {"de_DE", "\u20ac 19,99", 19.99},
+        {"de_DE", "19,99 \u20ac", 19.99},
+        {"de_DE", "12,5-", -12.5},
+        {"de_DE", "1e03", 1000},
+        {"de_DE", "1,234.5", kNone},
+        {"de_DE", "$ 5", kNone},
     };
     for (const auto& row : rows)
         QTest::addRow("%s %s", row.locale, row.text)
@@ -71,7 +94,8 @@ void RegionalTextTest::costRoundTrip_data() {
     QTest::newRow("en_US -0.5") << "en_US" << qint64(-5000) << "$ -0.5";
     QTest::newRow("en_US ungrouped") << "en_US" << qint64(12345678901234) << "$ 1234567890.1234";
     QTest::newRow("de_DE 19.99") << "de_DE" << qint64(199900) << QString::fromUtf8("€ 19,99");
-    QTest::newRow("de_DE -1234.0001") << "de_DE" << qint64(-12340001) << QString::fromUtf8("€ -1234,0001");
+    QTest::newRow("de_DE -1234.0001")
+        << "de_DE" << qint64(-12340001) << QString::fromUtf8("€ -1234,0001");
     QTest::newRow("fr_FR 12.5") << "fr_FR" << qint64(125000) << QString::fromUtf8("€ 12,5");
 }
 
@@ -80,7 +104,8 @@ void RegionalTextTest::costRoundTrip() {
     QFETCH(qint64, cost);
     QFETCH(QString, text);
     const QLocale regional(locale);
-    const QString shown = costText(cost, regional.currencySymbol(QLocale::CurrencySymbol), regional);
+    const QString shown =
+        costText(cost, regional.currencySymbol(QLocale::CurrencySymbol), regional);
     QCOMPARE(shown, text);
     QCOMPARE(moneyTextValue(shown, regional).value_or(-1), cost);
 }
@@ -99,19 +124,37 @@ void RegionalTextTest::dateText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDateTime>("value");
     const QDateTime none;
-    QTest::newRow("en_US four-digit year") << "en_US" << "3/15/2024" << QDateTime(QDate(2024, 3, 15), QTime());
-    QTest::newRow("en_US two-digit year, this century") << "en_US" << "3/15/24" << QDateTime(QDate(2024, 3, 15), QTime());
-    QTest::newRow("en_US two-digit year, last century") << "en_US" << "12/31/99" << QDateTime(QDate(1999, 12, 31), QTime());
-    QTest::newRow("en_US with time") << "en_US" << "3/15/2024 13:05" << QDateTime(QDate(2024, 3, 15), QTime(13, 5));
-    QTest::newRow("en_US with a.m./p.m. time") << "en_US" << "3/15/2024 1:05 PM" << QDateTime(QDate(2024, 3, 15), QTime(13, 5));
-    QTest::newRow("en_US ISO") << "en_US" << "2024-03-15" << QDateTime(QDate(2024, 3, 15), QTime());
-    QTest::newRow("en_US month 13") << "en_US" << "13/1/2020" << none;
-    QTest::newRow("en_US day first") << "en_US" << "15.03.2024" << none;
-    QTest::newRow("en_US words") << "en_US" << "soon" << none;
-    QTest::newRow("en_US empty") << "en_US" << "" << none;
-    QTest::newRow("de_DE short") << "de_DE" << "15.03.24" << QDateTime(QDate(2024, 3, 15), QTime());
-    QTest::newRow("de_DE with seconds") << "de_DE" << " 15.03.2024 13:05:09 " << QDateTime(QDate(2024, 3, 15), QTime(13, 5, 9));
-    QTest::newRow("de_DE month first") << "de_DE" << "3/15/2024" << none;
+    QTest::newRow("en_US four-digit year") << "en_US"
+                                           << "3/15/2024" << QDateTime(QDate(2024, 3, 15), QTime());
+    QTest::newRow("en_US two-digit year, this century")
+        << "en_US"
+        << "3/15/24" << QDateTime(QDate(2024, 3, 15), QTime());
+    QTest::newRow("en_US two-digit year, last century")
+        << "en_US"
+        << "12/31/99" << QDateTime(QDate(1999, 12, 31), QTime());
+    QTest::newRow("en_US with time")
+        << "en_US"
+        << "3/15/2024 13:05" << QDateTime(QDate(2024, 3, 15), QTime(13, 5));
+    QTest::newRow("en_US with a.m./p.m. time")
+        << "en_US"
+        << "3/15/2024 1:05 PM" << QDateTime(QDate(2024, 3, 15), QTime(13, 5));
+    QTest::newRow("en_US ISO") << "en_US"
+                               << "2024-03-15" << QDateTime(QDate(2024, 3, 15), QTime());
+    QTest::newRow("en_US month 13") << "en_US"
+                                    << "13/1/2020" << none;
+    QTest::newRow("en_US day first") << "en_US"
+                                     << "15.03.2024" << none;
+    QTest::newRow("en_US words") << "en_US"
+                                 << "soon" << none;
+    QTest::newRow("en_US empty") << "en_US"
+                                 << "" << none;
+    QTest::newRow("de_DE short") << "de_DE"
+                                 << "15.03.24" << QDateTime(QDate(2024, 3, 15), QTime());
+    QTest::newRow("de_DE with seconds")
+        << "de_DE"
+        << " 15.03.2024 13:05:09 " << QDateTime(QDate(2024, 3, 15), QTime(13, 5, 9));
+    QTest::newRow("de_DE month first") << "de_DE"
+                                       << "3/15/2024" << none;
 }
 
 void RegionalTextTest::dateText() {
@@ -153,7 +196,8 @@ void RegionalTextTest::yearText_data() {
     QTest::newRow("1999") << "1999" << 1999;
     QTest::newRow("0001") << "0001" << 1;
     QTest::newRow("blank and three digits") << " 999" << 999;
-    for (const char* strText : {"19.5", "-199", "1e03", "0000", "199", "19999", "", "abcd", "1,99", "199-"})
+    for (const char* strText :
+         {"19.5", "-199", "1e03", "0000", "199", "19999", "", "abcd", "1,99", "199-"})
         QTest::newRow(strText) << QString::fromLatin1(strText) << 0;
 }
 
@@ -161,7 +205,8 @@ void RegionalTextTest::yearText() {
     QFETCH(QString, text);
     QFETCH(int, year);
     for (const char* strLocale : {"en_US", "de_DE"}) {
-        const std::optional<double> read = yearTextValue(text, QLocale(QString::fromLatin1(strLocale)));
+        const std::optional<double> read =
+            yearTextValue(text, QLocale(QString::fromLatin1(strLocale)));
         if (year == 0) {
             QVERIFY2(!read, strLocale);
             continue;

@@ -18,7 +18,8 @@ private slots:
 private:
     // Presses on the node and moves with the button held, through the window:
     // a left press on a DVD node starts its drag.
-    static void pressAndMove(GroupedCollection& c, TreeNode* pressed, Qt::MouseButton button = Qt::LeftButton);
+    static void pressAndMove(GroupedCollection& c, TreeNode* pressed,
+                             Qt::MouseButton button = Qt::LeftButton);
     // The drag events that the windowing system then sends to the tree.
     static void dropAt(GroupedCollection& c, QPoint target, bool blnDrop = true);
     static void drag(GroupedCollection& c, TreeNode* dragged, QPoint target) {
@@ -83,8 +84,8 @@ void DragDropTest::drops() {
     c.folder.exec("INSERT INTO Genres VALUES (8, 'No Budget'), (9, 'Ronin')");
     QVERIFY(c.open());
     const QStringList before = WindowDriver::nodeTexts(c.tree());
-    const QPoint point =
-        target.isEmpty() ? QPoint(10, c.tree()->viewport()->height() - 5) : c.pointOf(c.node(target));
+    const QPoint point = target.isEmpty() ? QPoint(10, c.tree()->viewport()->height() - 5)
+                                          : c.pointOf(c.node(target));
     QVERIFY(target.isEmpty() == !c.tree()->HitTest(point));
     pressAndMove(c, c.disc(c.lngRonin)); // loads Ronin, which stores its default covers
     const quint32 counter = c.folder.fileChangeCounter();

@@ -25,8 +25,8 @@ void MoveNodeTest::actionToDrama() {
     c.clickDisc(c.lngRonin);
     c.choose("cboGenre", "Drama");
     QCOMPARE(c.folder.column(c.lngRonin, "lngGenre").toInt(), 3);
-    QCOMPARE(c.categoryTexts(),
-             (QStringList{"No Genre (1)", "Action (2)", "Comedy", "Drama (2)", "Horror (Classic) (1)"}));
+    QCOMPARE(c.categoryTexts(), (QStringList{"No Genre (1)", "Action (2)", "Comedy", "Drama (2)",
+                                             "Horror (Classic) (1)"}));
     TreeNode* drama = c.node("Drama");
     TreeNode* moved = c.disc(c.lngRonin);
     QCOMPARE(moved->Parent, drama);
@@ -139,8 +139,8 @@ void MoveNodeTest::selectedCategoryIsNeverMoved() {
         QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.lngHeat);
         c.choose("cboGenre", QString::fromLatin1(strPressed) == "Action" ? "Drama" : "Comedy");
     }
-    QCOMPARE(c.categoryTexts(),
-             (QStringList{"No Genre (1)", "Action (2)", "Comedy (1)", "Drama (1)", "Horror (Classic) (1)"}));
+    QCOMPARE(c.categoryTexts(), (QStringList{"No Genre (1)", "Action (2)", "Comedy (1)",
+                                             "Drama (1)", "Horror (Classic) (1)"}));
     QCOMPARE(c.node("Action")->Parent, c.tree()->Nodes().Root());
     QCOMPARE(c.disc(c.lngHeat)->Parent, c.node("Comedy"));
     QCOMPARE(c.tree()->Nodes().Count(), 12);
