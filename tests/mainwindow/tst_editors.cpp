@@ -90,6 +90,7 @@ private slots:
     void listsAndOptionsWriteOnClick();
     void closingChecksThePendingEdit();
     void menuCommandsRunNoCheck();
+    void accessKeyLeavesOnlyWhenAccepted();
 };
 
 void EditorsTest::textBoxes_data() {
@@ -419,6 +420,20 @@ void EditorsTest::menuCommandsRunNoCheck() {
     QVERIFY(s.prompts.messages.isEmpty());
     QCOMPARE(s.window->global().intEditMode, qint16(1));
     QCOMPARE(s.stored("curCost").toLongLong(), 0);
+}
+
+void EditorsTest::accessKeyLeavesOnlyWhenAccepted() {
+    Session s;
+    QVERIFY(s.open());
+    s.find<QLabel>("Label13")->setText("&Running Time"); // Alt+R: the running time's box
+    s.type("txtCost", "abc");
+    QTest::keyClick(s.window.get(), Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(s.prompts.texts(), QStringList{"Cost must be a number"});
+    QCOMPARE(s.focused(), s.find("txtCost"));
+    s.type("txtCost", "3");
+    QTest::keyClick(s.window.get(), Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(s.focused(), s.find("txtRunningTime"));
+    QCOMPARE(s.stored("curCost").toLongLong(), 30000);
 }
 
 REELBOX_TEST_MAIN(EditorsTest)
