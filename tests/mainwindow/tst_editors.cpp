@@ -29,7 +29,7 @@ const QString kOverflowMessage =
                    "recursive functions and I'll make a more robust parser");
 
 // A window on a collection of two DVDs, "Heat" open on the General page.
-struct Session {
+struct Editing {
     ProgramFolder folder;
     Prompts prompts;
     std::unique_ptr<frmMain> window;
@@ -176,7 +176,7 @@ void EditorsTest::textBoxes() {
     QFETCH(QString, column);
     QFETCH(QVariant, stored);
     QFETCH(QStringList, messages);
-    Session s;
+    Editing s;
     QVERIFY(s.open({{"curCost", 50000}, {"datMovieYear", 35796.0}, {"intRunningTime", 6000}}));
     const quint32 before = s.folder.fileChangeCounter();
     s.type(box, text);
@@ -193,7 +193,7 @@ void EditorsTest::textBoxes() {
 }
 
 void EditorsTest::costShownReadsBack() {
-    Session s;
+    Editing s;
     QVERIFY(s.open({{"curCost", 199900}}));
     QCOMPARE(s.find<QLineEdit>("txtCost")->text(), QStringLiteral("$ 19.99"));
     click(s.find("txtCost"));
@@ -203,7 +203,7 @@ void EditorsTest::costShownReadsBack() {
 }
 
 void EditorsTest::refusedEditStopsWhatTheUserPressed() {
-    Session s;
+    Editing s;
     QVERIFY(s.open());
     s.type("txtCost", "abc");
     auto* tabs = s.find<QTabBar>("tabMain");
@@ -231,7 +231,7 @@ void EditorsTest::refusedEditStopsWhatTheUserPressed() {
 }
 
 void EditorsTest::acceptedEditIsWrittenBeforeTheClick() {
-    Session s;
+    Editing s;
     QVERIFY(s.open());
     s.type("txtStudio", "Pixar");
     s.clickDisc(s.lngAlien);
@@ -248,7 +248,7 @@ void EditorsTest::acceptedEditIsWrittenBeforeTheClick() {
 }
 
 void EditorsTest::tabMovesOnOnlyWhenAccepted() {
-    Session s;
+    Editing s;
     QVERIFY(s.open());
     auto* year = s.find<QLineEdit>("txtMovieYear");
     s.type("txtMovieYear", "99");
@@ -279,7 +279,7 @@ void EditorsTest::titleOfOpenDVD_data() {
 void EditorsTest::titleOfOpenDVD() {
     QFETCH(int, length);
     QFETCH(bool, accepted);
-    Session s;
+    Editing s;
     QVERIFY(s.open());
     const QString title(length, u'x');
     s.type("txtTitle", title);
@@ -293,7 +293,7 @@ void EditorsTest::titleOfOpenDVD() {
 }
 
 void EditorsTest::titleRenamesTheDVDNodeNotASelectedCategory() {
-    Session s;
+    Editing s;
     QVERIFY(s.open({{"lngGenre", 1}}));
     click(s.find("optGenreSort"));
     TreeNode* action = s.tree()->Nodes().Find("Action");
@@ -307,7 +307,7 @@ void EditorsTest::titleRenamesTheDVDNodeNotASelectedCategory() {
 }
 
 void EditorsTest::titleOfNewDVD() {
-    Session s;
+    Editing s;
     QVERIFY(s.open());
     auto* add = s.find<QPushButton>("btnAddDVD");
     click(s.find("btnNew"));
@@ -334,7 +334,7 @@ void EditorsTest::titleOfNewDVD() {
 }
 
 void EditorsTest::checkBoxesWriteWhenLeft() {
-    Session s;
+    Editing s;
     QVERIFY(s.open());
     const struct {
         int tab;
@@ -373,7 +373,7 @@ void EditorsTest::checkBoxesWriteWhenLeft() {
 }
 
 void EditorsTest::listsAndOptionsWriteOnClick() {
-    Session s;
+    Editing s;
     QVERIFY(s.open());
     auto* review = s.find<QComboBox>("cboUserReview");
     click(review);
@@ -398,7 +398,7 @@ void EditorsTest::listsAndOptionsWriteOnClick() {
 }
 
 void EditorsTest::closingChecksThePendingEdit() {
-    Session s;
+    Editing s;
     QVERIFY(s.open());
     s.type("txtCost", "abc");
     QVERIFY(!s.window->close());
@@ -411,7 +411,7 @@ void EditorsTest::closingChecksThePendingEdit() {
 }
 
 void EditorsTest::menuCommandsRunNoCheck() {
-    Session s;
+    Editing s;
     QVERIFY(s.open());
     s.type("txtCost", "abc");
     auto* newDVD = s.window->findChild<QAction*>("mnuNewDVD");
@@ -423,7 +423,7 @@ void EditorsTest::menuCommandsRunNoCheck() {
 }
 
 void EditorsTest::accessKeyLeavesOnlyWhenAccepted() {
-    Session s;
+    Editing s;
     QVERIFY(s.open());
     s.find<QLabel>("Label13")->setText("&Running Time"); // Alt+R: the running time's box
     s.type("txtCost", "abc");
