@@ -1,5 +1,6 @@
 // The Cover page: Front/Back, Load Picture and the summary.
 #include "FileDialogs.h"
+#include "FocusValidator.h"
 #include "MsgBox.h"
 #include "PictureFileCheck.h"
 #include "frmMain.h"
@@ -17,6 +18,11 @@ const QString kBack = QStringLiteral("Back Cover");
 void frmMain::wireCoverPage() {
     connect(m_c.btnFrontBack, &QPushButton::clicked, this, &frmMain::btnFrontBack_Click);
     connect(m_c.btnLoadPicture, &QPushButton::clicked, this, &frmMain::btnLoadPicture_Click);
+    // The summary is always accepted; it is stored as the focus leaves the box.
+    m_validator->registerEditor(m_c.pages.txtSummary, [this] {
+        txtSummary_Validate();
+        return true;
+    });
 }
 
 void frmMain::btnFrontBack_Click() {

@@ -114,6 +114,8 @@ void frmMain::wireEvents() {
     connect(m_c.mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
     wireLookupLists();
     wireOptions();
+    wireEditors();
+    wireDragDrop();
     wireCoverPage();
 }
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class FocusValidator;
 class QComboBox;
 class frmAbout;
 struct TreeNode;
@@ -25,6 +26,11 @@ public:
 
     void fillTree(const QString& strCategoryWord, qint32 lngID);
     QString sortWord() const;
+    // Editors checked before the focus leaves them are registered here.
+    FocusValidator& focusValidator() { return *m_validator; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildWindow();
@@ -33,6 +39,11 @@ private:
     void wireEvents();
     void wireLookupLists();
     void wireOptions();
+    void wireEditors();
+    void wirePlainTextBoxes();
+    void wireConvertedBoxes();
+    void wireCheckBoxes();
+    void wireDragDrop();
     void Form_Load();
     void fillCombo(const QString& strComboName);
     LookupBinding& lookup(const QString& strComboName);
@@ -50,6 +61,13 @@ private:
     void btnAddDVD_Click();
     void deleteDVD_Click();
     void txtTitle_Change();
+    bool txtTitle_Validate();
+    bool txtRunningTime_Validate();
+    void treDiscs_MouseDown(Qt::MouseButton button, const QPoint& point);
+    void treDiscs_MouseMove(Qt::MouseButtons buttons, const QPoint& point);
+    void treDiscs_DragOver(const QPoint& point);
+    void treDiscs_DragDrop(const QPoint& point);
+    TreeNode* objDragNode() const;
 
     void wireCoverPage();
     void btnFrontBack_Click();
@@ -64,4 +82,8 @@ private:
     globalCode m_global;
     frmMainControls m_c;
     QPointer<frmAbout> m_frmAbout;
+    FocusValidator* m_validator = nullptr;
+    // The drag source, held by its key: a rebuilt tree leaves no stale node behind.
+    QString strDragNodeKey;
+    bool blnDragging = false;
 };

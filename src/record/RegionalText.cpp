@@ -4,6 +4,72 @@
 
 #include <cmath>
 
+namespace {
+const QString kTimeOfDayFormat = QStringLiteral("H:mm:ss");
+constexpr double kMoneyLimit = 9223372036854775807.0;
+
+// The regional short date, its year written with four digits.
+QString fullYearFormat(const QLocale& locale) {
+    QString strFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (!strFormat.contains(QStringLiteral("yyyy")))
+        strFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return strFormat;
+}
+
+QStringList dateFormats(const QLocale& locale) {
+    return {fullYearFormat(locale), locale.dateFormat(QLocale::ShortFormat),
+            locale.dateFormat(QLocale::LongFormat), QStringLiteral("yyyy-MM-dd")};
+}
+
+// No time of day first, then the forms a user types or the pages show.
+QStringList timeFormats(const QLocale& locale) {
+    return {QString(), kTimeOfDayFormat, QStringLiteral("H:mm"),
+            locale.timeFormat(QLocale::ShortFormat), locale.timeFormat(QLocale::LongFormat)};
+}
+
+// A two-digit year reads as 1930 to 2029.
+QDateTime withCenturyWindow(const QDateTime& dateTime, const QString& strDateFormat) {
+    if (strDateFormat.contains(QStringLiteral("yyyy")) || dateTime.date().year() >= 1930)
+        return dateTime;
+    return dateTime.addYears(100);
+}
+
+// A sign written after the number is put in front of it.
+QString takeSign(QString& strText, const QLocale& locale) {
+    for (const QString& strSign : {locale.negativeSign(), locale.positiveSign()}) {
+        if (strText.startsWith(strSign)) {
+            strText = strText.mid(strSign.size()).trimmed();
+            return strSign;
+        }
+        if (strText.endsWith(strSign)) {
+            strText = strText.chopped(strSign.size()).trimmed();
+            return strSign;
+        }
+    }
+    return QString();
+}
+
+void dropCurrencySymbol(QString& strText, const QLocale& locale) {
+    const QString strSymbol = locale.currencySymbol(QLocale::CurrencySymbol);
+    if (strSymbol.isEmpty())
+        return;
+    if (strText.startsWith(strSymbol))
+        strText = strText.mid(strSymbol.size()).trimmed();
+    else if (strText.endsWith(strSymbol))
+        strText = strText.chopped(strSymbol.size()).trimmed();
+}
+
+// The number alone, its sign in front: blanks, the currency symbol and a
+// trailing sign removed ("$ 12.50-" gives "-12.50").
+QString plainNumber(const QString& strText, const QLocale& locale) {
+    QString strRest = strText.trimmed();
+    dropCurrencySymbol(strRest, locale);
+    const QString strSign = takeSign(strRest, locale);
+    dropCurrencySymbol(strRest, locale);
+    return strRest.isEmpty() ? QString() : strSign + strRest;
+}
+} // namespace
+
 QString costText(qint64 curCost, const QString& strSymbol, const QLocale& locale) {
     QString strNumber = QString::number(curCost / 10000);
     qint64 lngFraction = std::llabs(curCost % 10000);
@@ -36,25 +102,22 @@ QString runningTimeText(qint16 intSeconds) {
 
 QString dateText(double datValue, const QLocale& locale) {
     const QDateTime dateTime = dateTimeFromDateValue(datValue);
-    QString strFormat = locale.dateFormat(QLocale::ShortFormat);
-    if (!strFormat.contains(QStringLiteral("yyyy")))
-        strFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    QString strText = locale.toString(dateTime.date(), strFormat);
+    QString strText = locale.toString(dateTime.date(), fullYearFormat(locale));
     if (dateTime.time() != QTime(0, 0))
-        strText += u' ' + locale.toString(dateTime.time(), QStringLiteral("H:mm:ss"));
+        strText += u' ' + locale.toString(dateTime.time(), kTimeOfDayFormat);
     return strText;
 }
 
-QString yearText(double datValue) { return QString::number(yearOfDateValue(datValue)); }
+QString yearText(double datValue) {
+    return QString::number(yearOfDateValue(datValue));
+}
 
 std::optional<double> numericTextValue(const QString& strText, const QLocale& locale) {
-    QString strClean = strText.trimmed();
-    const QString strSymbol = locale.currencySymbol(QLocale::CurrencySymbol);
-    if (!strSymbol.isEmpty())
-        strClean.remove(strSymbol);
-    strClean = strClean.trimmed();
+    const QString strNumber = plainNumber(strText, locale);
+    if (strNumber.isEmpty())
+        return std::nullopt;
     bool blnOk = false;
-    const double dblValue = locale.toDouble(strClean, &blnOk);
+    const double dblValue = locale.toDouble(strNumber, &blnOk);
     if (!blnOk || !std::isfinite(dblValue))
         return std::nullopt;
     return dblValue;
@@ -62,27 +125,41 @@ std::optional<double> numericTextValue(const QString& strText, const QLocale& lo
 
 std::optional<qint64> moneyTextValue(const QString& strText, const QLocale& locale) {
     const std::optional<double> value = numericTextValue(strText, locale);
-    if (!value || std::fabs(*value) > 922337203685477.0)
+    if (!value)
         return std::nullopt;
-    return qint64(std::llround(*value * 10000.0));
+    // Halves go to the even neighbour, as every conversion to money does.
+    const double dblUnits = std::nearbyint(*value * 10000.0);
+    if (std::fabs(dblUnits) >= kMoneyLimit)
+        return std::nullopt;
+    return qint64(dblUnits);
 }
 
 std::optional<double> dateTextValue(const QString& strText, const QLocale& locale) {
-    QString strFormat = locale.dateFormat(QLocale::ShortFormat);
-    if (!strFormat.contains(QStringLiteral("yyyy")))
-        strFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    const QDate date = locale.toDate(strText.trimmed(), strFormat);
-    if (!date.isValid())
+    const QString strTrimmed = strText.simplified();
+    if (strTrimmed.isEmpty())
         return std::nullopt;
-    return dateValueFromDateTime(QDateTime(date, QTime(0, 0)));
+    for (const QString& strDateFormat : dateFormats(locale)) {
+        for (const QString& strTimeFormat : timeFormats(locale)) {
+            const QString strFormat =
+                strTimeFormat.isEmpty() ? strDateFormat : strDateFormat + u' ' + strTimeFormat;
+            const QDateTime dateTime = locale.toDateTime(strTrimmed, strFormat);
+            if (dateTime.isValid())
+                return dateValueFromDateTime(withCenturyWindow(dateTime, strDateFormat));
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<double> yearTextValue(const QString& strText, const QLocale& locale) {
     if (strText.size() != 4 || !numericTextValue(strText, locale))
         return std::nullopt;
-    bool blnOk = false;
-    const int intYear = strText.toInt(&blnOk);
-    if (!blnOk || intYear < 1)
+    // Numeric, but only plain digits name a year: "19.5", "-199", "1e03" and "0000" do not.
+    const QString strDigits = strText.trimmed();
+    for (const QChar ch : strDigits)
+        if (ch < u'0' || ch > u'9')
+            return std::nullopt;
+    const int intYear = strDigits.toInt();
+    if (intYear < 1)
         return std::nullopt;
     return dateValueFromDateTime(QDateTime(QDate(intYear, 1, 1), QTime(0, 0)));
 }

@@ -9,7 +9,8 @@
 
 // Cost: symbol, a blank, the amount with the regional decimal separator, no
 // grouping and no trailing zeros ("$ 19.99", "$ 20", "$ -3.5").
-QString costText(qint64 curCost, const QString& strSymbol, const QLocale& locale = QLocale::system());
+QString costText(qint64 curCost, const QString& strSymbol,
+                 const QLocale& locale = QLocale::system());
 // The shortest decimal form with at most 15 significant digits ("1.85", "2").
 QString ratioText(double dblRatio, const QLocale& locale = QLocale::system());
 // h:mm:ss, hours not padded; negative times keep their sign ("-1:00:00").
@@ -21,10 +22,17 @@ QString yearText(double datValue);
 
 // A numeric text: one number in the regional format, with optional blanks,
 // sign (leading or trailing), grouping, decimal separator, exponent and currency symbol.
-std::optional<double> numericTextValue(const QString& strText, const QLocale& locale = QLocale::system());
-// A numeric text as money, rounded to four decimals; none beyond the money range.
-std::optional<qint64> moneyTextValue(const QString& strText, const QLocale& locale = QLocale::system());
-// A date text in the regional forms, with an optional time of day, as a date value.
-std::optional<double> dateTextValue(const QString& strText, const QLocale& locale = QLocale::system());
-// A four-character numeric text naming a year from 1 to 9999: 1 January of it.
-std::optional<double> yearTextValue(const QString& strText, const QLocale& locale = QLocale::system());
+std::optional<double> numericTextValue(const QString& strText,
+                                       const QLocale& locale = QLocale::system());
+// A numeric text as money, rounded to four decimals (halves to even); none
+// beyond the money range.
+std::optional<qint64> moneyTextValue(const QString& strText,
+                                     const QLocale& locale = QLocale::system());
+// A date text in the regional short or long form (or yyyy-MM-dd), with an
+// optional time of day, as a date value. Two-digit years read as 1930 to 2029.
+std::optional<double> dateTextValue(const QString& strText,
+                                    const QLocale& locale = QLocale::system());
+// A four-character numeric text whose digits name a year from 1 to 9999
+// (blanks around them allowed): 1 January of that year.
+std::optional<double> yearTextValue(const QString& strText,
+                                    const QLocale& locale = QLocale::system());

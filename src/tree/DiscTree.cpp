@@ -1,6 +1,8 @@
 #include "DiscTree.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <utility>
 
 DiscTree::DiscTree(QWidget* parent) : QTreeView(parent) {
     setObjectName(QStringLiteral("treDiscs"));
@@ -10,7 +12,12 @@ DiscTree::DiscTree(QWidget* parent) : QTreeView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setModel(&m_model);
     setAccessibleName(QStringLiteral("DVD Collection"));
-    connect(this, &QTreeView::clicked, this, [this] { emit Click(); });
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true); // drag events reach the view through its viewport
+    connect(this, &QTreeView::clicked, this, [this] {
+        if (!std::exchange(m_blnClickedOnPress, false))
+            emit Click();
+    });
     connect(this, &QTreeView::expanded, this,
             [this](const QModelIndex& index) { emit Expand(DiscTreeModel::nodeAt(index)); });
     connect(this, &QTreeView::collapsed, this,

@@ -6,6 +6,9 @@
 
 // The collection tree control: nodes by key and position, selection,
 // expansion, hit testing and the drop highlight, over a plain tree view.
+// A left press on a node selects it and raises Click at once, then
+// MouseDown; the release of that press raises no second Click. Mouse moves
+// with the left button held raise MouseMove instead of moving the selection.
 class DiscTree : public QTreeView {
     Q_OBJECT
 public:
@@ -22,6 +25,11 @@ public:
     TreeNode* HitTest(const QPoint& point) const;
     TreeNode* DropHighlight() const { return m_dropHighlight; }
     void setDropHighlight(TreeNode* node);
+    // A picture of the node, to follow the pointer while it is dragged.
+    QPixmap CreateDragImage(const TreeNode* node) const;
+    // Drags the node with the mouse until the button is released (a drop on
+    // the tree raises DragDrop).
+    void Drag(const TreeNode* node);
 
     // After a build: opens the nodes marked expanded while the tree was built.
     void applyExpansion();
@@ -31,11 +39,25 @@ signals:
     void Click();
     void Expand(TreeNode* node);
     void Collapse(TreeNode* node);
+    void MouseDown(Qt::MouseButton button, const QPoint& point);
+    void MouseMove(Qt::MouseButtons buttons, const QPoint& point);
+    void DragOver(const QPoint& point);
+    void DragDrop(const QPoint& point);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     DiscTreeModel m_model;
     TreeNode* m_dropHighlight = nullptr;
+    bool m_blnClickedOnPress = false;
 };
+
+// The mime type of a dragged DVD node; its data is the node's key.
+inline const QString kDiscNodeMimeType = QStringLiteral("application/x-reelbox-disc-node");

@@ -41,8 +41,11 @@ void moveNodeToCategory(DiscTree& tree, const QString& strCategory, const QStrin
     TreeNode* oldCategory = node->Parent;
     const int n = oldCategory->Children();
     if (oldCategory != nodes.Root()) {
-        if (n == 1)
+        if (n == 1) {
             nodes.setImage(oldCategory, kClosed);
+            // Closed in the view too, so that a DVD moved back in opens it again.
+            tree.setExpanded(oldCategory, false);
+        }
         nodes.setText(oldCategory, categoryText(oldCategory->Key, n - 1));
     }
     nodes.Remove(strKey);

@@ -1,0 +1,65 @@
+// Dragging a DVD node onto a category node of the grouped tree.
+#include "DiscTree.h"
+#include "fillTree.h"
+#include "frmMain.h"
+#include "setDroppedCategory.h"
+
+#include <QComboBox>
+
+void frmMain::wireDragDrop() {
+    connect(m_c.treDiscs, &DiscTree::MouseDown, this, &frmMain::treDiscs_MouseDown);
+    connect(m_c.treDiscs, &DiscTree::MouseMove, this, &frmMain::treDiscs_MouseMove);
+    connect(m_c.treDiscs, &DiscTree::DragOver, this, &frmMain::treDiscs_DragOver);
+    connect(m_c.treDiscs, &DiscTree::DragDrop, this, &frmMain::treDiscs_DragDrop);
+}
+
+TreeNode* frmMain::objDragNode() const {
+    return strDragNodeKey.isEmpty() ? nullptr : m_c.treDiscs->Nodes().Find(strDragNodeKey);
+}
+
+// The tree has already selected the pressed node and run its Click.
+void frmMain::treDiscs_MouseDown(Qt::MouseButton button, const QPoint& point) {
+    DiscTree& tree = *m_c.treDiscs;
+    TreeNode* pressed = tree.HitTest(point);
+    if (button != Qt::LeftButton || !pressed) {
+        if (button == Qt::LeftButton)
+            strDragNodeKey.clear();
+        return;
+    }
+    tree.setDropHighlight(pressed);
+    TreeNode* selected = tree.SelectedItem();
+    if (tree.DropHighlight() && selected && selected->Key.startsWith(kDVDNodePrefix)) {
+        strDragNodeKey = selected->Key;
+        return;
+    }
+    strDragNodeKey.clear();
+    tree.setDropHighlight(nullptr);
+}
+
+void frmMain::treDiscs_MouseMove(Qt::MouseButtons buttons, const QPoint&) {
+    if (!objDragNode() || buttons != Qt::LeftButton)
+        return;
+    blnDragging = true;
+    m_c.treDiscs->Drag(m_c.treDiscs->SelectedItem() ? m_c.treDiscs->SelectedItem() : objDragNode());
+}
+
+void frmMain::treDiscs_DragOver(const QPoint& point) {
+    if (objDragNode() && blnDragging)
+        m_c.treDiscs->setDropHighlight(m_c.treDiscs->HitTest(point));
+}
+
+void frmMain::treDiscs_DragDrop(const QPoint& point) {
+    DiscTree& tree = *m_c.treDiscs;
+    tree.setDropHighlight(tree.HitTest(point));
+    TreeNode* target = tree.DropHighlight();
+    TreeNode* dragged = objDragNode();
+    if (target && dragged && !isRefusedDropTarget(target, dragged)) {
+        const QString strWord = sortWord();
+        if (!strWord.isEmpty())
+            setDroppedCategory(strWord, lookup(QStringLiteral("cbo") + strWord).combo, dragged,
+                               target, strWord);
+    }
+    blnDragging = false;
+    tree.setDropHighlight(nullptr);
+    strDragNodeKey.clear();
+}

@@ -1,0 +1,141 @@
+#include "FocusValidator.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+bool isInside(const QWidget* widget, const QWidget* container) {
+    return widget && container && (widget == container || container->isAncestorOf(widget));
+}
+
+// The widget that a press there would give the focus to, found the way
+// QApplication finds it: the first enabled one up the parents that takes
+// the focus on a click.
+QWidget* focusTakerAt(QWidget* window, const QPoint& point) {
+    for (QWidget* widget = window->childAt(point); widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus))
+            return widget->focusProxy() ? widget->focusProxy() : widget;
+        if (widget->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+bool tabLeaves(const QWidget* editor) {
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(editor))
+        return plain->tabChangesFocus();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(editor))
+        return rich->tabChangesFocus();
+    return true;
+}
+} // namespace
+
+FocusValidator::FocusValidator(QWidget* window) : QObject(window), m_window(window) {
+    qApp->installEventFilter(this);
+}
+
+FocusValidator::~FocusValidator() {
+    qApp->removeEventFilter(this);
+}
+
+void FocusValidator::registerEditor(QWidget* editor, Check validate) {
+    m_checks.insert(editor, std::move(validate));
+    connect(editor, &QObject::destroyed, this, [this, editor] { m_checks.remove(editor); });
+}
+
+QWidget* FocusValidator::guardedEditor() const {
+    QWidget* focused = m_window->focusWidget();
+    return focused && m_checks.contains(focused) ? focused : nullptr;
+}
+
+bool FocusValidator::validateFocusedEditor() {
+    QWidget* editor = guardedEditor();
+    return !editor || leaveOrStay(editor);
+}
+
+// Runs the check once; on refusal the window and the focus come back to the editor.
+bool FocusValidator::leaveOrStay(QWidget* widget) {
+    if (m_checking)
+        return false;
+    const QPointer<QWidget> editor = widget;
+    m_checking = widget;
+    const bool blnAccepted = m_checks.value(widget)();
+    m_checking = nullptr;
+    if (!blnAccepted && editor) {
+        m_window->activateWindow();
+        editor->setFocus(Qt::OtherFocusReason);
+    }
+    return blnAccepted;
+}
+
+bool FocusValidator::takesFocusFrom(QWidget* target, QWidget* editor) const {
+    return target && !isInside(target, editor);
+}
+
+bool FocusValidator::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return mousePress(watched, event);
+    case QEvent::MouseButtonRelease:
+        if (m_blnSwallowRelease && watched == m_window->windowHandle()) {
+            m_blnSwallowRelease = false;
+            return true;
+        }
+        return false;
+    case QEvent::KeyPress:
+        return tabKey(watched, event);
+    case QEvent::Shortcut:
+        return mnemonic(watched);
+    default:
+        return false;
+    }
+}
+
+// Seen where the window receives it, before QApplication moves the focus.
+bool FocusValidator::mousePress(QObject* watched, QEvent* event) {
+    if (watched != m_window->windowHandle())
+        return false;
+    // A release that a modal box took never comes; the next press starts afresh.
+    m_blnSwallowRelease = false;
+    QWidget* editor = guardedEditor();
+    const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (!editor || !takesFocusFrom(focusTakerAt(m_window, point), editor) || leaveOrStay(editor))
+        return false;
+    m_blnSwallowRelease = true;
+    return true;
+}
+
+bool FocusValidator::tabKey(QObject* watched, QEvent* event) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool blnTab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (!blnTab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    QWidget* editor = guardedEditor();
+    if (watched != editor || !tabLeaves(editor))
+        return false;
+    return !leaveOrStay(editor);
+}
+
+// An access key of a label or a button in the window: the focus goes to the
+// label's buddy or to the button. Menu access keys take no focus.
+bool FocusValidator::mnemonic(QObject* watched) {
+    auto* owner = qobject_cast<QWidget*>(watched);
+    QWidget* editor = guardedEditor();
+    if (!owner || !editor || owner->window() != m_window || qobject_cast<QMenuBar*>(owner) ||
+        qobject_cast<QMenu*>(owner))
+        return false;
+    const auto* label = qobject_cast<QLabel*>(owner);
+    QWidget* target = label ? label->buddy() : owner;
+    if (!target || !target->isEnabled() || !takesFocusFrom(target, editor))
+        return false;
+    return !leaveOrStay(editor);
+}

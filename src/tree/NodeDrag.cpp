@@ -1,0 +1,75 @@
+// The tree's part in a drag of a DVD node: press, move, drag over and drop.
+#include "DiscTree.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+void DiscTree::mousePressEvent(QMouseEvent* event) {
+    QTreeView::mousePressEvent(event);
+    const QPoint point = event->position().toPoint();
+    TreeNode* node = HitTest(point);
+    m_blnClickedOnPress = event->button() == Qt::LeftButton && node;
+    if (m_blnClickedOnPress) {
+        setSelectedItem(node);
+        emit Click();
+    }
+    emit MouseDown(event->button(), point);
+}
+
+void DiscTree::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton))
+        QTreeView::mouseMoveEvent(event);
+    emit MouseMove(event->buttons(), event->position().toPoint());
+}
+
+QPixmap DiscTree::CreateDragImage(const TreeNode* node) const {
+    const QIcon icon = m_model.data(m_model.indexOf(node), Qt::DecorationRole).value<QIcon>();
+    const QFontMetrics metrics = fontMetrics();
+    QPixmap picture(20 + metrics.horizontalAdvance(node->Text) + 4, qMax(18, metrics.height() + 2));
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    icon.paint(&painter, QRect(1, (picture.height() - 16) / 2, 16, 16));
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(picture.rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     node->Text);
+    return picture;
+}
+
+void DiscTree::Drag(const TreeNode* node) {
+    auto* data = new QMimeData;
+    data->setData(kDiscNodeMimeType, node->Key.toUtf8());
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setPixmap(CreateDragImage(node));
+    drag->exec(Qt::MoveAction);
+}
+
+void DiscTree::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasFormat(kDiscNodeMimeType))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void DiscTree::dragMoveEvent(QDragMoveEvent* event) {
+    emit DragOver(event->position().toPoint());
+    event->acceptProposedAction();
+}
+
+void DiscTree::dropEvent(QDropEvent* event) {
+    emit DragDrop(event->position().toPoint());
+    event->acceptProposedAction();
+}
+
+void DiscTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                       const QModelIndex& index) const {
+    if (m_dropHighlight && DiscTreeModel::nodeAt(index) == m_dropHighlight) {
+        QColor colour = palette().color(QPalette::Highlight);
+        colour.setAlpha(90);
+        painter->fillRect(option.rect, colour);
+    }
+    QTreeView::drawRow(painter, option, index);
+}

@@ -1,0 +1,440 @@
+// Editing the open DVD in place: each text box and check box is checked when
+// the focus is about to leave it, by a click, Tab or closing the window.
+#include "DiscTree.h"
+#include "ProgramFolder.h"
+#include "Prompts.h"
+#include "ReelboxTest.h"
+#include "StartUp.h"
+#include "WindowDriver.h"
+#include "frmMain.h"
+#include "parseTime.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+using namespace WindowDriver;
+
+namespace {
+const QString kTitleMessage = QStringLiteral(
+    "Cannot update, DVD Title must have more than 1 character and less than 150 characters");
+const QString kOverflowMessage =
+    QStringLiteral("Congratulations you broke #discCode#parseTime with error: 6 Overflow\nSend me "
+                   "a tutorial on writing "
+                   "recursive functions and I'll make a more robust parser");
+
+// A window on a collection of two DVDs, "Heat" open on the General page.
+struct Editing {
+    ProgramFolder folder;
+    Prompts prompts;
+    std::unique_ptr<frmMain> window;
+    qint32 lngHeat = 0, lngAlien = 0;
+
+    bool open(const QVariantMap& heat = {}) {
+        lngHeat = folder.addDisc("Heat", heat);
+        lngAlien = folder.addDisc("Alien");
+        window = startProgram(folder.path());
+        if (!window)
+            return false;
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        clickDisc(lngHeat);
+        return window->global().objCurrentDVD->lngID() == lngHeat;
+    }
+    template <typename T = QWidget> T* find(const QString& strName) {
+        return control<T>(window.get(), strName);
+    }
+    DiscTree* tree() { return window->controls().treDiscs; }
+    void clickDisc(qint32 lngID) {
+        clickTreeNode(tree(), tree()->Nodes().Find("Node_" + QString::number(lngID)));
+    }
+    // Clicks into the box, replaces its text by typing.
+    void type(const QString& strBox, const QString& strText) {
+        auto* box = find<QLineEdit>(strBox);
+        click(box);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, strText);
+    }
+    // Check boxes and option buttons take a click on their mark.
+    void clickMark(const QString& strName) {
+        QWidget* button = find(strName);
+        click(button, QPoint(8, button->height() / 2));
+    }
+    QWidget* focused() { return window->focusWidget(); }
+    QVariant stored(const QString& strColumn) { return folder.column(lngHeat, strColumn); }
+};
+} // namespace
+
+class EditorsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textBoxes_data();
+    void textBoxes();
+    void costShownReadsBack();
+    void refusedEditStopsWhatTheUserPressed();
+    void acceptedEditIsWrittenBeforeTheClick();
+    void tabMovesOnOnlyWhenAccepted();
+    void titleOfOpenDVD_data();
+    void titleOfOpenDVD();
+    void titleRenamesTheDVDNodeNotASelectedCategory();
+    void titleOfNewDVD();
+    void checkBoxesWriteWhenLeft();
+    void listsAndOptionsWriteOnClick();
+    void closingChecksThePendingEdit();
+    void menuCommandsRunNoCheck();
+    void accessKeyLeavesOnlyWhenAccepted();
+};
+
+void EditorsTest::textBoxes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("stored"); // what the file holds afterwards
+    QTest::addColumn<QStringList>("messages");
+    const QStringList none;
+    const QString cost = "Cost must be a number", movie = "Movie year must be a year";
+    const QString release = "DVD release must be a year", date = "Date purchased must be a date";
+    const QString ratio = "Ratio must be a number";
+    QTest::newRow("studio") << "txtStudio"
+                            << "Pixar"
+                            << "strStudio" << QVariant("Pixar") << none;
+    QTest::newRow("studio emptied") << "txtStudio"
+                                    << ""
+                                    << "strStudio" << QVariant("") << none;
+    QTest::newRow("director") << "txtDirector"
+                              << "Michael Mann"
+                              << "strDirector" << QVariant("Michael Mann") << none;
+    QTest::newRow("location") << "txtLocationPurchased"
+                              << "Mall"
+                              << "strLocationPurchased" << QVariant("Mall") << none;
+    QTest::newRow("cost") << "txtCost"
+                          << "$ 1,234.5"
+                          << "curCost" << QVariant(12345000) << none;
+    QTest::newRow("cost trailing sign") << "txtCost"
+                                        << "12.5-"
+                                        << "curCost" << QVariant(-125000) << none;
+    QTest::newRow("cost abc") << "txtCost"
+                              << "abc"
+                              << "curCost" << QVariant(50000) << QStringList{cost};
+    QTest::newRow("cost empty") << "txtCost"
+                                << ""
+                                << "curCost" << QVariant(50000) << none;
+    QTest::newRow("movie year") << "txtMovieYear"
+                                << "1999"
+                                << "datMovieYear" << QVariant(36161.0) << none;
+    QTest::newRow("movie year empty") << "txtMovieYear"
+                                      << ""
+                                      << "datMovieYear" << QVariant(35796.0) << none;
+    for (const char* strBad : {"99", "19999", "19.5", "-199", "1e03", "0000"})
+        QTest::addRow("movie year %s", strBad) << "txtMovieYear" << strBad << "datMovieYear"
+                                               << QVariant(35796.0) << QStringList{movie};
+    QTest::newRow("release") << "txtDVDRelease"
+                             << "2001"
+                             << "datDVDRelease" << QVariant(36892.0) << none;
+    QTest::newRow("release abcd") << "txtDVDRelease"
+                                  << "abcd"
+                                  << "datDVDRelease" << QVariant(0.0) << QStringList{release};
+    QTest::newRow("date") << "txtDatePurchased"
+                          << "3/15/2024"
+                          << "datDatePurchased" << QVariant(45366.0) << none;
+    QTest::newRow("date and time") << "txtDatePurchased"
+                                   << "3/15/2024 18:00"
+                                   << "datDatePurchased" << QVariant(45366.75) << none;
+    QTest::newRow("date day first") << "txtDatePurchased"
+                                    << "31/12/2024"
+                                    << "datDatePurchased" << QVariant(0.0) << QStringList{date};
+    QTest::newRow("date empty") << "txtDatePurchased"
+                                << ""
+                                << "datDatePurchased" << QVariant(0.0) << none;
+    QTest::newRow("running time") << "txtRunningTime"
+                                  << "1:30"
+                                  << "intRunningTime" << QVariant(5400) << none;
+    QTest::newRow("running time abc")
+        << "txtRunningTime"
+        << "abc"
+        << "intRunningTime" << QVariant(6000) << QStringList{strRunningTimeMessage};
+    QTest::newRow("running time overflow") << "txtRunningTime"
+                                           << "10"
+                                           << "intRunningTime" << QVariant(6000)
+                                           << QStringList{kOverflowMessage, strRunningTimeMessage};
+    QTest::newRow("running time empty") << "txtRunningTime"
+                                        << ""
+                                        << "intRunningTime" << QVariant(6000) << none;
+}
+
+void EditorsTest::textBoxes() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, column);
+    QFETCH(QVariant, stored);
+    QFETCH(QStringList, messages);
+    Editing s;
+    QVERIFY(s.open({{"curCost", 50000}, {"datMovieYear", 35796.0}, {"intRunningTime", 6000}}));
+    const quint32 before = s.folder.fileChangeCounter();
+    s.type(box, text);
+    click(s.find(box == "txtDirector" ? "txtStudio" : "txtDirector"));
+    QCOMPARE(s.prompts.texts(), messages);
+    for (const MsgBoxRequest& request : s.prompts.messages)
+        QCOMPARE(request.strCaption, QStringLiteral("Reelbox"));
+    QCOMPARE(s.stored(column).toString(), stored.toString());
+    if (messages.isEmpty())
+        return;
+    QCOMPARE(s.focused(), s.find(box));
+    QCOMPARE(s.find<QLineEdit>(box)->text(), text);
+    QCOMPARE(s.folder.fileChangeCounter(), before);
+}
+
+void EditorsTest::costShownReadsBack() {
+    Editing s;
+    QVERIFY(s.open({{"curCost", 199900}}));
+    QCOMPARE(s.find<QLineEdit>("txtCost")->text(), QStringLiteral("$ 19.99"));
+    click(s.find("txtCost"));
+    click(s.find("txtStudio"));
+    QVERIFY(s.prompts.messages.isEmpty());
+    QCOMPARE(s.stored("curCost").toLongLong(), 199900);
+}
+
+void EditorsTest::refusedEditStopsWhatTheUserPressed() {
+    Editing s;
+    QVERIFY(s.open());
+    s.type("txtCost", "abc");
+    auto* tabs = s.find<QTabBar>("tabMain");
+    const struct {
+        const char* name;
+        std::function<void()> press;
+    } presses[] = {
+        {"New DVD", [&] { click(s.find("btnNew")); }},
+        {"tab", [&] { clickTab(*s.window, 2); }},
+        {"tree node", [&] { s.clickDisc(s.lngAlien); }},
+        {"list", [&] { click(s.find("cboGenre")); }},
+    };
+    for (const auto& press : presses) {
+        s.prompts.clear();
+        press.press();
+        QCOMPARE(s.prompts.texts(), QStringList{"Cost must be a number"});
+        QVERIFY2(s.focused() == s.find("txtCost"), press.name);
+    }
+    QCOMPARE(s.window->global().intEditMode, qint16(2));
+    QVERIFY(s.find("btnAddDVD")->isHidden());
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(s.window->global().objCurrentDVD->lngID(), s.lngHeat);
+    QCOMPARE(s.tree()->SelectedItem()->Key, "Node_" + QString::number(s.lngHeat));
+    QCOMPARE(s.find<QLineEdit>("txtCost")->text(), QStringLiteral("abc"));
+}
+
+void EditorsTest::acceptedEditIsWrittenBeforeTheClick() {
+    Editing s;
+    QVERIFY(s.open());
+    s.type("txtStudio", "Pixar");
+    s.clickDisc(s.lngAlien);
+    QCOMPARE(s.folder.column(s.lngHeat, "strStudio").toString(), QStringLiteral("Pixar"));
+    QCOMPARE(s.folder.column(s.lngAlien, "strStudio").toString(), QString());
+    QCOMPARE(s.window->global().objCurrentDVD->lngID(), s.lngAlien);
+    s.type("txtRunningTime", "2");
+    clickTab(*s.window, 2);
+    QCOMPARE(s.find<QTabBar>("tabMain")->currentIndex(), 2);
+    QCOMPARE(s.folder.column(s.lngAlien, "intRunningTime").toInt(), 7200);
+    s.type("txtRatio", "2.35");
+    clickTab(*s.window, 0);
+    QCOMPARE(s.folder.column(s.lngAlien, "dblRatio").toDouble(), 2.35);
+}
+
+void EditorsTest::tabMovesOnOnlyWhenAccepted() {
+    Editing s;
+    QVERIFY(s.open());
+    auto* year = s.find<QLineEdit>("txtMovieYear");
+    s.type("txtMovieYear", "99");
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        s.prompts.clear();
+        QTest::keyClick(year, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(s.prompts.texts(), QStringList{"Movie year must be a year"});
+        QCOMPARE(s.focused(), year);
+    }
+    s.prompts.clear();
+    year->selectAll();
+    QTest::keyClicks(year, "1999");
+    QTest::keyClick(year, Qt::Key_Tab);
+    QVERIFY(s.prompts.messages.isEmpty());
+    QVERIFY(s.focused() != year);
+    QCOMPARE(s.stored("datMovieYear").toDouble(), 36161.0);
+}
+
+void EditorsTest::titleOfOpenDVD_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("1") << 1 << true;
+    QTest::newRow("149") << 149 << true;
+    QTest::newRow("150") << 150 << false;
+    QTest::newRow("empty") << 0 << false;
+}
+
+void EditorsTest::titleOfOpenDVD() {
+    QFETCH(int, length);
+    QFETCH(bool, accepted);
+    Editing s;
+    QVERIFY(s.open());
+    const QString title(length, u'x');
+    s.type("txtTitle", title);
+    click(s.find("txtStudio"));
+    TreeNode* node = s.tree()->Nodes().Find("Node_" + QString::number(s.lngHeat));
+    QCOMPARE(s.stored("strTitle").toString(), accepted ? title : QStringLiteral("Heat"));
+    QCOMPARE(node->Text, accepted ? title : QStringLiteral("Heat"));
+    QCOMPARE(s.prompts.texts(), accepted ? QStringList() : QStringList{kTitleMessage});
+    QCOMPARE(s.focused(), accepted ? s.find("txtStudio") : s.find("txtTitle"));
+    QCOMPARE(s.window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Heat"));
+}
+
+void EditorsTest::titleRenamesTheDVDNodeNotASelectedCategory() {
+    Editing s;
+    QVERIFY(s.open({{"lngGenre", 1}}));
+    click(s.find("optGenreSort"));
+    TreeNode* action = s.tree()->Nodes().Find("Action");
+    clickTreeNode(s.tree(), action);
+    QCOMPARE(s.window->global().objCurrentDVD->lngID(), s.lngHeat);
+    s.type("txtTitle", "Heat 2");
+    click(s.find("txtStudio"));
+    QCOMPARE(action->Text, QStringLiteral("Action (1)"));
+    QCOMPARE(s.tree()->Nodes().Find("Node_" + QString::number(s.lngHeat))->Text,
+             QStringLiteral("Heat 2"));
+}
+
+void EditorsTest::titleOfNewDVD() {
+    Editing s;
+    QVERIFY(s.open());
+    auto* add = s.find<QPushButton>("btnAddDVD");
+    click(s.find("btnNew"));
+    QVERIFY(!add->isHidden());
+    QVERIFY(!add->isEnabled());
+    click(s.find("txtTitle"));
+    for (const char* target : {"btnDelete", "treDiscs"}) {
+        s.prompts.clear();
+        click(s.find(target));
+        QCOMPARE(s.prompts.texts(), QStringList{"DVD Title must have 1 or more characters"});
+        QCOMPARE(s.focused(), s.find("txtTitle"));
+    }
+    const quint32 before = s.folder.fileChangeCounter();
+    QTest::keyClicks(s.focused(), "B");
+    QVERIFY(add->isEnabled());
+    QTest::keyClick(s.focused(), Qt::Key_Backspace);
+    QVERIFY(add->isEnabled());
+    QTest::keyClicks(s.focused(), "Brazil");
+    s.prompts.clear();
+    click(s.find("btnNew"));
+    QVERIFY(s.prompts.messages.isEmpty());
+    QCOMPARE(s.folder.fileChangeCounter(), before);
+    QCOMPARE(s.folder.discCount(), 2);
+}
+
+void EditorsTest::checkBoxesWriteWhenLeft() {
+    Editing s;
+    QVERIFY(s.open());
+    const struct {
+        int tab;
+        QStringList boxes, columns;
+    } pages[] = {
+        {2,
+         {"chkWidescreen", "chkFullFrame",     "chkPanScan", "chk169",           "chkEnglish",
+          "chkFrench",     "chkGerman",        "chkSpanish", "chkPortugese",     "chkJapanese",
+          "chkChinese",    "chkSubTitleOther", "chkStereo",  "chkDolbySurround", "chkDolbyProLogic",
+          "chkdd51",       "chkDDEx",          "chkDTS",     "chkSDDS",          "chkAudioOther"},
+         {"blnWidescreen", "blnFullFrame",     "blnPanScan", "bln169",           "blnEnglish",
+          "blnFrench",     "blnGerman",        "blnSpanish", "blnPortugese",     "blnJapanese",
+          "blnChinese",    "blnSubtitleOther", "blnStereo",  "blnDolbySurround", "blnDolbyProLogic",
+          "blnDD51",       "blnDDEx",          "blnDTS",     "blnSDDS",          "blnAudioOther"}},
+        {3,
+         {"chkSceneAccess", "chkAnimatedMenus", "chkMakingOf", "chkCommentary", "chkDeletedScenes",
+          "chkTheatricalTrailer", "chkBios", "chkDVDROM"},
+         {"blnSceneAccess", "blnAnimatedMenus", "blnMakingOf", "blnCommentary", "blnDeletedScenes",
+          "blnTheatricalTrailer", "blnStarBios", "blnDVDRom"}},
+    };
+    for (const auto& page : pages) {
+        clickTab(*s.window, page.tab);
+        for (int i = 0; i < page.boxes.size(); ++i) {
+            s.clickMark(page.boxes[i]);
+            QVERIFY(s.find<QCheckBox>(page.boxes[i])->isChecked());
+            QCOMPARE(s.stored(page.columns[i]).toInt(), 0); // written when the focus leaves
+            if (i > 0)
+                QCOMPARE(s.stored(page.columns[i - 1]).toInt(), 1);
+        }
+        QTest::keyClick(s.focused(), Qt::Key_Space);
+        QTest::keyClick(s.focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(s.stored(page.columns.last()).toInt(), 0);
+        click(s.find("tabMain"), s.find<QTabBar>("tabMain")->tabRect(0).center());
+    }
+    QVERIFY(s.prompts.messages.isEmpty());
+}
+
+void EditorsTest::listsAndOptionsWriteOnClick() {
+    Editing s;
+    QVERIFY(s.open());
+    auto* review = s.find<QComboBox>("cboUserReview");
+    click(review);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(review->view(), Qt::Key_Down);
+    QTest::keyClick(review->view(), Qt::Key_Down);
+    QTest::keyClick(review->view(), Qt::Key_Down);
+    QTest::keyClick(review->view(), Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(review->currentText(), QStringLiteral("3"));
+    QCOMPARE(s.stored("bytUserReview").toInt(), 3);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(s.find(QStringLiteral("picStar(%1)").arg(i))->isVisibleTo(s.window.get()), i < 3);
+    clickTab(*s.window, 2);
+    s.clickMark("optPAL");
+    QCOMPARE(s.stored("blnNTSCPAL").toInt(), 0);
+    s.clickMark("optNTSC");
+    QCOMPARE(s.stored("blnNTSCPAL").toInt(), 1);
+    clickTab(*s.window, 3);
+    s.clickMark("optFlipper");
+    QCOMPARE(s.stored("bytDiscFormat").toInt(), 3);
+}
+
+void EditorsTest::closingChecksThePendingEdit() {
+    Editing s;
+    QVERIFY(s.open());
+    s.type("txtCost", "abc");
+    QVERIFY(!s.window->close());
+    QVERIFY(s.window->isVisible());
+    QCOMPARE(s.prompts.texts(), QStringList{"Cost must be a number"});
+    QCOMPARE(s.focused(), s.find("txtCost"));
+    s.type("txtCost", "7");
+    QVERIFY(s.window->close());
+    QCOMPARE(s.stored("curCost").toLongLong(), 70000);
+}
+
+void EditorsTest::menuCommandsRunNoCheck() {
+    Editing s;
+    QVERIFY(s.open());
+    s.type("txtCost", "abc");
+    auto* newDVD = s.window->findChild<QAction*>("mnuNewDVD");
+    QVERIFY(newDVD && newDVD->isEnabled());
+    newDVD->trigger();
+    QVERIFY(s.prompts.messages.isEmpty());
+    QCOMPARE(s.window->global().intEditMode, qint16(1));
+    QCOMPARE(s.stored("curCost").toLongLong(), 0);
+}
+
+void EditorsTest::accessKeyLeavesOnlyWhenAccepted() {
+    Editing s;
+    QVERIFY(s.open());
+    s.find<QLabel>("Label13")->setText("&Running Time"); // Alt+R: the running time's box
+    s.type("txtCost", "abc");
+    QTest::keyClick(s.window.get(), Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(s.prompts.texts(), QStringList{"Cost must be a number"});
+    QCOMPARE(s.focused(), s.find("txtCost"));
+    s.type("txtCost", "3");
+    QTest::keyClick(s.window.get(), Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(s.focused(), s.find("txtRunningTime"));
+    QCOMPARE(s.stored("curCost").toLongLong(), 30000);
+}
+
+REELBOX_TEST_MAIN(EditorsTest)
+#include "tst_editors.moc"

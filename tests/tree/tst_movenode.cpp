@@ -1,0 +1,170 @@
+// A change of genre, region or rating moves the open DVD's node between categories.
+#include "GroupedCollection.h"
+#include "moveNodeToCategory.h"
+
+class MoveNodeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void actionToDrama();
+    void lastDVDOutAndBackIn();
+    void intoAnEmptyCategory();
+    void nameWithParenthesis();
+    void sameCategoryChangesNothing();
+    void otherViewsAreLeftAlone_data();
+    void otherViewsAreLeftAlone();
+    void noSelectedNodeFindsTheOpenDVD();
+    void selectedCategoryIsNeverMoved();
+    void noSelectionAndNoDVDDoesNothing();
+    void clearedListStoresNoGenre();
+};
+
+void MoveNodeTest::actionToDrama() {
+    GroupedCollection c;
+    QVERIFY(c.open());
+    c.clickDisc(c.lngRonin);
+    c.choose("cboGenre", "Drama");
+    QCOMPARE(c.folder.column(c.lngRonin, "lngGenre").toInt(), 3);
+    QCOMPARE(c.categoryTexts(), (QStringList{"No Genre (1)", "Action (2)", "Comedy", "Drama (2)",
+                                             "Horror (Classic) (1)"}));
+    TreeNode* drama = c.node("Drama");
+    TreeNode* moved = c.disc(c.lngRonin);
+    QCOMPARE(moved->Parent, drama);
+    QCOMPARE(drama->children.back(), moved);
+    QCOMPARE(moved->Text, QStringLiteral("Ronin"));
+    QCOMPARE(moved->Image, QStringLiteral("Disc"));
+    QCOMPARE(c.tree()->SelectedItem(), moved);
+    QVERIFY(c.tree()->isNodeExpanded(drama));
+    QCOMPARE(drama->Image, QStringLiteral("Open"));
+    QCOMPARE(c.tree()->Nodes().Root()->Text, QStringLiteral("DVD Collection (6)"));
+    c.clickDisc(c.lngHeat);
+    c.clickDisc(c.lngRonin);
+    QCOMPARE(c.window->global().objCurrentDVD->strTitle(), QStringLiteral("Ronin"));
+    QVERIFY(c.prompts.messages.isEmpty());
+}
+
+void MoveNodeTest::lastDVDOutAndBackIn() {
+    GroupedCollection c;
+    QVERIFY(c.open());
+    c.clickDisc(c.lngPlatoon);
+    c.choose("cboGenre", "Action");
+    TreeNode* drama = c.node("Drama");
+    QCOMPARE(drama->Text, QStringLiteral("Drama"));
+    QCOMPARE(drama->Image, QStringLiteral("Closed"));
+    QCOMPARE(c.node("Action")->Text, QStringLiteral("Action (4)"));
+    c.choose("cboGenre", "Drama");
+    QCOMPARE(drama->Text, QStringLiteral("Drama (1)"));
+    QVERIFY(c.tree()->isNodeExpanded(drama));
+    QCOMPARE(drama->Image, QStringLiteral("Open"));
+    QCOMPARE(c.node("Action")->Text, QStringLiteral("Action (3)"));
+}
+
+void MoveNodeTest::intoAnEmptyCategory() {
+    GroupedCollection c;
+    QVERIFY(c.open());
+    c.clickDisc(c.lngUntitled);
+    c.choose("cboGenre", "Comedy");
+    TreeNode* comedy = c.node("Comedy");
+    QCOMPARE(comedy->Text, QStringLiteral("Comedy (1)"));
+    QCOMPARE(c.node("No Genre")->Text, QStringLiteral("No Genre"));
+    QCOMPARE(c.disc(c.lngUntitled)->Parent, comedy);
+    QVERIFY(c.tree()->isNodeExpanded(comedy));
+    QCOMPARE(comedy->Image, QStringLiteral("Open"));
+    QCOMPARE(c.tree()->SelectedItem(), c.disc(c.lngUntitled));
+}
+
+void MoveNodeTest::nameWithParenthesis() {
+    GroupedCollection c;
+    QVERIFY(c.open());
+    c.clickDisc(c.lngHeat);
+    c.choose("cboGenre", "Horror (Classic)");
+    QCOMPARE(c.node("Horror (Classic)")->Text, QStringLiteral("Horror (Classic) (2)"));
+    c.clickDisc(c.lngPsycho);
+    c.choose("cboGenre", "Comedy");
+    c.clickDisc(c.lngHeat);
+    c.choose("cboGenre", "Comedy");
+    QCOMPARE(c.node("Horror (Classic)")->Text, QStringLiteral("Horror (Classic)"));
+    QCOMPARE(c.node("Comedy")->Text, QStringLiteral("Comedy (2)"));
+}
+
+void MoveNodeTest::sameCategoryChangesNothing() {
+    GroupedCollection c;
+    QVERIFY(c.open());
+    c.clickDisc(c.lngHeat);
+    const QStringList before = c.categoryTexts();
+    TreeNode* heat = c.disc(c.lngHeat);
+    const int intRow = heat->intRow;
+    c.choose("cboGenre", "Action");
+    QCOMPARE(c.categoryTexts(), before);
+    QCOMPARE(c.disc(c.lngHeat), heat);
+    QCOMPARE(heat->intRow, intRow);
+}
+
+void MoveNodeTest::otherViewsAreLeftAlone_data() {
+    QTest::addColumn<QString>("option");
+    QTest::newRow("unsorted") << "optNoSort";
+    QTest::newRow("by rating") << "optRatingSort";
+}
+
+void MoveNodeTest::otherViewsAreLeftAlone() {
+    QFETCH(QString, option);
+    GroupedCollection c;
+    QVERIFY(c.open(qPrintable(option)));
+    c.clickDisc(c.lngAlien);
+    const QStringList before = WindowDriver::nodeTexts(c.tree());
+    TreeNode* parent = c.disc(c.lngAlien)->Parent;
+    c.choose("cboGenre", "Drama");
+    QCOMPARE(c.folder.column(c.lngAlien, "lngGenre").toInt(), 3);
+    QCOMPARE(WindowDriver::nodeTexts(c.tree()), before);
+    QCOMPARE(c.disc(c.lngAlien)->Parent, parent);
+}
+
+void MoveNodeTest::noSelectedNodeFindsTheOpenDVD() {
+    GroupedCollection c;
+    QVERIFY(c.open());
+    c.clickDisc(c.lngHeat);
+    c.tree()->setSelectedItem(nullptr);
+    c.choose("cboGenre", "Drama");
+    QCOMPARE(c.disc(c.lngHeat)->Parent, c.node("Drama"));
+    QCOMPARE(c.tree()->SelectedItem(), c.disc(c.lngHeat));
+    QCOMPARE(c.node("Action")->Text, QStringLiteral("Action (2)"));
+}
+
+void MoveNodeTest::selectedCategoryIsNeverMoved() {
+    GroupedCollection c;
+    QVERIFY(c.open());
+    c.clickDisc(c.lngHeat);
+    for (const char* strPressed : {"Action", "Collection"}) {
+        WindowDriver::clickTreeNode(c.tree(), c.node(strPressed));
+        QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.lngHeat);
+        c.choose("cboGenre", QString::fromLatin1(strPressed) == "Action" ? "Drama" : "Comedy");
+    }
+    QCOMPARE(c.categoryTexts(), (QStringList{"No Genre (1)", "Action (2)", "Comedy (1)",
+                                             "Drama (1)", "Horror (Classic) (1)"}));
+    QCOMPARE(c.node("Action")->Parent, c.tree()->Nodes().Root());
+    QCOMPARE(c.disc(c.lngHeat)->Parent, c.node("Comedy"));
+    QCOMPARE(c.tree()->Nodes().Count(), 12);
+}
+
+void MoveNodeTest::noSelectionAndNoDVDDoesNothing() {
+    GroupedCollection c;
+    QVERIFY(c.open());
+    const QStringList before = WindowDriver::nodeTexts(c.tree());
+    moveNodeToCategory(*c.tree(), "Genre", "Genre", 0, "Drama");
+    QCOMPARE(WindowDriver::nodeTexts(c.tree()), before);
+    QVERIFY(!c.tree()->SelectedItem());
+}
+
+// Clearing a list is done from code only; it raises the list's handler too.
+void MoveNodeTest::clearedListStoresNoGenre() {
+    GroupedCollection c;
+    QVERIFY(c.open());
+    c.clickDisc(c.lngHeat);
+    const QStringList before = WindowDriver::nodeTexts(c.tree());
+    c.find<QComboBox>("cboGenre")->setCurrentIndex(-1);
+    QCOMPARE(c.folder.column(c.lngHeat, "lngGenre").toInt(), 0);
+    QCOMPARE(WindowDriver::nodeTexts(c.tree()), before);
+}
+
+REELBOX_TEST_MAIN(MoveNodeTest)
+#include "tst_movenode.moc"
