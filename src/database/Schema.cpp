@@ -59,6 +59,7 @@ CREATE TABLE Discs (
   binBackImage BLOB,
   memSummary LONGTEXT
 );
+CREATE INDEX idxDiscsID ON Discs (lngID, strTitle);
 CREATE INDEX idxDiscsTitle ON Discs (strTitle);
 CREATE INDEX idxDiscsGenre ON Discs (lngGenre, strTitle);
 CREATE INDEX idxDiscsRegion ON Discs (lngRegion, strTitle);

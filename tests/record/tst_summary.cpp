@@ -1,0 +1,85 @@
+// The summary is stored as the focus leaves its box, exactly as typed.
+#include "DiscTree.h"
+#include "ProgramFolder.h"
+#include "Prompts.h"
+#include "ReelboxTest.h"
+#include "StartUp.h"
+#include "WindowDriver.h"
+#include "frmMain.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace WindowDriver;
+
+class SummaryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() {
+        m_window.reset();
+        m_folder.reset();
+    }
+
+    void typedSummaryIsStoredWhenTheTabIsSwitched();
+    void summaryKeepsLineBreaksAndAnyText();
+    void emptiedSummaryIsStoredAsEmptyText();
+
+private:
+    QPlainTextEdit* summary() { return control<QPlainTextEdit>(m_window.get(), "txtSummary"); }
+    void clickDisc(qint32 lngID) {
+        DiscTree* tree = m_window->controls().treDiscs;
+        clickTreeNode(tree, tree->Nodes().Find(QStringLiteral("Node_%1").arg(lngID)));
+    }
+
+    std::unique_ptr<ProgramFolder> m_folder;
+    std::unique_ptr<frmMain> m_window;
+    qint32 m_lngID = 0, m_lngOther = 0;
+};
+
+void SummaryTest::init() {
+    m_folder = std::make_unique<ProgramFolder>();
+    m_lngID = m_folder->addDisc("Alien", {{"memSummary", "Old summary"}});
+    m_lngOther = m_folder->addDisc("Brazil", {{"memSummary", ""}});
+    m_window = startProgram(m_folder->path());
+    QVERIFY(m_window);
+    m_window->show();
+    clickDisc(m_lngID);
+    clickTab(*m_window, 1);
+    QCOMPARE(summary()->toPlainText(), QStringLiteral("Old summary"));
+}
+
+void SummaryTest::typedSummaryIsStoredWhenTheTabIsSwitched() {
+    click(summary());
+    summary()->selectAll();
+    QTest::keyClicks(summary(), "In space no one can hear you scream.");
+    QCOMPARE(m_folder->column(m_lngID, "memSummary").toString(), QStringLiteral("Old summary"));
+    clickTab(*m_window, 0);
+    QCOMPARE(m_folder->column(m_lngID, "memSummary").toString(),
+             QStringLiteral("In space no one can hear you scream."));
+    clickDisc(m_lngOther);
+    clickDisc(m_lngID);
+    clickTab(*m_window, 1);
+    QCOMPARE(summary()->toPlainText(), QStringLiteral("In space no one can hear you scream."));
+}
+
+void SummaryTest::summaryKeepsLineBreaksAndAnyText() {
+    const QString strText = QString::fromUtf8("Première ligne\nΔεύτερη γραμμή 🎬\n\n'; DROP TABLE Discs; --");
+    click(summary());
+    summary()->setPlainText(strText);
+    click(control<QPushButton>(m_window.get(), "btnFrontBack"));
+    QCOMPARE(m_folder->column(m_lngID, "memSummary").toString(), strText);
+    QCOMPARE(m_folder->discCount(), 2);
+}
+
+void SummaryTest::emptiedSummaryIsStoredAsEmptyText() {
+    click(summary());
+    summary()->selectAll();
+    QTest::keyClick(summary(), Qt::Key_Delete);
+    QTest::keyClick(summary(), Qt::Key_Tab);
+    QCOMPARE(m_folder->column(m_lngID, "memSummary"), QVariant(QString("")));
+}
+
+REELBOX_TEST_MAIN(SummaryTest)
+#include "tst_summary.moc"
