@@ -45,7 +45,6 @@ const Row kLargestRows[] = {
     {"Export to text file", "export-text-file", "ms"},
     {"Export to HTML file", "export-html-file", "ms"},
     {"Export to spreadsheet", "export-spreadsheet", "ms"},
-    {"Print DVD list", "print-list", "ms"},
 };
 
 QString milliseconds(double dblMs) {

@@ -17,12 +17,9 @@ const std::vector<Scenario>& allScenarios() {
         {"studio-edits", runStudioEdits, ScenarioScope::LargestCopy},
         {"genre-move", runGenreMove, ScenarioScope::LargestCopy},
         {"large-cover", runLargeCover, ScenarioScope::LargestCopy},
-        // Waiting for the exports (File menu): each becomes one scenario that
-        // starts the program and times its menu command on the largest copy.
-        {"export-text-file", nullptr, ScenarioScope::LargestCopy},
-        {"export-html-file", nullptr, ScenarioScope::LargestCopy},
-        {"export-spreadsheet", nullptr, ScenarioScope::LargestCopy},
-        {"print-list", nullptr, ScenarioScope::LargestCopy},
+        {"export-text-file", runExportTextFile, ScenarioScope::LargestCopy},
+        {"export-html-file", runExportHtmlFile, ScenarioScope::LargestCopy},
+        {"export-spreadsheet", runExportSpreadsheet, ScenarioScope::LargestCopy},
     };
     return scenarios;
 }
