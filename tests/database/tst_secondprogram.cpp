@@ -52,8 +52,7 @@ void SecondProgramTest::init() {
     m_window = startProgram(m_folder->path());
     QVERIFY(m_window);
     m_window->show();
-    DiscTree* tree = m_window->controls().treDiscs;
-    clickTreeNode(tree, tree->Nodes().Find(QStringLiteral("Node_%1").arg(m_lngID)));
+    clickDisc(*m_window, m_lngID);
 }
 
 void SecondProgramTest::writeAfterAnotherProgramsChangeEndsTheProgram_data() {

@@ -47,7 +47,7 @@ private:
         return *m_window;
     }
     DiscTree* tree() { return m_window->controls().treDiscs; }
-    void clickDisc(qint32 lngID) { clickTreeNode(tree(), tree()->Nodes().Find(QStringLiteral("Node_%1").arg(lngID))); }
+    void clickDisc(qint32 lngID) { WindowDriver::clickDisc(*m_window, lngID); }
     template <typename T> T* find(const char* strName) { return control<T>(m_window.get(), strName); }
     void startEntry(const QString& strTitle) {
         click(find<QPushButton>("btnNew"));

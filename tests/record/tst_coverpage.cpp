@@ -100,8 +100,7 @@ void CoverPageTest::init() {
     m_window = startProgram(m_folder->path());
     QVERIFY(m_window);
     m_window->show();
-    DiscTree* tree = m_window->controls().treDiscs;
-    clickTreeNode(tree, tree->Nodes().Find(QStringLiteral("Node_%1").arg(m_lngID)));
+    clickDisc(*m_window, m_lngID);
     clickTab(*m_window, 1);
 }
 
@@ -141,8 +140,7 @@ void CoverPageTest::loadPictureStoresTheFileBytes() {
 void CoverPageTest::pictureOfAnOldRowReplacesTheWaitingDefault() {
     const qint32 lngOld = m_folder->addDisc("Brazil", {{"memSummary", ""}});
     find<QRadioButton>("optGenreSort")->click();
-    DiscTree* tree = m_window->controls().treDiscs;
-    clickTreeNode(tree, tree->Nodes().Find(QStringLiteral("Node_%1").arg(lngOld)));
+    clickDisc(*m_window, lngOld);
     const QByteArray picture = encoded(pattern(50, 50, Qt::green), "jpeg");
     Prompts prompts;
     prompts.choose(writeFile("new.jpg", picture));

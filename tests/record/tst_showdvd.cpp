@@ -49,10 +49,7 @@ private:
         m_window->show();
         return *m_window;
     }
-    void clickDisc(qint32 lngID) {
-        DiscTree* tree = m_window->controls().treDiscs;
-        clickTreeNode(tree, tree->Nodes().Find(QStringLiteral("Node_%1").arg(lngID)));
-    }
+    void clickDisc(qint32 lngID) { WindowDriver::clickDisc(*m_window, lngID); }
     template <typename T> T* find(const char* strName) { return control<T>(m_window.get(), strName); }
     QString text(const char* strName) { return find<QLineEdit>(strName)->text(); }
 

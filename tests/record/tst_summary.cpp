@@ -28,10 +28,7 @@ private slots:
 
 private:
     QPlainTextEdit* summary() { return control<QPlainTextEdit>(m_window.get(), "txtSummary"); }
-    void clickDisc(qint32 lngID) {
-        DiscTree* tree = m_window->controls().treDiscs;
-        clickTreeNode(tree, tree->Nodes().Find(QStringLiteral("Node_%1").arg(lngID)));
-    }
+    void clickDisc(qint32 lngID) { WindowDriver::clickDisc(*m_window, lngID); }
 
     std::unique_ptr<ProgramFolder> m_folder;
     std::unique_ptr<frmMain> m_window;

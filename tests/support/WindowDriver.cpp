@@ -32,6 +32,14 @@ void clickTab(frmMain& window, int intIndex) {
     click(tabs, tabs->tabRect(intIndex).center());
 }
 
+void clickDisc(frmMain& window, qint32 lngID) {
+    DiscTree* tree = window.controls().treDiscs;
+    TreeNode* node = tree->Nodes().Find(QStringLiteral("Node_%1").arg(lngID));
+    if (!node)
+        qFatal("no tree node for DVD %d", lngID);
+    clickTreeNode(tree, node);
+}
+
 void typeInto(QWidget* editor, const QString& strText, bool blnReplace) {
     if (blnReplace)
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {

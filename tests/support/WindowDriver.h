@@ -23,6 +23,8 @@ template <typename T> T* control(QWidget* window, const QString& strName) {
 void click(QWidget* widget, QPoint point = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
 void clickTreeNode(DiscTree* tree, TreeNode* node, Qt::MouseButton button = Qt::LeftButton);
 void clickTab(frmMain& window, int intIndex);
+// A click on the node of the DVD with this id, in whatever view is shown.
+void clickDisc(frmMain& window, qint32 lngID);
 void typeInto(QWidget* editor, const QString& strText, bool blnReplace = true);
 QStringList nodeTexts(DiscTree* tree); // positions 1..Count in creation order
 
