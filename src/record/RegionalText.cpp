@@ -108,8 +108,9 @@ QString dateText(double datValue, const QLocale& locale) {
     return strText;
 }
 
+// Four digits at least, so that a year before 1000 reads back as a year.
 QString yearText(double datValue) {
-    return QString::number(yearOfDateValue(datValue));
+    return QString::number(yearOfDateValue(datValue)).rightJustified(4, u'0');
 }
 
 std::optional<double> numericTextValue(const QString& strText, const QLocale& locale) {

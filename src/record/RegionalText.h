@@ -17,7 +17,7 @@ QString ratioText(double dblRatio, const QLocale& locale = QLocale::system());
 QString runningTimeText(qint16 intSeconds);
 // The regional short date with a four-digit year, and the time when not midnight.
 QString dateText(double datValue, const QLocale& locale = QLocale::system());
-// The year of a date value in decimal digits.
+// The year of a date value in decimal digits, at least four ("0999").
 QString yearText(double datValue);
 
 // A numeric text: one number in the regional format, with optional blanks,

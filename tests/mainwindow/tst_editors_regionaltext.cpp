@@ -213,7 +213,8 @@ void RegionalTextTest::yearText() {
         }
         QVERIFY2(read, strLocale);
         QCOMPARE(dateTimeFromDateValue(*read).date(), QDate(year, 1, 1));
-        QCOMPARE(::yearText(*read), QString::number(year));
+        QCOMPARE(::yearText(*read), QString::number(year).rightJustified(4, u'0'));
+        QCOMPARE(yearTextValue(::yearText(*read), QLocale(QString::fromLatin1(strLocale))), read);
     }
 }
 
