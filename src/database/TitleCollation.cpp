@@ -1,6 +1,7 @@
 #include "TitleCollation.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
@@ -15,17 +16,27 @@ QCollator titleCollator() {
     collator.setCaseSensitivity(Qt::CaseSensitive);
     return collator;
 }
+
+// Sort keys are kept for the run: every rebuild of the tree sorts the same
+// titles again, and making a key costs far more than finding it.
+QCollatorSortKey sortKeyOf(const QString& text) {
+    static const QCollator collator = titleCollator();
+    static QHash<QString, QCollatorSortKey> keys;
+    auto it = keys.constFind(text);
+    if (it == keys.constEnd())
+        it = keys.insert(text, collator.sortKey(text));
+    return it.value();
+}
 } // namespace
 
 QVector<int> collatedOrder(const QStringList& texts) {
-    const QCollator collator = titleCollator();
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(texts.size());
+    std::vector<QCollatorSortKey> keys; // shared copies: the cache may move its own
+    keys.reserve(size_t(texts.size()));
     for (const QString& text : texts)
-        keys.push_back(collator.sortKey(text));
+        keys.push_back(sortKeyOf(text));
     QVector<int> order(texts.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
-                     [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+                     [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
     return order;
 }
