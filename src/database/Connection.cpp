@@ -118,7 +118,7 @@ sqlite3_stmt* Connection::cachedStatement(const QString& strSql) {
     return stmt;
 }
 
-void Connection::bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value) {
+void Connection::bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value, bool blnCopy) {
     if (value.isNull()) {
         sqlite3_bind_null(stmt, intPosition);
         return;
@@ -141,9 +141,9 @@ void Connection::bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value
         sqlite3_bind_double(stmt, intPosition, value.toDouble());
         return;
     case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
+        const QByteArray bytes = value.toByteArray(); // shares the value's data
         sqlite3_bind_blob64(stmt, intPosition, bytes.constData(), sqlite3_uint64(bytes.size()),
-                            SQLITE_TRANSIENT);
+                            blnCopy ? SQLITE_TRANSIENT : SQLITE_STATIC);
         return;
     }
     default: {

@@ -244,7 +244,7 @@ void Recordset::insertPending() {
     sqlite3_stmt* stmt = m_connection->cachedStatement(strSql);
     StatementReset reset(stmt);
     for (int i = 0; i < values.size(); ++i)
-        Connection::bind(stmt, i + 1, values.at(i));
+        Connection::bind(stmt, i + 1, values.at(i), false);
     if (sqlite3_step(stmt) != SQLITE_DONE)
         m_connection->fail();
     const qlonglong lngKey = sqlite3_last_insert_rowid(m_connection->handle());
@@ -288,10 +288,10 @@ void Recordset::updatePending() {
     StatementReset reset(stmt);
     int intPosition = 1;
     for (const QVariant& value : std::as_const(newValues))
-        Connection::bind(stmt, intPosition++, value);
+        Connection::bind(stmt, intPosition++, value, false);
     Connection::bind(stmt, intPosition++, cell(m_intCurrent, m_intKeyField));
     for (const QVariant& value : std::as_const(oldValues))
-        Connection::bind(stmt, intPosition++, value);
+        Connection::bind(stmt, intPosition++, value, false);
     if (sqlite3_step(stmt) != SQLITE_DONE)
         m_connection->fail();
     if (sqlite3_changes(m_connection->handle()) != 1)
