@@ -1,5 +1,7 @@
 #include "DiscTree.h"
 
+#include "fillTree.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <utility>
@@ -60,12 +62,17 @@ bool DiscTree::isNodeExpanded(TreeNode* node) const {
 }
 
 void DiscTree::applyExpansion() {
-    for (int i = 1; i <= Nodes().Count(); ++i) {
-        TreeNode* node = Nodes().Item(i);
-        if (!node->children.empty() && node->blnExpanded)
+    TreeNode* root = Nodes().Root();
+    if (!root)
+        return;
+    if (root->blnExpanded && !root->children.empty())
+        QTreeView::setExpanded(m_model.indexOf(root), true);
+    // Category nodes come before any DVD node; DVD nodes have nothing to open.
+    for (TreeNode* node : root->children) {
+        if (node->Key.startsWith(kDVDNodePrefix))
+            break;
+        if (node->blnExpanded && !node->children.empty())
             QTreeView::setExpanded(m_model.indexOf(node), true);
-        if (node->Parent && node->Parent->Parent)
-            break; // the DVD nodes follow the root and the categories
     }
 }
 
