@@ -29,12 +29,17 @@ public:
     sqlite3_stmt* cachedStatement(const QString& strSql);
     sqlite3_stmt* prepare(const QString& strSql);
 
+    // Changes whenever another connection has changed the file; the program's
+    // own writes leave it as it is.
+    qint64 dataVersion();
+
     QString lastError() const;
     [[noreturn]] void fail(const QString& strContext = QString()) const;
 
     // With blnCopy false the value must outlive the statement's next step:
     // large pictures are then not copied once more.
-    static void bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value, bool blnCopy = true);
+    static void bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value,
+                     bool blnCopy = true);
     static QVariant columnValue(sqlite3_stmt* stmt, int intColumn);
 
 private:

@@ -36,7 +36,16 @@ QVector<int> collatedOrder(const QStringList& texts) {
         keys.push_back(sortKeyOf(text));
     QVector<int> order(texts.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
+        return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
+    });
     return order;
+}
+
+int compareTitles(const QString& a, const QString& b) {
+    const int intCollated = sortKeyOf(a).compare(sortKeyOf(b));
+    if (intCollated != 0)
+        return intCollated;
+    // The file's own order: its bytes, which is the order of code points.
+    return a.toUtf8().compare(b.toUtf8());
 }

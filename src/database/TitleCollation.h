@@ -7,3 +7,7 @@
 // letter case and accents come after the letters themselves, so "alien" sits
 // beside "Alien" and "Émilie" among the E's. Equal texts keep their order.
 QVector<int> collatedOrder(const QStringList& texts);
+
+// The order collatedOrder gives two titles that the file lists in code point
+// order: negative when a comes first, 0 for equal titles, positive otherwise.
+int compareTitles(const QString& a, const QString& b);

@@ -5,6 +5,7 @@
 #include "discCode.h"
 #include "fillTree.h"
 #include "frmMain.h"
+#include "updateDVDNode.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,12 +30,16 @@ void frmMain::btnAddDVD_Click() {
         MsgBox::show(QStringLiteral("Cannot add, DVD Title must have less than 150 characters"));
         return;
     }
-    if (MsgBox::show(QStringLiteral("Are you sure you want to add this DVD?"), QStringLiteral("Confirm Add DVD"),
-                     MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
+    if (MsgBox::show(QStringLiteral("Are you sure you want to add this DVD?"),
+                     QStringLiteral("Confirm Add DVD"), MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
     m_global.objCurrentDVD->addDVD(strTitle);
     const QString strWord = sortWord();
-    fillTree(strWord, setLatestDVD(m_global));
+    const qint32 lngNewest = setLatestDVD(m_global);
+    if (addDVDNode(*m_c.treDiscs, m_global.database, strWord, categoryListFor(strWord), lngNewest))
+        reopenDVD(lngNewest);
+    else
+        fillTree(strWord, lngNewest);
     setWindowTitle(strCaption + QStringLiteral(" : ") + m_global.objCurrentDVD->strTitle());
     m_c.btnAddDVD->hide();
 }
@@ -45,9 +50,11 @@ void frmMain::deleteDVD_Click() {
     if (MsgBox::show(QStringLiteral("Are you sure you want to delete this DVD?"),
                      QStringLiteral("Deletion Warning"), MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
+    const qint32 lngDeleted = m_global.objCurrentDVD->lngID();
     m_global.objCurrentDVD->deleteDVD();
     setWindowTitle(strCaption);
-    fillTree(sortWord(), 0);
+    if (!removeDVDNode(*m_c.treDiscs, m_global.database, sortWord(), lngDeleted))
+        fillTree(sortWord(), 0);
     clearFields(m_c);
     setBrowseState(m_c);
 }

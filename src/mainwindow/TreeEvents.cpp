@@ -11,16 +11,25 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
-void frmMain::fillTree(const QString& strCategoryWord, qint32 lngID) {
+CategoryList frmMain::categoryListFor(const QString& strCategoryWord) {
     CategoryList categories;
-    if (!strCategoryWord.isEmpty()) {
-        const LookupBinding& list = lookup(QStringLiteral("cbo") + strCategoryWord);
-        for (int i = 0; i < list.combo->count(); ++i)
-            categories.strNames << list.combo->itemText(i);
-        categories.lngIDs = *list.ids;
-        categories.intCount = *list.count;
-    }
-    buildCollectionTree(*m_c.treDiscs, m_global.database, strCategoryWord, categories);
+    if (strCategoryWord.isEmpty())
+        return categories;
+    const LookupBinding& list = lookup(QStringLiteral("cbo") + strCategoryWord);
+    for (int i = 0; i < list.combo->count(); ++i)
+        categories.strNames << list.combo->itemText(i);
+    categories.lngIDs = *list.ids;
+    categories.intCount = *list.count;
+    return categories;
+}
+
+void frmMain::fillTree(const QString& strCategoryWord, qint32 lngID) {
+    buildCollectionTree(*m_c.treDiscs, m_global.database, strCategoryWord,
+                        categoryListFor(strCategoryWord));
+    reopenDVD(lngID);
+}
+
+void frmMain::reopenDVD(qint32 lngID) {
     if (lngID <= 0)
         return;
     TreeNode* node = m_c.treDiscs->Nodes().Find(kDVDNodePrefix + QString::number(lngID));
@@ -105,14 +114,15 @@ void frmMain::fillCombo(const QString& strComboName) {
     } lists[] = {
         {"cboGenre", &m_global.database.cmdGenres, &m_global.lngGenreIDs, &m_global.intGenreCount,
          "lngGenre", "strGenre"},
-        {"cboRegion", &m_global.database.cmdRegions, &m_global.lngRegionIDs, &m_global.intRegionCount,
-         "lngRegion", "strRegion"},
-        {"cboRating", &m_global.database.cmdRatings, &m_global.lngRatingIDs, &m_global.intRatingCount,
-         "lngRating", "strRating"},
+        {"cboRegion", &m_global.database.cmdRegions, &m_global.lngRegionIDs,
+         &m_global.intRegionCount, "lngRegion", "strRegion"},
+        {"cboRating", &m_global.database.cmdRatings, &m_global.lngRatingIDs,
+         &m_global.intRatingCount, "lngRating", "strRating"},
         {"cboCaseType", &m_global.database.cmdCaseTypes, &m_global.lngCaseTypeIDs,
          &m_global.intCaseTypeCount, "lngCaseType", "strCaseType"},
-        {"cboCurrentLocation", &m_global.database.cmdCurrentLocations, &m_global.lngCurrentLocationIDs,
-         &m_global.intCurrentLocationCount, "lngCurrentLocation", "strCurrentLocation"},
+        {"cboCurrentLocation", &m_global.database.cmdCurrentLocations,
+         &m_global.lngCurrentLocationIDs, &m_global.intCurrentLocationCount, "lngCurrentLocation",
+         "strCurrentLocation"},
     };
     for (const auto& list : lists) {
         if (strComboName != QLatin1String(list.combo))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fillTree.h"
 #include "frmMainControls.h"
 #include "globalCode.h"
 
@@ -25,6 +26,8 @@ public:
     frmMainControls& controls() { return m_c; }
 
     void fillTree(const QString& strCategoryWord, qint32 lngID);
+    // Selects the DVD's node and opens the DVD on the pages; 0 leaves all as it is.
+    void reopenDVD(qint32 lngID);
     QString sortWord() const;
     // Editors checked before the focus leaves them are registered here.
     FocusValidator& focusValidator() { return *m_validator; }
@@ -47,6 +50,7 @@ private:
     void Form_Load();
     void fillCombo(const QString& strComboName);
     LookupBinding& lookup(const QString& strComboName);
+    CategoryList categoryListFor(const QString& strCategoryWord);
 
     void treDiscs_Click();
     void treDiscs_Expand(TreeNode* node);

@@ -24,10 +24,15 @@ DiscTree::DiscTree(QWidget* parent) : QTreeView(parent) {
             [this](const QModelIndex& index) { emit Expand(DiscTreeModel::nodeAt(index)); });
     connect(this, &QTreeView::collapsed, this,
             [this](const QModelIndex& index) { emit Collapse(DiscTreeModel::nodeAt(index)); });
-    connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_dropHighlight = nullptr; });
+    connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_dropHighlight = nullptr; });
+    connect(&m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this] { m_dropHighlight = nullptr; });
 }
 
-void DiscTree::setImageList(const QHash<QString, QIcon>& ilsTreeView) { m_model.setImageList(ilsTreeView); }
+void DiscTree::setImageList(const QHash<QString, QIcon>& ilsTreeView) {
+    m_model.setImageList(ilsTreeView);
+}
 
 TreeNode* DiscTree::SelectedItem() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
@@ -76,7 +81,9 @@ void DiscTree::applyExpansion() {
     }
 }
 
-TreeNode* DiscTree::HitTest(const QPoint& point) const { return DiscTreeModel::nodeAt(indexAt(point)); }
+TreeNode* DiscTree::HitTest(const QPoint& point) const {
+    return DiscTreeModel::nodeAt(indexAt(point));
+}
 
 void DiscTree::setDropHighlight(TreeNode* node) {
     m_dropHighlight = node;

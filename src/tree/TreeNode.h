@@ -10,7 +10,8 @@ struct TreeNode {
     QString Image;
     TreeNode* Parent = nullptr;
     std::vector<TreeNode*> children;
-    int intRow = 0; // place among the parent's children
+    int intRow = 0;         // place among the parent's children
+    qint64 lngCategory = 0; // a DVD node's category id in the grouped view it was listed in
     bool blnExpanded = false;
 
     int Children() const { return int(children.size()); }

@@ -14,8 +14,10 @@ TreeNode* TreeNodes::Add(TreeNode* relative, const QString& strKey, const QStrin
     TreeNode* added = node.get();
     const int intRow = relative ? relative->Children() : (Root() ? 1 : 0);
     added->intRow = intRow;
-    if (!m_blnBuilding)
+    if (!m_blnBuilding) {
+        m_blnAsBuilt = false;
         m_model.beginInsertRows(m_model.indexOf(relative), intRow, intRow);
+    }
     if (relative)
         relative->children.push_back(added);
     m_nodes.push_back(std::move(node));
@@ -25,7 +27,29 @@ TreeNode* TreeNodes::Add(TreeNode* relative, const QString& strKey, const QStrin
     return added;
 }
 
+TreeNode* TreeNodes::Insert(TreeNode* relative, int intRow, int intPosition, const QString& strKey,
+                            const QString& strText, const QString& strImage) {
+    auto node = std::make_unique<TreeNode>();
+    node->Key = strKey;
+    node->Text = strText;
+    node->Image = strImage;
+    node->Parent = relative;
+    node->intRow = intRow;
+    TreeNode* added = node.get();
+    m_blnAsBuilt = false;
+    m_model.beginInsertRows(m_model.indexOf(relative), intRow, intRow);
+    auto& siblings = relative->children;
+    siblings.insert(siblings.begin() + intRow, added);
+    for (size_t i = size_t(intRow) + 1; i < siblings.size(); ++i)
+        siblings[i]->intRow = int(i);
+    m_nodes.insert(m_nodes.begin() + (intPosition - 1), std::move(node));
+    m_byKey.insert(strKey, added);
+    m_model.endInsertRows();
+    return added;
+}
+
 void TreeNodes::Clear() {
+    m_blnAsBuilt = false;
     if (!m_blnBuilding)
         m_model.beginResetModel();
     m_byKey.clear();
@@ -46,8 +70,10 @@ void TreeNodes::Remove(const QString& strKey) {
     while (!node->children.empty())
         Remove(node->children.back()->Key);
     TreeNode* parent = node->Parent;
-    if (!m_blnBuilding)
+    if (!m_blnBuilding) {
+        m_blnAsBuilt = false;
         m_model.beginRemoveRows(m_model.indexOf(parent), node->intRow, node->intRow);
+    }
     if (parent) {
         auto& siblings = parent->children;
         siblings.erase(siblings.begin() + node->intRow);
@@ -71,6 +97,7 @@ TreeNode* TreeNodes::Item(int intPosition) const {
 void TreeNodes::setText(TreeNode* node, const QString& strText) {
     node->Text = strText;
     if (!m_blnBuilding) {
+        m_blnAsBuilt = false;
         const QModelIndex index = m_model.indexOf(node);
         emit m_model.dataChanged(index, index, {Qt::DisplayRole});
     }
@@ -89,6 +116,11 @@ void TreeNodes::setImage(TreeNode* node, const QString& strImage) {
 void TreeNodes::beginBuild() {
     m_model.beginResetModel();
     m_blnBuilding = true;
+}
+
+void TreeNodes::markAsBuilt(qint64 lngStamp) {
+    m_blnAsBuilt = true;
+    m_lngBuildStamp = lngStamp;
 }
 
 void TreeNodes::endBuild() {

@@ -18,6 +18,9 @@ public:
     // Adds a child of relative (the last one), or the root when relative is null.
     TreeNode* Add(TreeNode* relative, const QString& strKey, const QString& strText,
                   const QString& strImage);
+    // Adds a child of relative as its child intRow (from 0) at position intPosition (from 1).
+    TreeNode* Insert(TreeNode* relative, int intRow, int intPosition, const QString& strKey,
+                     const QString& strText, const QString& strImage);
     void Clear();
     void Remove(const QString& strKey);
     int Count() const { return int(m_nodes.size()); }
@@ -33,9 +36,17 @@ public:
     void endBuild();
     void reserve(int intCount);
 
+    // Whether the nodes stand in the order a build from the file would give,
+    // with the file as it was at lngStamp. Adding, removing or renaming a node
+    // outside a build forgets it until it is marked again.
+    void markAsBuilt(qint64 lngStamp);
+    bool isAsBuilt(qint64 lngStamp) const { return m_blnAsBuilt && m_lngBuildStamp == lngStamp; }
+
 private:
     DiscTreeModel& m_model;
     std::vector<std::unique_ptr<TreeNode>> m_nodes;
     QHash<QString, TreeNode*> m_byKey;
     bool m_blnBuilding = false;
+    bool m_blnAsBuilt = false;
+    qint64 m_lngBuildStamp = 0;
 };

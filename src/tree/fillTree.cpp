@@ -1,6 +1,7 @@
 #include "fillTree.h"
 
 #include "CollectionDatabase.h"
+#include "Connection.h"
 #include "DiscTree.h"
 #include "Recordset.h"
 #include "discCode.h"
@@ -13,9 +14,9 @@ const QString kClosed = QStringLiteral("Closed");
 Recordset pickRows(CollectionDatabase& database, const QString& strCategoryWord) {
     if (strCategoryWord.isEmpty())
         return runCommand(database.cmdTitles);
-    database.cmdSorted.commandText = QStringLiteral("SELECT Discs.lngID,Discs.strTitle,Discs.lng") +
-                                     strCategoryWord + QStringLiteral(" from Discs ORDER BY Discs.lng") +
-                                     strCategoryWord;
+    database.cmdSorted.commandText =
+        QStringLiteral("SELECT Discs.lngID,Discs.strTitle,Discs.lng") + strCategoryWord +
+        QStringLiteral(" from Discs ORDER BY Discs.lng") + strCategoryWord;
     database.cmdSorted.refreshParameters();
     return runCommand(database.cmdSorted);
 }
@@ -25,7 +26,8 @@ QString withCount(const QString& strText, int intCount) {
 }
 
 // Category nodes by lookup id, so each DVD finds its parent without a search.
-QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root, const CategoryList& categories) {
+QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root,
+                                          const CategoryList& categories) {
     QHash<qint32, TreeNode*> byID;
     for (int i = 0; i < categories.intCount && i < categories.strNames.size(); ++i) {
         const QString& strName = categories.strNames.at(i);
@@ -40,8 +42,8 @@ QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root, cons
 }
 } // namespace
 
-void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
-                         const CategoryList& categories) {
+void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
+                         const QString& strCategoryWord, const CategoryList& categories) {
     Recordset rs = pickRows(database, strCategoryWord);
     TreeNodes& nodes = tree.Nodes();
     nodes.beginBuild();
@@ -63,7 +65,10 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QSt
             const qint32 lngCategory = qint32(rs.value(2).toLongLong());
             parent = lngCategory < 1 ? noCategory : categoryByID.value(lngCategory, noCategory);
         }
-        nodes.Add(parent, kDVDNodePrefix + QString::number(lngID), rs.value(1).toString(), kDisc);
+        TreeNode* node = nodes.Add(parent, kDVDNodePrefix + QString::number(lngID),
+                                   rs.value(1).toString(), kDisc);
+        if (blnGrouped)
+            node->lngCategory = rs.value(2).toLongLong();
         if (parent != root) {
             parent->Image = kOpen;
             parent->blnExpanded = true;
@@ -84,6 +89,7 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QSt
     root->Text = withCount(root->Text, intTotal);
     rs.close();
     nodes.endBuild();
+    nodes.markAsBuilt(database.dbConnection.dataVersion());
     tree.applyExpansion();
 }
 
