@@ -42,6 +42,8 @@ void CollectionDatabase::prepareCommands() {
         {&cmdAllDiscs, "SELECT * from Discs ORDER BY Discs.strTitle"},
         {&cmdSorted, nullptr},
         {&cmdByID, "SELECT Discs.lngID,Discs.strTitle from Discs ORDER BY Discs.lngID"},
+        {&cmdLatestByID,
+         "SELECT Discs.lngID,Discs.strTitle from Discs ORDER BY Discs.lngID DESC LIMIT 1"},
         {&cmdDiscByID, "PARAMETERS ID Text; SELECT * from Discs where Discs.lngID =ID"},
         {&cmdGenres, "SELECT * from Genres ORDER BY Genres.lngGenre"},
         {&cmdRegions, "SELECT * from Regions ORDER BY Regions.lngRegion"},

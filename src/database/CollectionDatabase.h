@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// The collection file, its one connection and the ten stored commands.
+// The collection file, its one connection and its stored commands.
 class CollectionDatabase {
 public:
     static inline const QString strDatabaseFileName = QStringLiteral("Reelbox.mdb");
@@ -15,6 +15,9 @@ public:
 
     Command cmdTitles, cmdAllDiscs, cmdSorted, cmdByID, cmdDiscByID;
     Command cmdGenres, cmdRegions, cmdRatings, cmdCaseTypes, cmdCurrentLocations;
+    // The last row of cmdByID alone: the newest DVD, found at the end of the
+    // id index instead of in a snapshot of every id.
+    Command cmdLatestByID;
 
     void openConnection(const QString& strProgramFolder);
     void addOLEField();

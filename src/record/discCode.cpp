@@ -11,7 +11,7 @@ qint16 findItemIndex(const QVector<qint32>& ids, qint16 intCount, qint32 lngID) 
 }
 
 qint32 setLatestDVD(globalCode& global) {
-    Recordset rs = runCommand(global.database.cmdByID);
+    Recordset rs = runCommand(global.database.cmdLatestByID);
     qint32 lngResult = 0;
     if (rs.eof()) {
         MsgBox::show(QStringLiteral("Error: Your database seems to be corrupted, no records found "
