@@ -62,6 +62,11 @@ QString RowReader::textValue(int intPosition) const {
     return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, intPosition));
 }
 
+QByteArrayView RowReader::utf8Value(int intPosition) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, intPosition));
+    return QByteArrayView(text, sqlite3_column_bytes(m_stmt, intPosition));
+}
+
 QVariant RowReader::value(int intPosition) const {
     return Connection::columnValue(m_stmt, intPosition);
 }

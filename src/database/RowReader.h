@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -30,6 +31,8 @@ public:
     qlonglong integerValue(int intPosition) const;
     double doubleValue(int intPosition) const;
     QString textValue(int intPosition) const;
+    // The stored UTF-8 bytes, ended by a zero byte; valid until the next step.
+    QByteArrayView utf8Value(int intPosition) const;
     QVariant value(int intPosition) const;
 
 private:

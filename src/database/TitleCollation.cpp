@@ -49,3 +49,7 @@ int compareTitles(const QString& a, const QString& b) {
     // The file's own order: its bytes, which is the order of code points.
     return a.toUtf8().compare(b.toUtf8());
 }
+
+QCollatorSortKey titleSortKey(const QString& text) {
+    return sortKeyOf(text);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollatorSortKey>
 #include <QStringList>
 #include <QVector>
 
@@ -11,3 +12,6 @@ QVector<int> collatedOrder(const QStringList& texts);
 // The order collatedOrder gives two titles that the file lists in code point
 // order: negative when a comes first, 0 for equal titles, positive otherwise.
 int compareTitles(const QString& a, const QString& b);
+
+// The key that puts a title in that order; kept for the run, like the order's own.
+QCollatorSortKey titleSortKey(const QString& text);

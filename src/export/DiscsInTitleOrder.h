@@ -1,16 +1,18 @@
 #pragma once
 
-#include "RowReader.h"
+#include "DiscRowQueue.h"
 
 #include <QString>
 #include <QVector>
-#include <memory>
+#include <thread>
 
 class Connection;
 
 // Every DVD row with every column of the table, in the order the collection
-// tree lists titles, read one row at a time. The picture columns are named
-// but never read: their values come back as Null.
+// tree lists titles, one row at a time. The picture columns are named but
+// never read: their values come back as Null. The rows are read ahead on a
+// connection and a thread of their own while the caller works on the rows
+// before them.
 class DiscsInTitleOrder {
 public:
     explicit DiscsInTitleOrder(Connection& connection);
@@ -20,30 +22,35 @@ public:
 
     int fieldCount() const { return int(m_strNames.size()); }
     QString fieldName(int intPosition) const { return m_strNames.at(intPosition); }
+    const QVector<QString>& fieldNames() const { return m_strNames; }
     int fieldType(int intPosition) const { return m_intTypes.at(intPosition); }
 
     bool isEmpty() const { return m_lngIDs.isEmpty(); }
     int rowCount() const { return int(m_lngIDs.size()); }
-    // Reads the next row; false after the last one.
+    // Moves to the next row; false after the last one. A failure of the
+    // reading is thrown here, as the database's own failures are.
     bool next();
-
-    // Null for a picture column.
-    bool isNull(int intPosition) const;
-    const RowReader& row() const { return *m_row; }
-    // The reader's position of a field, -1 for a picture column.
-    int readerPosition(int intPosition) const { return m_intReaderPositions.at(intPosition); }
+    const FieldValue& field(int intPosition) const {
+        return m_batch[m_intInBatch][size_t(intPosition)];
+    }
+    bool isNull(int intPosition) const { return field(intPosition).blnNull; }
 
 private:
     void readColumns(Connection& connection);
     void readTitleOrder(Connection& connection);
-    void endReading();
+    void readRows(const QString& strPath, const QString& strSelect);
+    void readRowsFrom(Connection& connection, const QString& strSelect);
+    void stopReading();
 
     QVector<QString> m_strNames;
     QVector<int> m_intTypes;
-    QVector<int> m_intReaderPositions;
+    QVector<int> m_intReaderPositions; // -1 for a picture column
     QVector<qint64> m_lngIDs;
-    int m_intNext = 0;
-    std::unique_ptr<RowReader> m_row;
-    Connection& m_connection;
-    bool m_blnReading = false;
+    QString m_strPath;
+    QString m_strSelect;
+    DiscRowQueue m_queue;
+    std::thread m_reader;
+    DiscRowQueue::Batch m_batch;
+    size_t m_intInBatch = 0;
+    bool m_blnStarted = false;
 };

@@ -48,27 +48,25 @@ lxw_error SpreadsheetCells::writeRow(lxw_row_t intRow, const DiscsInTitleOrder& 
 
 lxw_error SpreadsheetCells::writeField(lxw_row_t intRow, lxw_col_t intColumn,
                                        const DiscsInTitleOrder& rsData, int intField) {
-    if (rsData.isNull(intField))
+    const FieldValue& value = rsData.field(intField);
+    if (value.blnNull)
         return LXW_NO_ERROR;
-    const RowReader& row = rsData.row();
-    const int intAt = rsData.readerPosition(intField);
     switch (rsData.fieldType(intField)) {
     case adBoolean:
-        return worksheet_write_boolean(m_worksheet, intRow, intColumn, row.integerValue(intAt) != 0,
+        return worksheet_write_boolean(m_worksheet, intRow, intColumn, value.lngValue != 0,
                                        nullptr);
     case adCurrency:
         return worksheet_write_number(m_worksheet, intRow, intColumn,
-                                      double(row.integerValue(intAt)) / 10000.0, m_currencyFormat);
+                                      double(value.lngValue) / 10000.0, m_currencyFormat);
     case adDate:
-        return writeDate(intRow, intColumn, row.doubleValue(intAt));
+        return writeDate(intRow, intColumn, value.dblValue);
     case adInteger:
     case adSmallInt:
     case adUnsignedTinyInt:
     case adDouble:
-        return worksheet_write_number(m_worksheet, intRow, intColumn, row.doubleValue(intAt),
-                                      nullptr);
+        return worksheet_write_number(m_worksheet, intRow, intColumn, value.dblValue, nullptr);
     default:
-        return writeText(intRow, intColumn, row.textValue(intAt));
+        return writeStoredText(intRow, intColumn, value.utf8);
     }
 }
 
@@ -84,6 +82,15 @@ lxw_error SpreadsheetCells::writeDate(lxw_row_t intRow, lxw_col_t intColumn, dou
     lxw_datetime value = {date.year(), date.month(),  date.day(),
                           time.hour(), time.minute(), time.second() + time.msec() / 1000.0};
     return worksheet_write_datetime(m_worksheet, intRow, intColumn, &value, m_dateFormat);
+}
+
+// Most stored texts go into their cell as they are: well-formed, no carriage
+// return, and too few bytes to exceed the characters a cell holds.
+lxw_error SpreadsheetCells::writeStoredText(lxw_row_t intRow, lxw_col_t intColumn,
+                                            QByteArrayView utf8) {
+    if (utf8.data() && utf8.size() <= kCellTextLimit && !utf8.contains('\r') && utf8.isValidUtf8())
+        return worksheet_write_string(m_worksheet, intRow, intColumn, utf8.data(), nullptr);
+    return writeText(intRow, intColumn, QString::fromUtf8(utf8));
 }
 
 // A cell breaks its lines at a line feed alone; a carriage return would show.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <xlsxwriter.h>
 
@@ -20,6 +21,7 @@ private:
     lxw_error writeField(lxw_row_t intRow, lxw_col_t intColumn, const DiscsInTitleOrder& rsData,
                          int intField);
     lxw_error writeDate(lxw_row_t intRow, lxw_col_t intColumn, double datValue);
+    lxw_error writeStoredText(lxw_row_t intRow, lxw_col_t intColumn, QByteArrayView utf8);
     lxw_error writeText(lxw_row_t intRow, lxw_col_t intColumn, const QString& strText);
 
     lxw_worksheet* m_worksheet;
