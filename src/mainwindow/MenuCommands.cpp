@@ -11,7 +11,23 @@
 #include "TreeTextExport.h"
 #include "frmAbout.h"
 
+#include <QApplication>
+
 namespace {
+// The pointer shows that the program is busy while a long export or print runs.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+template <typename Work> ExportResult whileBusy(Work work) {
+    const BusyCursor busy;
+    return work();
+}
+
 // Shows why an export did not happen; true when it did.
 bool reported(const ExportResult& result) {
     if (!result.blnDone)
@@ -24,7 +40,8 @@ void frmMain::mnuExportToFile_Click() {
     const QString strPath = askTreeExportPath();
     if (strPath.isEmpty())
         return;
-    if (reported(exportTreeTexts(exportedNodeTexts(m_c.treDiscs->Nodes()), strPath)))
+    if (reported(whileBusy(
+            [&] { return exportTreeTexts(exportedNodeTexts(m_c.treDiscs->Nodes()), strPath); })))
         DesktopOpener::open(strPath);
 }
 
@@ -35,12 +52,12 @@ void frmMain::mnuExporttoExcel_Click() {
     const QString strPath = askSpreadsheetPath();
     if (strPath.isEmpty())
         return;
-    if (reported(excelPrintRecordSet(rsData, strPath)))
+    if (reported(whileBusy([&] { return excelPrintRecordSet(rsData, strPath); })))
         DesktopOpener::open(strPath);
 }
 
 void frmMain::mnuPrintDVDList_Click() {
-    reported(printDVDList(exportedNodeTexts(m_c.treDiscs->Nodes())));
+    reported(whileBusy([&] { return printDVDList(exportedNodeTexts(m_c.treDiscs->Nodes())); }));
 }
 
 void frmMain::mnuAbout_Click() {
