@@ -70,6 +70,13 @@ void coverGoal(const SizeResults& size) {
                 .arg(dblRead / 1048576, 0, 'f', 1)
                 .arg(dblCovers / 1048576, 0, 'f', 1));
 }
+void spreadsheetGoal(const SizeResults& size) {
+    const ScenarioResult result = size.result("export-spreadsheet");
+    const double dblValue = seenFigure(result);
+    verdict("spreadsheet export under 5 s and 100 MB", result.blnMeasured,
+            dblValue < 5000 && result.dblPeakMB < 100,
+            ms(dblValue) + QStringLiteral(", %1 MB").arg(result.dblPeakMB, 0, 'f', 1));
+}
 } // namespace
 
 void printGoals(const SizeResults& size) {
@@ -83,4 +90,10 @@ void printGoals(const SizeResults& size) {
     underLimit(size, "open and show a DVD on the Cover page under 50 ms", "show-cover", 50);
     underLimit(size, "add a DVD under 50 ms", "add-dvd", 50);
     underLimit(size, "delete a DVD under 50 ms", "delete-dvd", 50);
+    underLimit(size, "median edit reaching the file under 10 ms", "studio-edits", 10);
+    underLimit(size, "category move under 50 ms", "genre-move", 50);
+    underLimit(size, "Cover page with a 5 MB front cover under 150 ms", "large-cover", 150);
+    underLimit(size, "text file export under 0.5 s", "export-text-file", 500);
+    underLimit(size, "HTML file export under 0.5 s", "export-html-file", 500);
+    spreadsheetGoal(size);
 }

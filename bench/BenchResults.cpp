@@ -44,7 +44,9 @@ const Row kLargestRows[] = {
     {"Cover page of a DVD with a 5 MB front cover", "large-cover", "ms"},
     {"Export to text file", "export-text-file", "ms"},
     {"Export to HTML file", "export-html-file", "ms"},
-    {"Export to spreadsheet", "export-spreadsheet", "ms"},
+    {"Export to spreadsheet", "export-spreadsheet", "ms", "floor-spreadsheet", "ms",
+     "libxlsxwriter alone"},
+    {"Floor: libxlsxwriter writing the same cells from memory", "floor-spreadsheet", "ms"},
 };
 
 QString milliseconds(double dblMs) {

@@ -1,9 +1,13 @@
 // The exports of the File menu, timed on the exporters the menu commands call.
 #include "BenchClock.h"
+#include "CollectionDatabase.h"
+#include "Connection.h"
 #include "DiscTree.h"
+#include "DiscsInTitleOrder.h"
 #include "ProgramUnderTest.h"
 #include "Scenario.h"
 #include "ScenarioReport.h"
+#include "SpreadsheetCells.h"
 #include "SpreadsheetExport.h"
 #include "TreeTextExport.h"
 #include "frmMain.h"
@@ -26,8 +30,12 @@ int timeTreeExport(const ScenarioContext& context, const QString& strName) {
 }
 } // namespace
 
-int runExportTextFile(const ScenarioContext& context) { return timeTreeExport(context, "bench.txt"); }
-int runExportHtmlFile(const ScenarioContext& context) { return timeTreeExport(context, "bench.html"); }
+int runExportTextFile(const ScenarioContext& context) {
+    return timeTreeExport(context, "bench.txt");
+}
+int runExportHtmlFile(const ScenarioContext& context) {
+    return timeTreeExport(context, "bench.html");
+}
 
 int runExportSpreadsheet(const ScenarioContext& context) {
     ProgramUnderTest program(context);
@@ -35,8 +43,38 @@ int runExportSpreadsheet(const ScenarioContext& context) {
         return 1;
     const QString strPath = QDir(context.strFolder).filePath("bench.xlsx");
     const qint64 beforeNs = monotonicNs();
-    const ExportResult result = exportCollectionToSpreadsheet(program.window().global().database.dbConnection, strPath);
+    const ExportResult result =
+        exportCollectionToSpreadsheet(program.window().global().database.dbConnection, strPath);
     ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
     QFile::remove(strPath);
     return result.blnDone && program.succeeded() ? 0 : 1;
+}
+
+// The floor of the spreadsheet export: the same cells, read into memory
+// beforehand, written by libxlsxwriter alone in the same constant-memory mode.
+int runFloorSpreadsheet(const ScenarioContext& context) {
+    Connection connection;
+    connection.open(QDir(context.strFolder).filePath(CollectionDatabase::strDatabaseFileName));
+    std::vector<DiscRow> rows;
+    QVector<int> intTypes;
+    {
+        DiscsInTitleOrder rsData(connection);
+        intTypes = rsData.fieldTypes();
+        while (rsData.next())
+            rows.push_back(rsData.row());
+    }
+    const QString strPath = QDir(context.strFolder).filePath("floor.xlsx");
+    const qint64 beforeNs = monotonicNs();
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(strPath).constData(), &options);
+    SpreadsheetCells cells(workbook, workbook_add_worksheet(workbook, nullptr));
+    lxw_error error = LXW_NO_ERROR;
+    for (size_t i = 0; i < rows.size() && !error; ++i)
+        error = cells.writeRow(lxw_row_t(i + 1), rows[i], intTypes);
+    if (const lxw_error closeError = workbook_close(workbook); !error)
+        error = closeError;
+    ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
+    QFile::remove(strPath);
+    return error == LXW_NO_ERROR ? 0 : 1;
 }

@@ -49,3 +49,4 @@ int runLargeCover(const ScenarioContext& context);
 int runExportTextFile(const ScenarioContext& context);
 int runExportHtmlFile(const ScenarioContext& context);
 int runExportSpreadsheet(const ScenarioContext& context);
+int runFloorSpreadsheet(const ScenarioContext& context);

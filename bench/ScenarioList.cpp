@@ -20,6 +20,7 @@ const std::vector<Scenario>& allScenarios() {
         {"export-text-file", runExportTextFile, ScenarioScope::LargestCopy},
         {"export-html-file", runExportHtmlFile, ScenarioScope::LargestCopy},
         {"export-spreadsheet", runExportSpreadsheet, ScenarioScope::LargestCopy},
+        {"floor-spreadsheet", runFloorSpreadsheet, ScenarioScope::LargestCopy},
     };
     return scenarios;
 }

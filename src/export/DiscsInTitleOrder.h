@@ -24,15 +24,15 @@ public:
     QString fieldName(int intPosition) const { return m_strNames.at(intPosition); }
     const QVector<QString>& fieldNames() const { return m_strNames; }
     int fieldType(int intPosition) const { return m_intTypes.at(intPosition); }
+    const QVector<int>& fieldTypes() const { return m_intTypes; }
 
     bool isEmpty() const { return m_lngIDs.isEmpty(); }
     int rowCount() const { return int(m_lngIDs.size()); }
     // Moves to the next row; false after the last one. A failure of the
     // reading is thrown here, as the database's own failures are.
     bool next();
-    const FieldValue& field(int intPosition) const {
-        return m_batch[m_intInBatch][size_t(intPosition)];
-    }
+    const DiscRow& row() const { return m_batch[m_intInBatch]; }
+    const FieldValue& field(int intPosition) const { return row()[size_t(intPosition)]; }
     bool isNull(int intPosition) const { return field(intPosition).blnNull; }
 
 private:

@@ -39,19 +39,20 @@ lxw_error SpreadsheetCells::writeHeader(const DiscsInTitleOrder& rsData) {
     return LXW_NO_ERROR;
 }
 
-lxw_error SpreadsheetCells::writeRow(lxw_row_t intRow, const DiscsInTitleOrder& rsData) {
-    for (int i = 0; i < rsData.fieldCount(); ++i)
-        if (const lxw_error error = writeField(intRow, lxw_col_t(i), rsData, i))
+lxw_error SpreadsheetCells::writeRow(lxw_row_t intRow, const DiscRow& values,
+                                     const QVector<int>& intTypes) {
+    for (size_t i = 0; i < values.size(); ++i)
+        if (const lxw_error error =
+                writeField(intRow, lxw_col_t(i), values[i], intTypes.at(qsizetype(i))))
             return error;
     return LXW_NO_ERROR;
 }
 
 lxw_error SpreadsheetCells::writeField(lxw_row_t intRow, lxw_col_t intColumn,
-                                       const DiscsInTitleOrder& rsData, int intField) {
-    const FieldValue& value = rsData.field(intField);
+                                       const FieldValue& value, int intType) {
     if (value.blnNull)
         return LXW_NO_ERROR;
-    switch (rsData.fieldType(intField)) {
+    switch (intType) {
     case adBoolean:
         return worksheet_write_boolean(m_worksheet, intRow, intColumn, value.lngValue != 0,
                                        nullptr);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "DiscRowQueue.h"
 #include <QByteArrayView>
+
 #include <QString>
+#include <QVector>
 #include <xlsxwriter.h>
 
 class DiscsInTitleOrder;
@@ -15,11 +18,12 @@ public:
     SpreadsheetCells(lxw_workbook* workbook, lxw_worksheet* worksheet);
 
     lxw_error writeHeader(const DiscsInTitleOrder& rsData);
-    lxw_error writeRow(lxw_row_t intRow, const DiscsInTitleOrder& rsData);
+    // The fields of one row; intTypes holds each field's type code.
+    lxw_error writeRow(lxw_row_t intRow, const DiscRow& values, const QVector<int>& intTypes);
 
 private:
-    lxw_error writeField(lxw_row_t intRow, lxw_col_t intColumn, const DiscsInTitleOrder& rsData,
-                         int intField);
+    lxw_error writeField(lxw_row_t intRow, lxw_col_t intColumn, const FieldValue& value,
+                         int intType);
     lxw_error writeDate(lxw_row_t intRow, lxw_col_t intColumn, double datValue);
     lxw_error writeStoredText(lxw_row_t intRow, lxw_col_t intColumn, QByteArrayView utf8);
     lxw_error writeText(lxw_row_t intRow, lxw_col_t intColumn, const QString& strText);

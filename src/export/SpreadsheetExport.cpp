@@ -21,7 +21,7 @@ lxw_error writeSheet(lxw_workbook* workbook, DiscsInTitleOrder& rsData) {
     SpreadsheetCells cells(workbook, worksheet);
     lxw_error error = cells.writeHeader(rsData);
     for (lxw_row_t intRow = 1; !error && rsData.next(); ++intRow)
-        error = cells.writeRow(intRow, rsData);
+        error = cells.writeRow(intRow, rsData.row(), rsData.fieldTypes());
     return error;
 }
 
