@@ -21,15 +21,20 @@ void Command::setParameterValue(int intPosition, const QVariant& value) {
 
 QString Command::sqliteText() const {
     if (commandType == CommandType::Table)
-        return QStringLiteral("SELECT * FROM \"%1\"").arg(QString(commandText).replace(QStringLiteral("\""), QStringLiteral("\"\"")));
+        return QStringLiteral("SELECT * FROM \"%1\"")
+            .arg(QString(commandText).replace(QStringLiteral("\""), QStringLiteral("\"\"")));
     return translateJetSql(commandText).strSql;
 }
 
 sqlite3_stmt* Command::boundStatement() {
+    return boundStatement(sqliteText());
+}
+
+sqlite3_stmt* Command::boundStatement(const QString& strSqliteText) {
     if (!activeConnection)
         throw DbError(QStringLiteral("The connection cannot be used to perform this operation. It "
                                      "is either closed or invalid in this context."));
-    sqlite3_stmt* stmt = activeConnection->cachedStatement(sqliteText());
+    sqlite3_stmt* stmt = activeConnection->cachedStatement(strSqliteText);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     for (int i = 0; i < m_parameterNames.size(); ++i) {

@@ -30,6 +30,8 @@ public:
 
     // The statement as SQLite reads it, with the parameter values bound.
     sqlite3_stmt* boundStatement();
+    // Another text that declares the same parameters, with their values bound.
+    sqlite3_stmt* boundStatement(const QString& strSqliteText);
     QString sqliteText() const;
 
 private:

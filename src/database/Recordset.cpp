@@ -3,14 +3,53 @@
 #include "Command.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "DeferredBytes.h"
 #include "FieldTypes.h"
 #include "JetSql.h"
 #include "TitleCollation.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
-QString quoted(const QString& strName) { return u'"' + QString(strName).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"'; }
+QString quoted(const QString& strName) {
+    return u'"' + QString(strName).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+[[noreturn]] void failChangedElsewhere() {
+    throw DbError(
+        QStringLiteral("The change could not be saved: another program has changed or "
+                       "deleted this DVD since it was read. Row cannot be located for updating."));
+}
+
+// Holds a transaction around what must be read or written as one, unless one
+// is open already; leaving by a failure rolls it back.
+class Transaction {
+public:
+    Transaction(Connection& connection, const QString& strBegin)
+        : m_connection(connection), m_blnOwn(sqlite3_get_autocommit(connection.handle()) != 0) {
+        if (m_blnOwn)
+            connection.execute(strBegin);
+    }
+    ~Transaction() {
+        if (m_blnOwn)
+            sqlite3_exec(m_connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit() {
+        if (m_blnOwn)
+            m_connection.execute(QStringLiteral("COMMIT"));
+        m_blnOwn = false;
+    }
+
+private:
+    Connection& m_connection;
+    bool m_blnOwn;
+};
 
 [[noreturn]] void failNoCurrentRow() {
     throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has been "
@@ -30,16 +69,18 @@ void Recordset::open(Command& command) {
     StatementReset reset(stmt);
     m_connection = command.activeConnection;
     readFields(stmt);
-    const int intFields = fieldCount();
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        for (int i = 0; i < intFields; ++i)
-            m_values.append(Connection::columnValue(stmt, i));
-        ++m_intRowCount;
-    }
-    if (rc != SQLITE_DONE) {
-        close();
-        command.activeConnection->fail();
+    const QString strDeferred = deferredSelect(command.sqliteText());
+    if (strDeferred.isEmpty()) {
+        readRows(stmt);
+    } else {
+        // The pictures' digests describe the same state of the file as the rows.
+        Transaction reading(*m_connection, QStringLiteral("BEGIN"));
+        sqlite3_stmt* deferred = command.boundStatement(strDeferred);
+        StatementReset resetDeferred(deferred);
+        readRows(deferred);
+        for (int r = 0; r < m_intRowCount; ++r)
+            digestDeferred(r);
+        reading.commit();
     }
     const QString strOrderColumn = orderByColumn(command.sqliteText());
     if (!strOrderColumn.isEmpty())
@@ -48,12 +89,28 @@ void Recordset::open(Command& command) {
     m_intCurrent = m_intRowCount > 0 ? 0 : -1;
 }
 
+void Recordset::readRows(sqlite3_stmt* stmt) {
+    const int intFields = fieldCount();
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        for (int i = 0; i < intFields; ++i)
+            m_values.append(Connection::columnValue(stmt, i));
+        ++m_intRowCount;
+    }
+    if (rc != SQLITE_DONE) {
+        Connection* connection = m_connection;
+        close();
+        connection->fail();
+    }
+}
+
 void Recordset::readFields(sqlite3_stmt* stmt) {
     const int intCount = sqlite3_column_count(stmt);
     for (int i = 0; i < intCount; ++i) {
         Field field;
         field.strName = QString::fromUtf8(sqlite3_column_name(stmt, i));
-        field.intType = fieldTypeFromDeclaration(QString::fromUtf8(sqlite3_column_decltype(stmt, i)));
+        field.intType =
+            fieldTypeFromDeclaration(QString::fromUtf8(sqlite3_column_decltype(stmt, i)));
         field.strTable = QString::fromUtf8(sqlite3_column_table_name(stmt, i));
         field.strColumn = QString::fromUtf8(sqlite3_column_origin_name(stmt, i));
         if (m_strTable.isEmpty())
@@ -62,6 +119,90 @@ void Recordset::readFields(sqlite3_stmt* stmt) {
         m_fields.append(field);
     }
     locateKey();
+    markDeferredFields();
+}
+
+// Only a table keyed by its row id can be read a piece at a time.
+void Recordset::markDeferredFields() {
+    if (m_intKeyField < 0 || !m_blnKeyIsRowID)
+        return;
+    for (Field& field : m_fields)
+        field.blnDeferred = field.intType == adLongVarBinary && field.strTable == m_strTable &&
+                            !field.strColumn.isEmpty();
+}
+
+bool Recordset::hasDeferredFields() const {
+    return std::any_of(m_fields.cbegin(), m_fields.cend(),
+                       [](const Field& field) { return field.blnDeferred; });
+}
+
+// The recordset's columns, a picture column by its length alone: length()
+// tells Null from a value without reading the value.
+QString Recordset::selectList() const {
+    QStringList columns;
+    for (const Field& field : m_fields)
+        columns << (field.strColumn.isEmpty() ? QStringLiteral("NULL")
+                    : field.blnDeferred ? QStringLiteral("length(%1)").arg(quoted(field.strColumn))
+                                        : quoted(field.strColumn));
+    return columns.join(u',');
+}
+
+// "SELECT * ..." of the recordset's table with the pictures left out, or
+// empty when the command reads no pictures or is of another form.
+QString Recordset::deferredSelect(const QString& strSql) const {
+    if (!hasDeferredFields())
+        return QString();
+    for (const Field& field : m_fields)
+        if (field.strTable != m_strTable || field.strColumn.isEmpty())
+            return QString();
+    static const QRegularExpression selectAll(QStringLiteral("^\\s*SELECT\\s+\\*"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = selectAll.match(strSql);
+    if (!match.hasMatch())
+        return QString();
+    return QStringLiteral("SELECT ") + selectList() + strSql.mid(match.capturedEnd());
+}
+
+// Replaces what was read or written of each picture (its length, or its new
+// value) by the digest of the stored bytes; digests already kept stay as read.
+void Recordset::digestDeferred(int intRow) {
+    const qlonglong lngKey = cell(intRow, m_intKeyField).toLongLong();
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const QVariant& held = cell(intRow, i);
+        if (!m_fields.at(i).blnDeferred || held.isNull() ||
+            held.userType() == qMetaTypeId<DeferredBytes>())
+            continue;
+        const StoredBytes stored =
+            storedBytesOf(m_connection->handle(), m_strTable, m_fields.at(i).strColumn, lngKey);
+        cell(intRow, i) = stored.blnNull ? QVariant() : QVariant::fromValue(stored.bytes);
+    }
+}
+
+QVariant Recordset::fetchDeferred(int intField) const {
+    const QString strSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
+                               .arg(quoted(m_fields.at(intField).strColumn), quotedTable(),
+                                    quoted(m_fields.at(m_intKeyField).strColumn));
+    sqlite3_stmt* stmt = m_connection->cachedStatement(strSql);
+    StatementReset reset(stmt);
+    sqlite3_bind_int64(stmt, 1, cell(m_intCurrent, m_intKeyField).toLongLong());
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        m_connection->fail();
+    return rc == SQLITE_ROW ? Connection::columnValue(stmt, 0) : QVariant();
+}
+
+// Inside the write transaction: the stored picture is still the one read.
+void Recordset::checkDeferredUnchanged(int intField) {
+    const QVariant& read = cell(m_intCurrent, intField);
+    const StoredBytes stored =
+        storedBytesOf(m_connection->handle(), m_strTable, m_fields.at(intField).strColumn,
+                      cell(m_intCurrent, m_intKeyField).toLongLong());
+    const bool blnSame =
+        stored.blnFound &&
+        (read.isNull() ? stored.blnNull
+                       : !stored.blnNull && stored.bytes == read.value<DeferredBytes>());
+    if (!blnSame)
+        failChangedElsewhere();
 }
 
 void Recordset::locateKey() {
@@ -70,12 +211,15 @@ void Recordset::locateKey() {
         if (field.strTable != m_strTable || field.strColumn.isEmpty())
             continue;
         int intPrimaryKey = 0;
+        const char* strDeclaredType = nullptr;
         const QByteArray table = m_strTable.toUtf8(), column = field.strColumn.toUtf8();
         if (sqlite3_table_column_metadata(m_connection->handle(), nullptr, table.constData(),
-                                          column.constData(), nullptr, nullptr, nullptr,
+                                          column.constData(), &strDeclaredType, nullptr, nullptr,
                                           &intPrimaryKey, nullptr) == SQLITE_OK &&
             intPrimaryKey) {
             m_intKeyField = i;
+            // An INTEGER PRIMARY KEY is the row id itself.
+            m_blnKeyIsRowID = strDeclaredType && QByteArray(strDeclaredType).toUpper() == "INTEGER";
             return;
         }
     }
@@ -112,6 +256,7 @@ void Recordset::close() {
     m_intCurrent = -1;
     m_strTable.clear();
     m_intKeyField = -1;
+    m_blnKeyIsRowID = false;
     m_editMode = EditMode::None;
     m_pending.clear();
     m_chunked.clear();
@@ -176,10 +321,24 @@ QVariant Recordset::value(int intPosition) const {
         return pending.value();
     if (m_editMode == EditMode::Add)
         return QVariant();
-    return cell(m_intCurrent, intPosition);
+    const QVariant& stored = cell(m_intCurrent, intPosition);
+    if (m_fields.at(intPosition).blnDeferred && !stored.isNull())
+        return fetchDeferred(intPosition);
+    return stored;
 }
 
-QVariant Recordset::value(const QString& strName) const { return value(requireField(strName)); }
+QVariant Recordset::value(const QString& strName) const {
+    return value(requireField(strName));
+}
+
+bool Recordset::isNull(const QString& strName) const {
+    const int intField = requireField(strName);
+    requireCurrent();
+    auto pending = m_pending.constFind(intField);
+    if (pending != m_pending.constEnd())
+        return pending.value().isNull();
+    return m_editMode == EditMode::Add || cell(m_intCurrent, intField).isNull();
+}
 
 void Recordset::collect(const QString& strName, const QVariant& value) {
     const int intField = requireField(strName);
@@ -212,14 +371,17 @@ void Recordset::addNew() {
     m_chunked.clear();
 }
 
-QString Recordset::quotedTable() const { return quoted(m_strTable); }
+QString Recordset::quotedTable() const {
+    return quoted(m_strTable);
+}
 
 void Recordset::update() {
     requireOpen();
     if (m_editMode == EditMode::None)
         return;
     if (m_strTable.isEmpty() || m_intKeyField < 0)
-        throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
+        throw DbError(
+            QStringLiteral("Insufficient key column information for updating or refreshing."));
     if (m_editMode == EditMode::Add)
         insertPending();
     else
@@ -254,12 +416,9 @@ void Recordset::insertPending() {
 }
 
 void Recordset::reloadRow(qlonglong lngKey) {
-    QStringList columns;
-    for (const Field& field : std::as_const(m_fields))
-        columns << (field.strColumn.isEmpty() ? QStringLiteral("NULL") : quoted(field.strColumn));
-    const QString strSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
-                               .arg(columns.join(u','), quotedTable(),
-                                    quoted(m_fields.at(m_intKeyField).strColumn));
+    const QString strSql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
+            .arg(selectList(), quotedTable(), quoted(m_fields.at(m_intKeyField).strColumn));
     sqlite3_stmt* stmt = m_connection->cachedStatement(strSql);
     StatementReset reset(stmt);
     sqlite3_bind_int64(stmt, 1, lngKey);
@@ -267,23 +426,36 @@ void Recordset::reloadRow(qlonglong lngKey) {
         m_connection->fail();
     for (int i = 0; i < m_fields.size(); ++i)
         cell(m_intCurrent, i) = Connection::columnValue(stmt, i);
+    digestDeferred(m_intCurrent);
 }
 
+// A changed picture is checked against the file by its digest, inside the
+// transaction that writes it; other columns by their values in the statement.
 void Recordset::updatePending() {
     requireCurrent();
     QStringList assignments, checks;
     QVector<QVariant> newValues, oldValues;
+    QVector<int> changedPictures;
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
         const QString strColumn = quoted(m_fields.at(it.key()).strColumn);
         assignments << strColumn + QStringLiteral("=?");
-        checks << strColumn + QStringLiteral(" IS ?");
         newValues << it.value();
+        if (m_fields.at(it.key()).blnDeferred) {
+            changedPictures << it.key();
+            continue;
+        }
+        checks << strColumn + QStringLiteral(" IS ?");
         oldValues << cell(m_intCurrent, it.key());
     }
-    const QString strSql = QStringLiteral("UPDATE %1 SET %2 WHERE %3=? AND %4")
-                               .arg(quotedTable(), assignments.join(u','),
-                                    quoted(m_fields.at(m_intKeyField).strColumn),
-                                    checks.join(QStringLiteral(" AND ")));
+    checks.prepend(quoted(m_fields.at(m_intKeyField).strColumn) + QStringLiteral("=?"));
+    const QString strSql =
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(quotedTable(), assignments.join(u','), checks.join(QStringLiteral(" AND ")));
+    std::optional<Transaction> writing;
+    if (!changedPictures.isEmpty())
+        writing.emplace(*m_connection, QStringLiteral("BEGIN IMMEDIATE"));
+    for (int intField : std::as_const(changedPictures))
+        checkDeferredUnchanged(intField);
     sqlite3_stmt* stmt = m_connection->cachedStatement(strSql);
     StatementReset reset(stmt);
     int intPosition = 1;
@@ -295,10 +467,15 @@ void Recordset::updatePending() {
     if (sqlite3_step(stmt) != SQLITE_DONE)
         m_connection->fail();
     if (sqlite3_changes(m_connection->handle()) != 1)
-        throw DbError(QStringLiteral("The change could not be saved: another program has changed or "
-                                     "deleted this DVD since it was read. Row cannot be located for updating."));
+        failChangedElsewhere();
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
-        cell(m_intCurrent, it.key()) = it.value();
+        if (!m_fields.at(it.key()).blnDeferred)
+            cell(m_intCurrent, it.key()) = it.value();
+    for (int intField : std::as_const(changedPictures))
+        cell(m_intCurrent, intField) = m_pending.value(intField);
+    digestDeferred(m_intCurrent);
+    if (writing)
+        writing->commit();
 }
 
 // A row that another program changed since it was read is not deleted.
@@ -307,12 +484,14 @@ void Recordset::deleteCurrent() {
     if (m_editMode == EditMode::Add || eof())
         failNoCurrentRow();
     if (m_strTable.isEmpty() || m_intKeyField < 0)
-        throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
+        throw DbError(
+            QStringLiteral("Insufficient key column information for updating or refreshing."));
     QStringList checks;
     QVector<QVariant> oldValues;
     for (int i = 0; i < m_fields.size(); ++i) {
         const Field& field = m_fields.at(i);
-        if (field.strColumn.isEmpty() || field.strTable != m_strTable || field.intType == adLongVarBinary)
+        if (field.strColumn.isEmpty() || field.strTable != m_strTable ||
+            field.intType == adLongVarBinary)
             continue;
         checks << quoted(field.strColumn) + QStringLiteral(" IS ?");
         oldValues << cell(m_intCurrent, i);
@@ -326,8 +505,9 @@ void Recordset::deleteCurrent() {
     if (sqlite3_step(stmt) != SQLITE_DONE)
         m_connection->fail();
     if (sqlite3_changes(m_connection->handle()) != 1)
-        throw DbError(QStringLiteral("The DVD could not be deleted: another program has changed or "
-                                     "deleted it since it was read. Row cannot be located for deletion."));
+        throw DbError(
+            QStringLiteral("The DVD could not be deleted: another program has changed or "
+                           "deleted it since it was read. Row cannot be located for deletion."));
     m_values.remove(qsizetype(m_intCurrent) * m_fields.size(), m_fields.size());
     --m_intRowCount;
     m_editMode = EditMode::None;

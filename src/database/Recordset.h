@@ -14,6 +14,9 @@ struct Field {
     int intType = 0;
     QString strTable;  // the table the column comes from, empty for an expression
     QString strColumn; // the column's name in that table
+    // A picture column of the recordset's table: the snapshot keeps only
+    // what tells a change of its bytes, which are read when asked for.
+    bool blnDeferred = false;
 };
 
 enum RecordsetState { adStateClosed = 0, adStateOpen = 1 };
@@ -39,6 +42,8 @@ public:
     int fieldIndex(const QString& strName) const; // -1 when absent
     QVariant value(int intPosition) const;
     QVariant value(const QString& strName) const;
+    // Whether the field holds Null, without reading a picture's bytes.
+    bool isNull(const QString& strName) const;
 
     void collect(const QString& strName, const QVariant& value);
     void appendChunk(const QString& strName, const QByteArray& bytes);
@@ -53,13 +58,23 @@ private:
     void requireCurrent() const;
     int requireField(const QString& strName) const;
     void readFields(struct sqlite3_stmt* stmt);
+    void readRows(struct sqlite3_stmt* stmt);
+    void markDeferredFields();
+    bool hasDeferredFields() const;
+    QString selectList() const;
+    QString deferredSelect(const QString& strSql) const;
+    void digestDeferred(int intRow);
+    QVariant fetchDeferred(int intField) const;
+    void checkDeferredUnchanged(int intField);
     void sortByTextColumn(const QString& strColumn);
     void locateKey();
     void insertPending();
     void updatePending();
     void reloadRow(qlonglong lngKey);
     QString quotedTable() const;
-    QVariant& cell(int intRow, int intField) { return m_values[qsizetype(intRow) * m_fields.size() + intField]; }
+    QVariant& cell(int intRow, int intField) {
+        return m_values[qsizetype(intRow) * m_fields.size() + intField];
+    }
     const QVariant& cell(int intRow, int intField) const {
         return m_values[qsizetype(intRow) * m_fields.size() + intField];
     }
@@ -73,6 +88,7 @@ private:
     int m_intCurrent = -1;
     QString m_strTable;
     int m_intKeyField = -1;
+    bool m_blnKeyIsRowID = false;
     EditMode m_editMode = EditMode::None;
     QHash<int, QVariant> m_pending;
     QSet<int> m_chunked;

@@ -9,6 +9,9 @@
 namespace {
 constexpr qint64 kHeaderBytes = 64;
 constexpr qint64 kTailBytes = 4096;
+// A cover file is read whole and stored in the DVD's row beside the other
+// cover; far beyond any scanned cover, a file would strain both.
+constexpr qint64 kMostPictureBytes = 256LL * 1024 * 1024;
 
 // A JPEG ends with its end-of-image marker; one cut short lacks it, and the
 // decoder would quietly fill the missing part with grey.
@@ -33,6 +36,9 @@ QString pictureFileProblem(const QString& strPath) {
         return QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
     if (file.size() == 0)
         return QStringLiteral("the file is empty");
+    if (file.size() > kMostPictureBytes)
+        return QStringLiteral("the file is too large for a cover (more than %1 MB)")
+            .arg(kMostPictureBytes >> 20);
     const CoverFormat format = coverFormatOf(file.peek(kHeaderBytes));
     if (format == CoverFormat::None)
         return QStringLiteral("it is not a JPEG or bitmap picture");

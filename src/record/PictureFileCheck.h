@@ -3,6 +3,6 @@
 #include <QString>
 
 // Why a chosen picture file cannot become a cover; empty when it can.
-// The file must exist, be readable, not be empty, and be a JPEG or Windows
-// bitmap that decodes.
+// The file must exist, be readable, be neither empty nor larger than 256 MB,
+// and be a JPEG or Windows bitmap that decodes.
 QString pictureFileProblem(const QString& strPath);

@@ -24,9 +24,10 @@ void clsDVD::fillDVD(qint32 lngNewID) {
     }
     m_rsDVD = runCommand(m_database.cmdDiscByID);
     if (m_rsDVD.eof()) {
-        MsgBox::show(QStringLiteral("Error: Your database seems to be corrupted, a record could not "
-                                    "be found for ID: ") +
-                     QString::number(lngNewID));
+        MsgBox::show(
+            QStringLiteral("Error: Your database seems to be corrupted, a record could not "
+                           "be found for ID: ") +
+            QString::number(lngNewID));
         m_rsDVD.close();
         return;
     }
@@ -41,10 +42,18 @@ void clsDVD::fillDVD(qint32 lngNewID) {
 
 void clsDVD::copyRowIntoValues() {
     const Recordset& rs = m_rsDVD;
-    auto text = [&rs](const char* column) { return rs.value(QString::fromLatin1(column)).toString(); };
-    auto number = [&rs](const char* column) { return rs.value(QString::fromLatin1(column)).toLongLong(); };
-    auto real = [&rs](const char* column) { return rs.value(QString::fromLatin1(column)).toDouble(); };
-    auto flag = [&rs](const char* column) { return rs.value(QString::fromLatin1(column)).toLongLong() != 0; };
+    auto text = [&rs](const char* column) {
+        return rs.value(QString::fromLatin1(column)).toString();
+    };
+    auto number = [&rs](const char* column) {
+        return rs.value(QString::fromLatin1(column)).toLongLong();
+    };
+    auto real = [&rs](const char* column) {
+        return rs.value(QString::fromLatin1(column)).toDouble();
+    };
+    auto flag = [&rs](const char* column) {
+        return rs.value(QString::fromLatin1(column)).toLongLong() != 0;
+    };
     DiscValues& v = m_values;
     v.lngID = qint32(number("lngID"));
     v.strTitle = text("strTitle");
@@ -100,12 +109,12 @@ void clsDVD::copyRowIntoValues() {
 // column empty, to be filled on a later load.
 void clsDVD::putDefaultCovers() {
     const QDir folder(m_strProgramFolder);
-    if (m_rsDVD.value(kFrontImage).isNull()) {
+    if (m_rsDVD.isNull(kFrontImage)) {
         const QByteArray bytes = readImageFile(folder.filePath(QStringLiteral("front.jpg")));
         if (!bytes.isEmpty())
             m_rsDVD.appendChunk(kFrontImage, bytes);
     }
-    if (m_rsDVD.value(kBackImage).isNull()) {
+    if (m_rsDVD.isNull(kBackImage)) {
         const QByteArray bytes = readImageFile(folder.filePath(QStringLiteral("back.jpg")));
         if (!bytes.isEmpty())
             m_rsDVD.appendChunk(kBackImage, bytes);
@@ -130,8 +139,9 @@ void clsDVD::addDVD(const QString& strNewTitle) {
     m_database.cmdDiscByID.setParameterValue(0, -1);
     m_rsDVD = runCommand(m_database.cmdDiscByID);
     if (!m_rsDVD.eof()) {
-        MsgBox::show(QStringLiteral("Error: Your database seems to be corrupted, a record was found "
-                                    "for ID: -1 "));
+        MsgBox::show(
+            QStringLiteral("Error: Your database seems to be corrupted, a record was found "
+                           "for ID: -1 "));
         m_rsDVD.close();
         return;
     }
@@ -200,5 +210,9 @@ void clsDVD::storeImage(const QString& strColumn, const QString& strPath) {
     m_rsDVD.update();
 }
 
-void clsDVD::imgFront(const QString& strPath) { storeImage(kFrontImage, strPath); }
-void clsDVD::imgBack(const QString& strPath) { storeImage(kBackImage, strPath); }
+void clsDVD::imgFront(const QString& strPath) {
+    storeImage(kFrontImage, strPath);
+}
+void clsDVD::imgBack(const QString& strPath) {
+    storeImage(kBackImage, strPath);
+}

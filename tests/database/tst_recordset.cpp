@@ -3,15 +3,20 @@
 #include "DbError.h"
 #include "FieldTypes.h"
 #include "ProgramFolder.h"
-#include "ReelboxTest.h"
 #include "Recordset.h"
+#include "ReelboxTest.h"
+
+#include <sqlite3.h>
 
 class RecordsetTest : public QObject {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup() { m_db.reset(); m_folder.reset(); }
+    void cleanup() {
+        m_db.reset();
+        m_folder.reset();
+    }
 
     void emptyTableGivesOpenRecordsetAtEnd();
     void discByIdSelectsByParameter();
@@ -22,6 +27,7 @@ private slots:
     void updateRefusedWhenAnotherProgramChangedTheRow();
     void anotherProgramsChangeToOtherColumnsIsKept();
     void deleteRemovesExactlyTheRow();
+    void picturesAreReadOnlyWhenAskedFor();
     void closedRecordsetRefusesWork();
 
 private:
@@ -81,11 +87,17 @@ void RecordsetTest::fieldsCarryTypeCodes() {
     m_folder->addDisc("Alien");
     Recordset rs = runCommand(m_db->cmdAllDiscs);
     QCOMPARE(rs.fieldCount(), 50);
-    const QVector<QPair<const char*, int>> expected = {
-        {"lngID", adInteger},          {"strTitle", adVarWChar},        {"bytUserReview", adUnsignedTinyInt},
-        {"datMovieYear", adDate},      {"curCost", adCurrency},         {"blnWidescreen", adBoolean},
-        {"dblRatio", adDouble},        {"intRunningTime", adSmallInt},  {"binFrontImage", adLongVarBinary},
-        {"binBackImage", adLongVarBinary}, {"memSummary", adLongVarWChar}};
+    const QVector<QPair<const char*, int>> expected = {{"lngID", adInteger},
+                                                       {"strTitle", adVarWChar},
+                                                       {"bytUserReview", adUnsignedTinyInt},
+                                                       {"datMovieYear", adDate},
+                                                       {"curCost", adCurrency},
+                                                       {"blnWidescreen", adBoolean},
+                                                       {"dblRatio", adDouble},
+                                                       {"intRunningTime", adSmallInt},
+                                                       {"binFrontImage", adLongVarBinary},
+                                                       {"binBackImage", adLongVarBinary},
+                                                       {"memSummary", adLongVarWChar}};
     for (const auto& [name, type] : expected)
         QCOMPARE(rs.field(rs.fieldIndex(name)).intType, type);
     QCOMPARE(rs.field(0).strName, QStringLiteral("lngID"));
@@ -150,6 +162,37 @@ void RecordsetTest::closedRecordsetRefusesWork() {
     QCOMPARE(rs.state(), int(adStateClosed));
     QVERIFY_THROWS_EXCEPTION(DbError, rs.collect("strTitle", QString("x")));
     QVERIFY_THROWS_EXCEPTION(DbError, rs.update());
+}
+
+// A snapshot keeps no picture: opening the row reads neither picture into
+// memory, one is read when asked for, and a stored one is let go of again.
+void RecordsetTest::picturesAreReadOnlyWhenAskedFor() {
+    QByteArray picture(16 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < picture.size(); ++i)
+        picture[i] = char(i * 7 + i / 4096);
+    const qint32 lngID = m_folder->addDisc("Alien", {{"binFrontImage", picture}});
+    const auto engineHighWater = [](bool blnReset) {
+        sqlite3_int64 current = 0, highest = 0;
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &current, &highest, blnReset ? 1 : 0);
+        return highest - current;
+    };
+    engineHighWater(true);
+    m_db->cmdDiscByID.setParameterValue(0, lngID);
+    Recordset rs = runCommand(m_db->cmdDiscByID);
+    QVERIFY2(engineHighWater(false) < 2 * 1024 * 1024, "the snapshot read the picture");
+    QVERIFY(!rs.isNull("binFrontImage"));
+    QVERIFY(rs.isNull("binBackImage"));
+    QVERIFY(rs.value("binBackImage").isNull());
+    QCOMPARE(rs.value("binFrontImage").toByteArray(), picture);
+
+    rs.collect("binBackImage", QByteArray("back"));
+    rs.update();
+    QCOMPARE(m_folder->column(lngID, "binBackImage").toByteArray(), QByteArray("back"));
+    QCOMPARE(rs.value("binBackImage").toByteArray(), QByteArray("back"));
+    rs.collect("binFrontImage", QVariant());
+    rs.update();
+    QVERIFY(rs.isNull("binFrontImage"));
+    QVERIFY(m_folder->column(lngID, "binFrontImage").isNull());
 }
 
 REELBOX_TEST_MAIN(RecordsetTest)

@@ -8,7 +8,10 @@
 #include "WindowDriver.h"
 #include "frmMain.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <sqlite3.h>
@@ -28,14 +31,31 @@ private slots:
     void writeAfterAnotherProgramsChangeEndsTheProgram_data();
     void writeAfterAnotherProgramsChangeEndsTheProgram();
     void writeWaitsForAShortLockOfAnotherProcess();
+    void pictureWriteKeepsAnotherProgramsOtherChanges();
 
 private:
     void pickNextCaseType() {
         auto* caseType = control<QComboBox>(m_window.get(), "cboCaseType");
         click(caseType);
-        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : caseType, Qt::Key_Escape);
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                          : caseType,
+                        Qt::Key_Escape);
         caseType->setFocus();
         QTest::keyClick(caseType, Qt::Key_Down);
+    }
+    void loadFrontPicture(Prompts& prompts) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "jpeg");
+        QFile file(m_folder->filePath("chosen.jpg"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size());
+        file.close();
+        clickTab(*m_window, 1);
+        prompts.choose(file.fileName());
+        click(control<QPushButton>(m_window.get(), "btnLoadPicture"));
     }
 
     std::unique_ptr<ProgramFolder> m_folder;
@@ -46,7 +66,9 @@ private:
 void SecondProgramTest::init() {
     endedWithStatus() = -1;
     m_folder = std::make_unique<ProgramFolder>();
-    m_lngID = m_folder->addDisc("Alien", {{"lngCaseType", 1}, {"memSummary", ""}, {"binFrontImage", QByteArray("f")},
+    m_lngID = m_folder->addDisc("Alien", {{"lngCaseType", 1},
+                                          {"memSummary", ""},
+                                          {"binFrontImage", QByteArray("f")},
                                           {"binBackImage", QByteArray("b")}});
     m_folder->addDisc("Brazil", {{"memSummary", ""}});
     m_window = startProgram(m_folder->path());
@@ -57,20 +79,52 @@ void SecondProgramTest::init() {
 
 void SecondProgramTest::writeAfterAnotherProgramsChangeEndsTheProgram_data() {
     QTest::addColumn<QString>("otherProgram");
-    QTest::newRow("changed the same column") << "UPDATE Discs SET lngCaseType=2 WHERE strTitle='Alien'";
-    QTest::newRow("deleted the row") << "DELETE FROM Discs WHERE strTitle='Alien'";
+    QTest::addColumn<bool>("writePicture");
+    QTest::newRow("changed the same column")
+        << "UPDATE Discs SET lngCaseType=2 WHERE strTitle='Alien'" << false;
+    QTest::newRow("deleted the row") << "DELETE FROM Discs WHERE strTitle='Alien'" << false;
+    QTest::newRow("changed the picture")
+        << "UPDATE Discs SET binFrontImage=x'0102' WHERE strTitle='Alien'" << true;
+    QTest::newRow("changed the picture, same size")
+        << "UPDATE Discs SET binFrontImage='g' WHERE strTitle='Alien'" << true;
+    QTest::newRow("emptied the picture")
+        << "UPDATE Discs SET binFrontImage=NULL WHERE strTitle='Alien'" << true;
+    QTest::newRow("deleted the row, picture") << "DELETE FROM Discs WHERE strTitle='Alien'" << true;
 }
 
 void SecondProgramTest::writeAfterAnotherProgramsChangeEndsTheProgram() {
     QFETCH(QString, otherProgram);
+    QFETCH(bool, writePicture);
     m_folder->exec(otherProgram);
     const QVariantMap before = m_folder->row(m_lngID);
+    const QVariant pictureBefore = m_folder->column(m_lngID, "binFrontImage");
     Prompts prompts;
-    pickNextCaseType();
+    if (writePicture)
+        loadFrontPicture(prompts);
+    else
+        pickNextCaseType();
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.first().strText.contains("another program"), qPrintable(prompts.messages.first().strText));
+    QVERIFY2(prompts.messages.first().strText.contains("another program"),
+             qPrintable(prompts.messages.first().strText));
     QCOMPARE(endedWithStatus(), 1);
     QCOMPARE(m_folder->row(m_lngID), before);
+    QCOMPARE(m_folder->column(m_lngID, "binFrontImage"), pictureBefore);
+}
+
+void SecondProgramTest::pictureWriteKeepsAnotherProgramsOtherChanges() {
+    m_folder->exec(
+        "UPDATE Discs SET binBackImage=x'0102', strStudio='Other' WHERE strTitle='Alien'");
+    Prompts prompts;
+    loadFrontPicture(prompts);
+    QVERIFY(prompts.messages.isEmpty());
+    QCOMPARE(endedWithStatus(), -1);
+    QCOMPARE(m_folder->column(m_lngID, "binFrontImage").toByteArray(), [this] {
+        QFile file(m_folder->filePath("chosen.jpg"));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }());
+    QCOMPARE(m_folder->column(m_lngID, "binBackImage").toByteArray(), QByteArray("\x01\x02"));
+    QCOMPARE(m_folder->column(m_lngID, "strStudio").toString(), QStringLiteral("Other"));
 }
 
 void SecondProgramTest::writeWaitsForAShortLockOfAnotherProcess() {
@@ -83,9 +137,10 @@ void SecondProgramTest::writeWaitsForAShortLockOfAnotherProcess() {
     // Wait until the other process holds its write lock.
     sqlite3* probe = nullptr;
     sqlite3_open(m_folder->databasePath().toUtf8().constData(), &probe);
-    QTRY_VERIFY_WITH_TIMEOUT(sqlite3_exec(probe, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_BUSY ||
-                                 (sqlite3_exec(probe, "ROLLBACK", nullptr, nullptr, nullptr), false),
-                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        sqlite3_exec(probe, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_BUSY ||
+            (sqlite3_exec(probe, "ROLLBACK", nullptr, nullptr, nullptr), false),
+        5000);
     sqlite3_close(probe);
 
     Prompts prompts;
@@ -94,7 +149,8 @@ void SecondProgramTest::writeWaitsForAShortLockOfAnotherProcess() {
     QCOMPARE(endedWithStatus(), -1);
     QVERIFY(other.waitForFinished());
     QCOMPARE(m_folder->column(m_lngID, "lngCaseType").toInt(), 2);
-    QCOMPARE(m_folder->scalar("SELECT strStudio FROM Discs WHERE strTitle='Brazil'").toString(), QStringLiteral("Other"));
+    QCOMPARE(m_folder->scalar("SELECT strStudio FROM Discs WHERE strTitle='Brazil'").toString(),
+             QStringLiteral("Other"));
 }
 
 REELBOX_TEST_MAIN(SecondProgramTest)

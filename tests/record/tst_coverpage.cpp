@@ -85,7 +85,9 @@ private:
         file.write(bytes);
         return strPath;
     }
-    template <typename T> T* find(const char* strName) { return control<T>(m_window.get(), strName); }
+    template <typename T> T* find(const char* strName) {
+        return control<T>(m_window.get(), strName);
+    }
     QImage shownPicture() { return find<QLabel>("imgTmp")->pixmap().toImage(); }
 
     std::unique_ptr<ProgramFolder> m_folder;
@@ -95,7 +97,8 @@ private:
 
 void CoverPageTest::init() {
     m_folder = std::make_unique<ProgramFolder>();
-    m_lngID = m_folder->addDisc("Alien", {{"memSummary", ""}, {"binFrontImage", m_folder->frontCover()},
+    m_lngID = m_folder->addDisc("Alien", {{"memSummary", ""},
+                                          {"binFrontImage", m_folder->frontCover()},
                                           {"binBackImage", m_folder->backCover()}});
     m_window = startProgram(m_folder->path());
     QVERIFY(m_window);
@@ -108,7 +111,8 @@ void CoverPageTest::loadPictureStoresTheFileBytes_data() {
     QTest::addColumn<QByteArray>("picture");
     QTest::addColumn<bool>("front");
     QTest::newRow("baseline JPEG, front") << encoded(pattern(120, 90, Qt::green), "jpeg") << true;
-    QTest::newRow("progressive JPEG, back") << encoded(pattern(120, 90, Qt::green), "jpeg", true) << false;
+    QTest::newRow("progressive JPEG, back")
+        << encoded(pattern(120, 90, Qt::green), "jpeg", true) << false;
     QTest::newRow("24-bit bitmap, back") << encoded(pattern(30, 20, Qt::green), "bmp") << false;
     QTest::newRow("32-bit bitmap, front") << bitmap32(30, 20, qRgb(0, 255, 0)) << true;
 }
@@ -123,15 +127,18 @@ void CoverPageTest::loadPictureStoresTheFileBytes() {
     prompts.choose(strPath);
     click(find<QPushButton>("btnLoadPicture"));
     QCOMPARE(prompts.dialogs.size(), 1);
-    QCOMPARE(prompts.dialogs.first().strTitle, front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
+    QCOMPARE(prompts.dialogs.first().strTitle,
+             front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
     QCOMPARE(prompts.dialogs.first().strInitialName, QString());
     QVERIFY(prompts.dialogs.first().strFilter.startsWith("JPEG (*.jpg, *.jpeg)"));
     QVERIFY(prompts.messages.isEmpty());
     const char* strStored = front ? "binFrontImage" : "binBackImage";
     const char* strOther = front ? "binBackImage" : "binFrontImage";
     QCOMPARE(m_folder->column(m_lngID, strStored).toByteArray(), picture);
-    QCOMPARE(m_folder->column(m_lngID, strOther).toByteArray(), front ? m_folder->backCover() : m_folder->frontCover());
-    QCOMPARE(find<QLabel>("lblCover")->text(), front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
+    QCOMPARE(m_folder->column(m_lngID, strOther).toByteArray(),
+             front ? m_folder->backCover() : m_folder->frontCover());
+    QCOMPARE(find<QLabel>("lblCover")->text(),
+             front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
     const QImage shown = shownPicture();
     QVERIFY(!shown.isNull());
     QVERIFY(qGreen(shown.pixel(3, 3)) > 200 && qRed(shown.pixel(3, 3)) < 60);
@@ -161,7 +168,8 @@ void CoverPageTest::cancelChangesNothing() {
 }
 
 void CoverPageTest::badFilesAreRefusedAndTheCoverKept_data() {
-    QTest::addColumn<QByteArray>("content"); // "-": no file at all
+    QTest::addColumn<QByteArray>(
+        "content"); // "-": no file at all; "huge": a JPEG grown past any cover
     QTest::addColumn<QString>("reason");
     const QByteArray jpeg = encoded(pattern(120, 90, Qt::green), "jpeg");
     QTest::newRow("missing") << QByteArray("-") << "does not exist";
@@ -170,18 +178,25 @@ void CoverPageTest::badFilesAreRefusedAndTheCoverKept_data() {
     QTest::newRow("PNG") << encoded(pattern(20, 20, Qt::green), "png") << "not a JPEG or bitmap";
     QTest::newRow("random bytes") << QByteArray(5000, '\x5a') << "not a JPEG or bitmap";
     QTest::newRow("bitmap header only") << bitmap32(30, 20, 0).left(54) << "cannot be read";
+    QTest::newRow("huge") << QByteArray("huge") << "too large";
 }
 
 void CoverPageTest::badFilesAreRefusedAndTheCoverKept() {
     QFETCH(QByteArray, content);
     QFETCH(QString, reason);
-    const QString strPath = content == "-" ? m_folder->filePath("gone.jpg") : writeFile("bad.jpg", content);
+    QString strPath =
+        content == "-" ? m_folder->filePath("gone.jpg") : writeFile("bad.jpg", content);
+    if (content == "huge") {
+        strPath = writeFile("huge.jpg", encoded(pattern(120, 90, Qt::green), "jpeg"));
+        QVERIFY(QFile::resize(strPath, 300LL * 1024 * 1024)); // sparse: no disk is spent
+    }
     Prompts prompts;
     prompts.choose(strPath);
     const quint32 lngChanges = m_folder->fileChangeCounter();
     click(find<QPushButton>("btnLoadPicture"));
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.first().strText.contains(reason), qPrintable(prompts.messages.first().strText));
+    QVERIFY2(prompts.messages.first().strText.contains(reason),
+             qPrintable(prompts.messages.first().strText));
     QVERIFY(prompts.messages.first().strText.contains(strPath));
     QCOMPARE(m_folder->fileChangeCounter(), lngChanges);
     QCOMPARE(m_folder->column(m_lngID, "binFrontImage").toByteArray(), m_folder->frontCover());

@@ -1,0 +1,98 @@
+#include "DeferredBytes.h"
+
+#include "DbError.h"
+
+#include <QHashFunctions>
+#include <sqlite3.h>
+
+namespace {
+constexpr qsizetype kPieceBytes = 64 * 1024;
+
+QString quoted(const QString& strName) {
+    return u'"' + QString(strName).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+sqlite3_stmt* prepareOrThrow(sqlite3* db, const QString& strSql) {
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = strSql.toUtf8();
+    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
+        const QString strError = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(stmt);
+        throw DbError(strError);
+    }
+    return stmt;
+}
+} // namespace
+
+DeferredBytes deferredBytesOf(const QByteArray& bytes) {
+    DeferredBytes result;
+    result.lngSize = bytes.size();
+    for (qsizetype at = 0; at < bytes.size(); at += kPieceBytes)
+        result.digest = qHashBits(bytes.constData() + at,
+                                  size_t(qMin(kPieceBytes, bytes.size() - at)), result.digest);
+    return result;
+}
+
+namespace {
+// A number cannot be read a piece at a time; it is small enough to read whole.
+StoredBytes numberInPictureColumn(sqlite3* db, const QString& strTable, const QString& strColumn,
+                                  qint64 lngRowID) {
+    sqlite3_stmt* stmt =
+        prepareOrThrow(db, QStringLiteral("SELECT CAST(%1 AS BLOB) FROM %2 WHERE rowid=?")
+                               .arg(quoted(strColumn), quoted(strTable)));
+    sqlite3_bind_int64(stmt, 1, lngRowID);
+    StoredBytes stored;
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+        stored.blnFound = true;
+        stored.blnNull = false;
+        stored.bytes = deferredBytesOf(QByteArray(
+            static_cast<const char*>(sqlite3_column_blob(stmt, 0)), sqlite3_column_bytes(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+    return stored;
+}
+} // namespace
+
+StoredBytes storedBytesOf(sqlite3* db, const QString& strTable, const QString& strColumn,
+                          qint64 lngRowID) {
+    StoredBytes stored;
+    // typeof() tells the kind of value without reading it.
+    sqlite3_stmt* stmt =
+        prepareOrThrow(db, QStringLiteral("SELECT typeof(%1) FROM %2 WHERE rowid=?")
+                               .arg(quoted(strColumn), quoted(strTable)));
+    sqlite3_bind_int64(stmt, 1, lngRowID);
+    const int rc = sqlite3_step(stmt);
+    const QByteArray type =
+        rc == SQLITE_ROW ? QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))
+                         : QByteArray();
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+    stored.blnFound = rc == SQLITE_ROW;
+    stored.blnNull = !stored.blnFound || type == "null";
+    if (stored.blnNull)
+        return stored;
+    if (type != "blob" && type != "text")
+        return numberInPictureColumn(db, strTable, strColumn, lngRowID);
+    const QByteArray table = strTable.toUtf8(), column = strColumn.toUtf8();
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(db, "main", table.constData(), column.constData(), lngRowID, 0, &blob) !=
+        SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    const int intSize = sqlite3_blob_bytes(blob);
+    QByteArray piece(qMin<qsizetype>(kPieceBytes, intSize), Qt::Uninitialized);
+    stored.bytes.lngSize = intSize;
+    for (int at = 0; at < intSize; at += int(kPieceBytes)) {
+        const int n = qMin(int(kPieceBytes), intSize - at);
+        if (sqlite3_blob_read(blob, piece.data(), n, at) != SQLITE_OK) {
+            const QString strError = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_blob_close(blob);
+            throw DbError(strError);
+        }
+        stored.bytes.digest = qHashBits(piece.constData(), size_t(n), stored.bytes.digest);
+    }
+    sqlite3_blob_close(blob);
+    return stored;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QString>
+
+struct sqlite3;
+
+// What a snapshot keeps of a picture column instead of its bytes: enough to
+// tell whether the stored bytes changed since they were read. The bytes
+// themselves are read only when they are asked for.
+struct DeferredBytes {
+    qint64 lngSize = 0;
+    size_t digest = 0;
+
+    bool operator==(const DeferredBytes& other) const {
+        return lngSize == other.lngSize && digest == other.digest;
+    }
+    bool operator!=(const DeferredBytes& other) const { return !(*this == other); }
+};
+Q_DECLARE_METATYPE(DeferredBytes)
+
+DeferredBytes deferredBytesOf(const QByteArray& bytes);
+
+// The stored value of one column of one row, read a piece at a time.
+struct StoredBytes {
+    bool blnFound = false; // the row exists
+    bool blnNull = true;
+    DeferredBytes bytes;
+};
+StoredBytes storedBytesOf(sqlite3* db, const QString& strTable, const QString& strColumn,
+                          qint64 lngRowID);
