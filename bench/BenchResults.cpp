@@ -42,6 +42,7 @@ const Row kLargestRows[] = {
     {"Studio edit reaching the file: worst of 1,000", "studio-edits", "worst_ms"},
     {"Genre change moving the node (genre view)", "genre-move", "ms"},
     {"Cover page of a DVD with a 5 MB front cover", "large-cover", "ms"},
+    {"Load Picture of a 50 MB front cover, stored and shown", "store-huge-cover", "ms"},
     {"Export to text file", "export-text-file", "ms"},
     {"Export to HTML file", "export-html-file", "ms"},
     {"Export to spreadsheet", "export-spreadsheet", "ms", "floor-spreadsheet", "ms",

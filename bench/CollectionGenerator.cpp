@@ -188,13 +188,24 @@ QString largeCoverPath(const QString& strDataFolder) {
     return QDir(strDataFolder).filePath(QStringLiteral("cover-5mb.jpg"));
 }
 
+QString hugeCoverPath(const QString& strDataFolder) {
+    return QDir(strDataFolder).filePath(QStringLiteral("cover-50mb.jpg"));
+}
+
 bool largeCoverExists(const QString& strDataFolder) {
-    return QFileInfo(largeCoverPath(strDataFolder)).size() > 4 * 1024 * 1024;
+    return QFileInfo(largeCoverPath(strDataFolder)).size() > 4 * 1024 * 1024 &&
+           QFileInfo(hugeCoverPath(strDataFolder)).size() > 40 * 1024 * 1024;
 }
 
 void generateLargeCover(const QString& strDataFolder) {
-    std::printf("Drawing a cover of about 5 MB\n");
-    QFile file(largeCoverPath(strDataFolder));
+    if (QFileInfo(largeCoverPath(strDataFolder)).size() <= 4 * 1024 * 1024) {
+        std::printf("Drawing a cover of about 5 MB\n");
+        QFile file(largeCoverPath(strDataFolder));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(makeLargeCover(5 * 1024 * 1024));
+    }
+    std::printf("Drawing a cover of about 50 MB\n");
+    QFile file(hugeCoverPath(strDataFolder));
     if (file.open(QIODevice::WriteOnly))
-        file.write(makeLargeCover(5 * 1024 * 1024));
+        file.write(makeLargeCover(50 * 1024 * 1024, QSize(6000, 8400)));
 }

@@ -20,5 +20,6 @@ CollectionFacts generateCollection(const QString& strFolder, int intDVDs);
 
 // The cover of about 5 MB that one scenario stores into a DVD.
 QString largeCoverPath(const QString& strDataFolder);
+QString hugeCoverPath(const QString& strDataFolder); // about 50 MB
 bool largeCoverExists(const QString& strDataFolder);
 void generateLargeCover(const QString& strDataFolder);

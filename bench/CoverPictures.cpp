@@ -94,9 +94,9 @@ std::vector<QByteArray> makeCoverPool(int intCount, int intTargetBytes, unsigned
     return pool;
 }
 
-QByteArray makeLargeCover(int intTargetBytes) {
+QByteArray makeLargeCover(int intTargetBytes, const QSize& size) {
     std::mt19937 random(5);
-    QImage image = drawCover(QSize(2400, 3360), random);
+    QImage image = drawCover(size, random);
     addGrain(image, random, 40);
     return encodeNear(image, intTargetBytes);
 }

@@ -11,4 +11,4 @@ std::vector<QByteArray> makeCoverPool(int intCount, int intTargetBytes, unsigned
 
 // One large photograph-like JPEG of about the given size, for the cover of a
 // DVD that a user scanned at high resolution.
-QByteArray makeLargeCover(int intTargetBytes);
+QByteArray makeLargeCover(int intTargetBytes, const QSize& size = QSize(2400, 3360));

@@ -1,7 +1,9 @@
 // Edits of an open DVD: a text written through to the file, a move to another
 // genre, and the Cover page of a DVD with a very large front picture.
 #include "BenchClock.h"
+#include "CollectionGenerator.h"
 #include "DiscTree.h"
+#include "FileDialogs.h"
 #include "PaintWatch.h"
 #include "ProgramUnderTest.h"
 #include "Scenario.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <algorithm>
@@ -131,5 +134,34 @@ int runLargeCover(const ScenarioContext& context) {
     reportUntilIdle(watch, "idle_ms", beforeNs);
     if (c.pages.imgTmp->pixmap().isNull())
         ScenarioReport::error(QStringLiteral("the large cover is not shown"));
+    return program.succeeded() ? 0 : 1;
+}
+
+// Load Picture of a 50 MB JPEG as the front cover of a DVD on the Cover page,
+// timed until the picture is stored and shown.
+int runStoreHugeCover(const ScenarioContext& context) {
+    ProgramUnderTest program(context);
+    if (!program.start())
+        return 1;
+    frmMainControls& c = program.window().controls();
+    TreeNode* node = program.dvdNodeAt(0.75);
+    if (!node)
+        return 1;
+    program.revealNode(node);
+    program.clickNode(node);
+    c.pages.tabMain->setCurrentIndex(1);
+    program.settle(c.pages.imgTmp);
+    const QString strPicture = hugeCoverPath(context.strDataFolder);
+    FileDialogs::setHandler([&strPicture](const FileDialogRequest&) {
+        return FileDialogAnswer{strPicture, {}};
+    });
+    PaintWatch watch(c.pages.imgTmp);
+    const qint64 beforeNs = monotonicNs();
+    c.btnLoadPicture->click();
+    ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
+    reportUntilIdle(watch, "idle_ms", beforeNs);
+    FileDialogs::setHandler(nullptr);
+    if (c.pages.imgTmp->pixmap().isNull())
+        ScenarioReport::error(QStringLiteral("the stored cover is not shown"));
     return program.succeeded() ? 0 : 1;
 }

@@ -46,6 +46,7 @@ int runDeleteDVD(const ScenarioContext& context);
 int runStudioEdits(const ScenarioContext& context);
 int runGenreMove(const ScenarioContext& context);
 int runLargeCover(const ScenarioContext& context);
+int runStoreHugeCover(const ScenarioContext& context);
 int runExportTextFile(const ScenarioContext& context);
 int runExportHtmlFile(const ScenarioContext& context);
 int runExportSpreadsheet(const ScenarioContext& context);

@@ -17,6 +17,7 @@ const std::vector<Scenario>& allScenarios() {
         {"studio-edits", runStudioEdits, ScenarioScope::LargestCopy},
         {"genre-move", runGenreMove, ScenarioScope::LargestCopy},
         {"large-cover", runLargeCover, ScenarioScope::LargestCopy},
+        {"store-huge-cover", runStoreHugeCover, ScenarioScope::LargestCopy},
         {"export-text-file", runExportTextFile, ScenarioScope::LargestCopy},
         {"export-html-file", runExportHtmlFile, ScenarioScope::LargestCopy},
         {"export-spreadsheet", runExportSpreadsheet, ScenarioScope::LargestCopy},

@@ -22,18 +22,38 @@ sqlite3_stmt* prepareOrThrow(sqlite3* db, const QString& strSql) {
     }
     return stmt;
 }
-} // namespace
 
-DeferredBytes deferredBytesOf(const QByteArray& bytes) {
-    DeferredBytes result;
-    result.lngSize = bytes.size();
-    for (qsizetype at = 0; at < bytes.size(); at += kPieceBytes)
-        result.digest = qHashBits(bytes.constData() + at,
-                                  size_t(qMin(kPieceBytes, bytes.size() - at)), result.digest);
-    return result;
+// The kind of the stored value ("blob", "null", ...), told without reading
+// it; empty when the row does not exist.
+QByteArray storedTypeOf(sqlite3* db, const QString& strTable, const QString& strColumn,
+                        qint64 lngRowID) {
+    sqlite3_stmt* stmt =
+        prepareOrThrow(db, QStringLiteral("SELECT typeof(%1) FROM %2 WHERE rowid=?")
+                               .arg(quoted(strColumn), quoted(strTable)));
+    sqlite3_bind_int64(stmt, 1, lngRowID);
+    const int rc = sqlite3_step(stmt);
+    const QByteArray type =
+        rc == SQLITE_ROW ? QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))
+                         : QByteArray();
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+    return type;
 }
 
-namespace {
+sqlite3_blob* openBlob(sqlite3* db, const QString& strTable, const QString& strColumn,
+                       qint64 lngRowID) {
+    const QByteArray table = strTable.toUtf8(), column = strColumn.toUtf8();
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(db, "main", table.constData(), column.constData(), lngRowID, 0, &blob) !=
+        SQLITE_OK) {
+        const QString strError = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_blob_close(blob);
+        throw DbError(strError);
+    }
+    return blob;
+}
+
 // A number cannot be read a piece at a time; it is small enough to read whole.
 StoredBytes numberInPictureColumn(sqlite3* db, const QString& strTable, const QString& strColumn,
                                   qint64 lngRowID) {
@@ -53,34 +73,40 @@ StoredBytes numberInPictureColumn(sqlite3* db, const QString& strTable, const QS
 }
 } // namespace
 
+DeferredBytes deferredBytesOf(const QByteArray& bytes) {
+    DeferredBytes result;
+    result.lngSize = bytes.size();
+    for (qsizetype at = 0; at < bytes.size(); at += kPieceBytes)
+        result.digest = qHashBits(bytes.constData() + at,
+                                  size_t(qMin(kPieceBytes, bytes.size() - at)), result.digest);
+    return result;
+}
+
+std::optional<QByteArray> storedBlobOf(sqlite3* db, const QString& strTable,
+                                       const QString& strColumn, qint64 lngRowID) {
+    if (storedTypeOf(db, strTable, strColumn, lngRowID) != "blob")
+        return std::nullopt;
+    sqlite3_blob* blob = openBlob(db, strTable, strColumn, lngRowID);
+    QByteArray bytes(sqlite3_blob_bytes(blob), Qt::Uninitialized);
+    const int rc = sqlite3_blob_read(blob, bytes.data(), int(bytes.size()), 0);
+    const QString strError = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_blob_close(blob);
+    if (rc != SQLITE_OK)
+        throw DbError(strError);
+    return bytes;
+}
+
 StoredBytes storedBytesOf(sqlite3* db, const QString& strTable, const QString& strColumn,
                           qint64 lngRowID) {
     StoredBytes stored;
-    // typeof() tells the kind of value without reading it.
-    sqlite3_stmt* stmt =
-        prepareOrThrow(db, QStringLiteral("SELECT typeof(%1) FROM %2 WHERE rowid=?")
-                               .arg(quoted(strColumn), quoted(strTable)));
-    sqlite3_bind_int64(stmt, 1, lngRowID);
-    const int rc = sqlite3_step(stmt);
-    const QByteArray type =
-        rc == SQLITE_ROW ? QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))
-                         : QByteArray();
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-    stored.blnFound = rc == SQLITE_ROW;
+    const QByteArray type = storedTypeOf(db, strTable, strColumn, lngRowID);
+    stored.blnFound = !type.isEmpty();
     stored.blnNull = !stored.blnFound || type == "null";
     if (stored.blnNull)
         return stored;
     if (type != "blob" && type != "text")
         return numberInPictureColumn(db, strTable, strColumn, lngRowID);
-    const QByteArray table = strTable.toUtf8(), column = strColumn.toUtf8();
-    sqlite3_blob* blob = nullptr;
-    if (sqlite3_blob_open(db, "main", table.constData(), column.constData(), lngRowID, 0, &blob) !=
-        SQLITE_OK) {
-        sqlite3_blob_close(blob);
-        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-    }
+    sqlite3_blob* blob = openBlob(db, strTable, strColumn, lngRowID);
     const int intSize = sqlite3_blob_bytes(blob);
     QByteArray piece(qMin<qsizetype>(kPieceBytes, intSize), Qt::Uninitialized);
     stored.bytes.lngSize = intSize;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
+#include <optional>
 
 struct sqlite3;
 
@@ -28,5 +29,9 @@ struct StoredBytes {
     bool blnNull = true;
     DeferredBytes bytes;
 };
+// The stored bytes when the value is a BLOB, read straight into the result;
+// nothing for Null, texts and numbers.
+std::optional<QByteArray> storedBlobOf(sqlite3* db, const QString& strTable,
+                                       const QString& strColumn, qint64 lngRowID);
 StoredBytes storedBytesOf(sqlite3* db, const QString& strTable, const QString& strColumn,
                           qint64 lngRowID);

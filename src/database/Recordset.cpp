@@ -179,12 +179,16 @@ void Recordset::digestDeferred(int intRow) {
 }
 
 QVariant Recordset::fetchDeferred(int intField) const {
+    const qlonglong lngKey = cell(m_intCurrent, m_intKeyField).toLongLong();
+    if (std::optional<QByteArray> bytes = storedBlobOf(m_connection->handle(), m_strTable,
+                                                       m_fields.at(intField).strColumn, lngKey))
+        return *bytes;
     const QString strSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
                                .arg(quoted(m_fields.at(intField).strColumn), quotedTable(),
                                     quoted(m_fields.at(m_intKeyField).strColumn));
     sqlite3_stmt* stmt = m_connection->cachedStatement(strSql);
     StatementReset reset(stmt);
-    sqlite3_bind_int64(stmt, 1, cell(m_intCurrent, m_intKeyField).toLongLong());
+    sqlite3_bind_int64(stmt, 1, lngKey);
     const int rc = sqlite3_step(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         m_connection->fail();
@@ -471,8 +475,14 @@ void Recordset::updatePending() {
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
         if (!m_fields.at(it.key()).blnDeferred)
             cell(m_intCurrent, it.key()) = it.value();
-    for (int intField : std::as_const(changedPictures))
-        cell(m_intCurrent, intField) = m_pending.value(intField);
+    // Bytes just written have their digest at hand; other values are read back.
+    for (int intField : std::as_const(changedPictures)) {
+        const QVariant written = m_pending.value(intField);
+        cell(m_intCurrent, intField) =
+            written.typeId() == QMetaType::QByteArray
+                ? QVariant::fromValue(deferredBytesOf(written.toByteArray()))
+                : written;
+    }
     digestDeferred(m_intCurrent);
     if (writing)
         writing->commit();

@@ -189,6 +189,12 @@ void RecordsetTest::picturesAreReadOnlyWhenAskedFor() {
     rs.update();
     QCOMPARE(m_folder->column(lngID, "binBackImage").toByteArray(), QByteArray("back"));
     QCOMPARE(rs.value("binBackImage").toByteArray(), QByteArray("back"));
+    const QByteArray again = picture.left(200 * 1024); // more than one piece of the digest
+    rs.collect("binBackImage", again);
+    rs.update();
+    rs.collect("binBackImage", again + "!");
+    rs.update(); // the digest of what was written matches the file's
+    QCOMPARE(m_folder->column(lngID, "binBackImage").toByteArray(), again + "!");
     rs.collect("binFrontImage", QVariant());
     rs.update();
     QVERIFY(rs.isNull("binFrontImage"));
