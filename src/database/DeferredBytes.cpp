@@ -2,6 +2,7 @@
 
 #include "DbError.h"
 
+#include <QFile>
 #include <QHashFunctions>
 #include <sqlite3.h>
 
@@ -42,11 +43,11 @@ QByteArray storedTypeOf(sqlite3* db, const QString& strTable, const QString& str
 }
 
 sqlite3_blob* openBlob(sqlite3* db, const QString& strTable, const QString& strColumn,
-                       qint64 lngRowID) {
+                       qint64 lngRowID, int intWrite = 0) {
     const QByteArray table = strTable.toUtf8(), column = strColumn.toUtf8();
     sqlite3_blob* blob = nullptr;
-    if (sqlite3_blob_open(db, "main", table.constData(), column.constData(), lngRowID, 0, &blob) !=
-        SQLITE_OK) {
+    if (sqlite3_blob_open(db, "main", table.constData(), column.constData(), lngRowID, intWrite,
+                          &blob) != SQLITE_OK) {
         const QString strError = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_blob_close(blob);
         throw DbError(strError);
@@ -121,4 +122,37 @@ StoredBytes storedBytesOf(sqlite3* db, const QString& strTable, const QString& s
     }
     sqlite3_blob_close(blob);
     return stored;
+}
+
+DeferredBytes writeFileIntoBlob(sqlite3* db, const QString& strTable, const QString& strColumn,
+                                qint64 lngRowID, const PendingFile& pending) {
+    QFile file(pending.strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("Could not read the picture file '%1': %2")
+                          .arg(pending.strPath, file.errorString()));
+    sqlite3_blob* blob = openBlob(db, strTable, strColumn, lngRowID, 1);
+    DeferredBytes written;
+    QByteArray piece(kPieceBytes, Qt::Uninitialized);
+    QString strError;
+    while (strError.isEmpty() && written.lngSize < pending.lngSize) {
+        // Whole pieces, so that the digest is taken piece by piece as for bytes in memory.
+        const qint64 intWanted = qMin<qint64>(kPieceBytes, pending.lngSize - written.lngSize);
+        qint64 n = 0;
+        for (qint64 got = 1; n < intWanted && got > 0; n += qMax<qint64>(got, 0))
+            got = file.read(piece.data() + n, intWanted - n);
+        if (n < intWanted)
+            strError = QStringLiteral(
+                           "Could not read the picture file '%1': it changed while it was stored")
+                           .arg(pending.strPath);
+        else if (sqlite3_blob_write(blob, piece.constData(), int(n), int(written.lngSize)) !=
+                 SQLITE_OK)
+            strError = QString::fromUtf8(sqlite3_errmsg(db));
+        else
+            written.digest = qHashBits(piece.constData(), size_t(n), written.digest);
+        written.lngSize += qMax<qint64>(n, 0);
+    }
+    sqlite3_blob_close(blob);
+    if (!strError.isEmpty())
+        throw DbError(strError);
+    return written;
 }

@@ -23,6 +23,19 @@ Q_DECLARE_METATYPE(DeferredBytes)
 
 DeferredBytes deferredBytesOf(const QByteArray& bytes);
 
+// A file whose bytes are to become a picture column's value: they go from
+// the file into the column a piece at a time, never whole in memory.
+struct PendingFile {
+    QString strPath;
+    qint64 lngSize = 0;
+};
+Q_DECLARE_METATYPE(PendingFile)
+
+// Fills the column, which holds as many zero bytes as the file has, with the
+// file's bytes; gives their digest.
+DeferredBytes writeFileIntoBlob(sqlite3* db, const QString& strTable, const QString& strColumn,
+                                qint64 lngRowID, const PendingFile& file);
+
 // The stored value of one column of one row, read a piece at a time.
 struct StoredBytes {
     bool blnFound = false; // the row exists

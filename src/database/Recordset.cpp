@@ -8,6 +8,8 @@
 #include "JetSql.h"
 #include "TitleCollation.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
@@ -321,6 +323,11 @@ QVariant Recordset::value(int intPosition) const {
     field(intPosition);
     requireCurrent();
     auto pending = m_pending.constFind(intPosition);
+    if (pending != m_pending.constEnd() &&
+        pending.value().userType() == qMetaTypeId<PendingFile>()) {
+        QFile file(pending.value().value<PendingFile>().strPath);
+        return file.open(QIODevice::ReadOnly) ? QVariant(file.readAll()) : QVariant();
+    }
     if (pending != m_pending.constEnd())
         return pending.value();
     if (m_editMode == EditMode::Add)
@@ -364,6 +371,20 @@ void Recordset::appendChunk(const QString& strName, const QByteArray& bytes) {
     }
     m_pending.insert(intField, bytes);
     m_chunked.insert(intField);
+}
+
+void Recordset::collectFile(const QString& strName, const QString& strPath) {
+    const int intField = requireField(strName);
+    requireCurrent();
+    if (!m_fields.at(intField).blnDeferred || m_editMode == EditMode::Add) {
+        QFile file(strPath);
+        if (!file.open(QIODevice::ReadOnly))
+            throw DbError(QStringLiteral("Could not read the picture file '%1': %2")
+                              .arg(strPath, file.errorString()));
+        collect(strName, file.readAll());
+        return;
+    }
+    collect(strName, QVariant::fromValue(PendingFile{strPath, QFileInfo(strPath).size()}));
 }
 
 void Recordset::addNew() {
@@ -463,8 +484,14 @@ void Recordset::updatePending() {
     sqlite3_stmt* stmt = m_connection->cachedStatement(strSql);
     StatementReset reset(stmt);
     int intPosition = 1;
-    for (const QVariant& value : std::as_const(newValues))
-        Connection::bind(stmt, intPosition++, value, false);
+    for (const QVariant& value : std::as_const(newValues)) {
+        // A file's bytes follow into the room made for them.
+        if (value.userType() == qMetaTypeId<PendingFile>())
+            sqlite3_bind_zeroblob64(stmt, intPosition++,
+                                    sqlite3_uint64(value.value<PendingFile>().lngSize));
+        else
+            Connection::bind(stmt, intPosition++, value, false);
+    }
     Connection::bind(stmt, intPosition++, cell(m_intCurrent, m_intKeyField));
     for (const QVariant& value : std::as_const(oldValues))
         Connection::bind(stmt, intPosition++, value, false);
@@ -472,6 +499,13 @@ void Recordset::updatePending() {
         m_connection->fail();
     if (sqlite3_changes(m_connection->handle()) != 1)
         failChangedElsewhere();
+    for (int intField : std::as_const(changedPictures)) {
+        const QVariant written = m_pending.value(intField);
+        if (written.userType() == qMetaTypeId<PendingFile>())
+            m_pending[intField] = QVariant::fromValue(writeFileIntoBlob(
+                m_connection->handle(), m_strTable, m_fields.at(intField).strColumn,
+                cell(m_intCurrent, m_intKeyField).toLongLong(), written.value<PendingFile>()));
+    }
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
         if (!m_fields.at(it.key()).blnDeferred)
             cell(m_intCurrent, it.key()) = it.value();

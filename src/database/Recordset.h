@@ -47,6 +47,9 @@ public:
 
     void collect(const QString& strName, const QVariant& value);
     void appendChunk(const QString& strName, const QByteArray& bytes);
+    // A picture column's new value is the file's bytes, read into the column
+    // by update() a piece at a time.
+    void collectFile(const QString& strName, const QString& strPath);
     void addNew();
     void update();
     void deleteCurrent();

@@ -204,9 +204,10 @@ QByteArray clsDVD::coverBytes(bool blnFront) const {
 }
 
 // The column then holds exactly the file's bytes, even when default covers
-// put there by loading are still waiting to be written.
+// put there by loading are still waiting to be written. The bytes go from
+// the file into the column a piece at a time.
 void clsDVD::storeImage(const QString& strColumn, const QString& strPath) {
-    m_rsDVD.collect(strColumn, readImageFile(strPath));
+    m_rsDVD.collectFile(strColumn, strPath);
     m_rsDVD.update();
 }
 

@@ -6,6 +6,7 @@
 #include "Recordset.h"
 #include "ReelboxTest.h"
 
+#include <QFile>
 #include <sqlite3.h>
 
 class RecordsetTest : public QObject {
@@ -195,6 +196,15 @@ void RecordsetTest::picturesAreReadOnlyWhenAskedFor() {
     rs.collect("binBackImage", again + "!");
     rs.update(); // the digest of what was written matches the file's
     QCOMPARE(m_folder->column(lngID, "binBackImage").toByteArray(), again + "!");
+    const QString strFile = m_folder->filePath("picture.bin");
+    for (const QByteArray& bytes : {picture.left(300 * 1024), picture.mid(7, 150 * 1024)}) {
+        QFile file(strFile);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        rs.collectFile("binBackImage", strFile);
+        rs.update(); // the second checks the digest the first one took while writing
+        QCOMPARE(m_folder->column(lngID, "binBackImage").toByteArray(), bytes);
+    }
     rs.collect("binFrontImage", QVariant());
     rs.update();
     QVERIFY(rs.isNull("binFrontImage"));
