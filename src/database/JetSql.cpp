@@ -4,9 +4,7 @@
 
 namespace {
 
-bool isWordChar(QChar c) {
-    return c.isLetterOrNumber() || c == u'_';
-}
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 // Replaces bare occurrences of a name outside quotes; "Discs.ID" or "IDs" stay.
 QString markParameter(const QString& strSql, const QString& strName) {
@@ -25,10 +23,9 @@ QString markParameter(const QString& strSql, const QString& strName) {
             result += c;
             continue;
         }
-        const bool startsWord = (i == 0 || (!isWordChar(strSql.at(i - 1)) &&
-                                            strSql.at(i - 1) != u'.' && strSql.at(i - 1) != u':'));
-        if (startsWord &&
-            strSql.mid(i, strName.size()).compare(strName, Qt::CaseInsensitive) == 0) {
+        const bool startsWord = (i == 0 || (!isWordChar(strSql.at(i - 1)) && strSql.at(i - 1) != u'.' &&
+                                            strSql.at(i - 1) != u':'));
+        if (startsWord && strSql.mid(i, strName.size()).compare(strName, Qt::CaseInsensitive) == 0) {
             const qsizetype end = i + strName.size();
             if (end == strSql.size() || !isWordChar(strSql.at(end))) {
                 result += u':' + strName;
@@ -44,8 +41,8 @@ QString markParameter(const QString& strSql, const QString& strName) {
 } // namespace
 
 TranslatedSql translateJetSql(const QString& strSql) {
-    static const QRegularExpression declaration(QStringLiteral("^\\s*PARAMETERS\\s+([^;]*);\\s*"),
-                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression declaration(
+        QStringLiteral("^\\s*PARAMETERS\\s+([^;]*);\\s*"), QRegularExpression::CaseInsensitiveOption);
     TranslatedSql translated{strSql, {}};
     const QRegularExpressionMatch match = declaration.match(strSql);
     if (!match.hasMatch())

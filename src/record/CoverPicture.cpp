@@ -4,8 +4,7 @@
 #include <QImageReader>
 
 CoverFormat coverFormatOf(const QByteArray& bytes) {
-    if (bytes.size() >= 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8 &&
-        uchar(bytes[2]) == 0xFF)
+    if (bytes.size() >= 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8 && uchar(bytes[2]) == 0xFF)
         return CoverFormat::Jpeg;
     if (bytes.size() >= 26 && bytes.startsWith("BM"))
         return CoverFormat::Bitmap;
@@ -25,8 +24,7 @@ QImage decodeCoverPicture(const QByteArray& bytes) {
     if (size.isValid() && reader.supportsOption(QImageIOHandler::ClipRect))
         reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(kCoverAreaSize)));
     QImage image = reader.read();
-    if (!image.isNull() &&
-        (image.width() > kCoverAreaSize.width() || image.height() > kCoverAreaSize.height()))
+    if (!image.isNull() && (image.width() > kCoverAreaSize.width() || image.height() > kCoverAreaSize.height()))
         image = image.copy(QRect(QPoint(0, 0), kCoverAreaSize).intersected(image.rect()));
     return image;
 }

@@ -22,6 +22,4 @@ QDateTime dateTimeFromDateValue(double datValue) {
     return QDateTime(date, QTime(0, 0), Qt::UTC).addMSecs(qMin<qint64>(lngMsecs, 86399999));
 }
 
-int yearOfDateValue(double datValue) {
-    return dateTimeFromDateValue(datValue).date().year();
-}
+int yearOfDateValue(double datValue) { return dateTimeFromDateValue(datValue).date().year(); }

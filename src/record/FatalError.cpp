@@ -10,9 +10,7 @@ FatalError::EndHandler& installedEndHandler() {
 }
 } // namespace
 
-void FatalError::setEndHandler(EndHandler handler) {
-    installedEndHandler() = std::move(handler);
-}
+void FatalError::setEndHandler(EndHandler handler) { installedEndHandler() = std::move(handler); }
 
 QString FatalError::describe(const std::exception& error) {
     if (const auto* dbError = dynamic_cast<const DbError*>(&error))

@@ -10,9 +10,7 @@ FileDialogs::Handler& installedHandler() {
 }
 } // namespace
 
-void FileDialogs::setHandler(Handler handler) {
-    installedHandler() = std::move(handler);
-}
+void FileDialogs::setHandler(Handler handler) { installedHandler() = std::move(handler); }
 
 FileDialogAnswer FileDialogs::ask(const FileDialogRequest& request) {
     if (installedHandler())
@@ -21,12 +19,10 @@ FileDialogAnswer FileDialogs::ask(const FileDialogRequest& request) {
     answer.strSelectedFilter = request.strSelectedFilter;
     QWidget* parent = QApplication::activeWindow();
     if (request.kind == FileDialogRequest::Kind::Open)
-        answer.strPath =
-            QFileDialog::getOpenFileName(parent, request.strTitle, request.strInitialName,
-                                         request.strFilter, &answer.strSelectedFilter);
+        answer.strPath = QFileDialog::getOpenFileName(parent, request.strTitle, request.strInitialName,
+                                                      request.strFilter, &answer.strSelectedFilter);
     else
-        answer.strPath =
-            QFileDialog::getSaveFileName(parent, request.strTitle, request.strInitialName,
-                                         request.strFilter, &answer.strSelectedFilter);
+        answer.strPath = QFileDialog::getSaveFileName(parent, request.strTitle, request.strInitialName,
+                                                      request.strFilter, &answer.strSelectedFilter);
     return answer;
 }

@@ -10,12 +10,9 @@ MsgBox::Handler& installedHandler() {
 }
 } // namespace
 
-void MsgBox::setHandler(Handler handler) {
-    installedHandler() = std::move(handler);
-}
+void MsgBox::setHandler(Handler handler) { installedHandler() = std::move(handler); }
 
-MsgBoxAnswer MsgBox::show(const QString& strText, const QString& strCaption,
-                          MsgBoxButtons buttons) {
+MsgBoxAnswer MsgBox::show(const QString& strText, const QString& strCaption, MsgBoxButtons buttons) {
     const MsgBoxRequest request{strText, strCaption, buttons};
     if (installedHandler())
         return installedHandler()(request);

@@ -45,12 +45,8 @@ QString dateOrEmpty(double datValue, QString (*format)(double)) {
     return datValue != 0 ? format(datValue) : QString();
 }
 
-QString yearOf(double datValue) {
-    return yearText(datValue);
-}
-QString fullDate(double datValue) {
-    return dateText(datValue);
-}
+QString yearOf(double datValue) { return yearText(datValue); }
+QString fullDate(double datValue) { return dateText(datValue); }
 
 void showGeneral(const DiscValues& v, DiscPages& p) {
     p.txtTitle->setText(v.strTitle);
@@ -137,8 +133,7 @@ void clsDVD::displayDVD(DiscPages& pages) {
 // Pictures are decoded from the stored bytes in memory; a temporary picture
 // file left behind by older versions is cleared away.
 void clsDVD::displayCover(DiscPages& pages, bool blnFront) {
-    pages.lblCover->setText(blnFront ? QStringLiteral("Front Cover")
-                                     : QStringLiteral("Back Cover"));
+    pages.lblCover->setText(blnFront ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
     const QString strStale = QDir(pages.strProgramFolder).filePath(QStringLiteral("TempPic.jpg"));
     if (QFile::exists(strStale))
         QFile::remove(strStale);

@@ -114,10 +114,7 @@ void CrashSafetyTest::checkAfterKill(const ProgramFolder& folder, const QList<St
         const bool blnLast = i == steps.size() - 1;
         const QByteArray& op = step.words.at(0);
         if (op == "add") {
-            const int n =
-                folder
-                    .scalar("SELECT count(*) FROM Discs WHERE strTitle='" + step.words.at(1) + "'")
-                    .toInt();
+            const int n = folder.scalar("SELECT count(*) FROM Discs WHERE strTitle='" + step.words.at(1) + "'").toInt();
             if (step.blnDone)
                 QVERIFY2(n == 1 || !blnLast, step.words.join(' '));
             QVERIFY(n <= 1);
@@ -126,8 +123,7 @@ void CrashSafetyTest::checkAfterKill(const ProgramFolder& folder, const QList<St
         const QString strID = QString::fromLatin1(step.words.at(1));
         const bool blnLaterTouched = [&] {
             for (int j = i + 1; j < steps.size(); ++j)
-                if (steps.at(j).words.value(1) == step.words.at(1) ||
-                    steps.at(j).words.at(0) == "delete")
+                if (steps.at(j).words.value(1) == step.words.at(1) || steps.at(j).words.at(0) == "delete")
                     return true;
             return false;
         }();
@@ -137,13 +133,11 @@ void CrashSafetyTest::checkAfterKill(const ProgramFolder& folder, const QList<St
         if (op == "delete")
             QCOMPARE(folder.scalar("SELECT count(*)" + strWhere).toInt(), 0);
         else if (op == "studio")
-            QCOMPARE(folder.scalar("SELECT strStudio" + strWhere).toString(),
-                     QString::fromLatin1(step.words.at(2)));
+            QCOMPARE(folder.scalar("SELECT strStudio" + strWhere).toString(), QString::fromLatin1(step.words.at(2)));
         else if (op == "front")
             QCOMPARE(folder.scalar("SELECT binFrontImage" + strWhere).toByteArray(), picture);
     }
-    QVERIFY(folder.scalar("SELECT count(*) FROM Discs WHERE strTitle IS NULL OR memSummary IS NULL")
-                .toInt() == 0);
+    QVERIFY(folder.scalar("SELECT count(*) FROM Discs WHERE strTitle IS NULL OR memSummary IS NULL").toInt() == 0);
 }
 
 int main(int argc, char** argv) {

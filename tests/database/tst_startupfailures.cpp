@@ -23,18 +23,14 @@ const char* kOldDiscs =
     "bytDiscFormat TINYINT NOT NULL DEFAULT 0 %1);";
 
 void replaceDiscsTable(ProgramFolder& folder, const QString& strExtraColumns) {
-    folder.exec(QStringLiteral("DROP TABLE Discs;") +
-                QString::fromLatin1(kOldDiscs).arg(strExtraColumns));
+    folder.exec(QStringLiteral("DROP TABLE Discs;") + QString::fromLatin1(kOldDiscs).arg(strExtraColumns));
 }
 
 QStringList discsColumns(const ProgramFolder& folder) {
     QStringList names;
     const int intCount = folder.scalar("SELECT count(*) FROM pragma_table_info('Discs')").toInt();
     for (int i = 0; i < intCount; ++i)
-        names << folder
-                     .scalar(QStringLiteral(
-                                 "SELECT name FROM pragma_table_info('Discs') LIMIT 1 OFFSET %1")
-                                 .arg(i))
+        names << folder.scalar(QStringLiteral("SELECT name FROM pragma_table_info('Discs') LIMIT 1 OFFSET %1").arg(i))
                      .toString();
     return names;
 }
@@ -60,8 +56,7 @@ void StartUpFailuresTest::unusableFileEndsStartUpAndStaysUnchanged_data() {
     QTest::addColumn<bool>("missingLookup");
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << QByteArray("-") << false << false << "Could not find file";
-    QTest::newRow("random bytes") << QByteArray(4096, 'x') << false << false
-                                  << "file is not a database";
+    QTest::newRow("random bytes") << QByteArray(4096, 'x') << false << false << "file is not a database";
     QTest::newRow("empty") << QByteArray("0") << false << false << "no such table: Discs";
     QTest::newRow("read-only") << QByteArray() << true << false << "read-only";
     QTest::newRow("no genres table") << QByteArray() << false << true << "no such table: Genres";
@@ -91,8 +86,7 @@ void StartUpFailuresTest::unusableFileEndsStartUpAndStaysUnchanged() {
     Prompts prompts;
     QVERIFY(!startProgram(folder.path()));
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.first().strText.contains(message),
-             qPrintable(prompts.messages.first().strText));
+    QVERIFY2(prompts.messages.first().strText.contains(message), qPrintable(prompts.messages.first().strText));
     QCOMPARE(prompts.messages.first().strCaption, QStringLiteral("Reelbox"));
     QCOMPARE(endedWithStatus(), 1);
     QCOMPARE(folder.fileBytes(), before);
@@ -104,8 +98,7 @@ void StartUpFailuresTest::lockedFileEndsStartUp() {
     folder.addDisc("Alien");
     sqlite3* other = nullptr;
     QCOMPARE(sqlite3_open(folder.databasePath().toUtf8().constData(), &other), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
-                          nullptr, nullptr),
+    QCOMPARE(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
              SQLITE_OK);
     Prompts prompts;
     QVERIFY(!startProgram(folder.path()));
@@ -128,14 +121,9 @@ void StartUpFailuresTest::oldFileGetsTheThreeColumns() {
         QVERIFY(window);
         QVERIFY(prompts.messages.isEmpty());
     }
-    QCOMPARE(discsColumns(folder).mid(17),
-             (QStringList{"binFrontImage", "binBackImage", "memSummary"}));
-    QCOMPARE(
-        folder
-            .scalar("SELECT count(*) FROM Discs WHERE memSummary IS '' AND binFrontImage IS NULL "
-                    "AND binBackImage IS NULL")
-            .toInt(),
-        2);
+    QCOMPARE(discsColumns(folder).mid(17), (QStringList{"binFrontImage", "binBackImage", "memSummary"}));
+    QCOMPARE(folder.scalar("SELECT count(*) FROM Discs WHERE memSummary IS '' AND binFrontImage IS NULL "
+                           "AND binBackImage IS NULL").toInt(), 2);
     QCOMPARE(folder.column(1, "strStudio").toString(), QStringLiteral("Fox"));
 
     const quint32 lngChanges = folder.fileChangeCounter();
