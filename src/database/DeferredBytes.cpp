@@ -1,5 +1,6 @@
 #include "DeferredBytes.h"
 
+#include "Connection.h"
 #include "DbError.h"
 
 #include <QFile>
@@ -13,33 +14,35 @@ QString quoted(const QString& strName) {
     return u'"' + QString(strName).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
-sqlite3_stmt* prepareOrThrow(sqlite3* db, const QString& strSql) {
+// The value of an expression of one row, or nothing when the row does not exist.
+std::optional<QVariant> selectFromRow(sqlite3* db, const QString& strExpression,
+                                      const QString& strTable, qint64 lngRowID) {
+    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
+                               .arg(strExpression, quoted(strTable))
+                               .toUtf8();
     sqlite3_stmt* stmt = nullptr;
-    const QByteArray utf8 = strSql.toUtf8();
-    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
-        const QString strError = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_finalize(stmt);
-        throw DbError(strError);
+    int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_int64(stmt, 1, lngRowID);
+        rc = sqlite3_step(stmt);
     }
-    return stmt;
+    std::optional<QVariant> value;
+    if (rc == SQLITE_ROW)
+        value = Connection::columnValue(stmt, 0);
+    const QString strError = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw DbError(strError);
+    return value;
 }
 
 // The kind of the stored value ("blob", "null", ...), told without reading
 // it; empty when the row does not exist.
 QByteArray storedTypeOf(sqlite3* db, const QString& strTable, const QString& strColumn,
                         qint64 lngRowID) {
-    sqlite3_stmt* stmt =
-        prepareOrThrow(db, QStringLiteral("SELECT typeof(%1) FROM %2 WHERE rowid=?")
-                               .arg(quoted(strColumn), quoted(strTable)));
-    sqlite3_bind_int64(stmt, 1, lngRowID);
-    const int rc = sqlite3_step(stmt);
-    const QByteArray type =
-        rc == SQLITE_ROW ? QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))
-                         : QByteArray();
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-    return type;
+    const std::optional<QVariant> type =
+        selectFromRow(db, QStringLiteral("typeof(%1)").arg(quoted(strColumn)), strTable, lngRowID);
+    return type ? type->toString().toUtf8() : QByteArray();
 }
 
 sqlite3_blob* openBlob(sqlite3* db, const QString& strTable, const QString& strColumn,
@@ -58,18 +61,13 @@ sqlite3_blob* openBlob(sqlite3* db, const QString& strTable, const QString& strC
 // A number cannot be read a piece at a time; it is small enough to read whole.
 StoredBytes numberInPictureColumn(sqlite3* db, const QString& strTable, const QString& strColumn,
                                   qint64 lngRowID) {
-    sqlite3_stmt* stmt =
-        prepareOrThrow(db, QStringLiteral("SELECT CAST(%1 AS BLOB) FROM %2 WHERE rowid=?")
-                               .arg(quoted(strColumn), quoted(strTable)));
-    sqlite3_bind_int64(stmt, 1, lngRowID);
+    const std::optional<QVariant> value = selectFromRow(
+        db, QStringLiteral("CAST(%1 AS BLOB)").arg(quoted(strColumn)), strTable, lngRowID);
     StoredBytes stored;
-    if (sqlite3_step(stmt) == SQLITE_ROW) {
-        stored.blnFound = true;
-        stored.blnNull = false;
-        stored.bytes = deferredBytesOf(QByteArray(
-            static_cast<const char*>(sqlite3_column_blob(stmt, 0)), sqlite3_column_bytes(stmt, 0)));
-    }
-    sqlite3_finalize(stmt);
+    stored.blnFound = value.has_value();
+    stored.blnNull = !value || value->isNull();
+    if (!stored.blnNull)
+        stored.bytes = deferredBytesOf(value->toByteArray());
     return stored;
 }
 } // namespace
