@@ -85,7 +85,8 @@ bool standsAsBuilt(DiscTree& tree, CollectionDatabase& database) {
 
 bool addDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
                 const CategoryList& categories, qint32 lngID) {
-    if (!standsAsBuilt(tree, database))
+    if (!standsAsBuilt(tree, database) ||
+        tree.Nodes().Find(kDVDNodePrefix + QString::number(lngID)))
         return false;
     const bool blnGrouped = !strCategoryWord.isEmpty();
     Listing listing;

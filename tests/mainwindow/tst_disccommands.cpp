@@ -175,6 +175,7 @@ void DiscCommandsTest::addFindsACorruptRow() {
     QCOMPARE(m_folder->discCount(), 2);
     QCOMPARE(m_window->global().objCurrentDVD->lngID(), 4);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Brazil"));
+    QCOMPARE(nodeTexts(tree()), (QStringList{"DVD Collection (2)", "Brazil", "Broken"}));
 }
 
 void DiscCommandsTest::deleteDVD_data() {
