@@ -21,8 +21,7 @@ void Command::setParameterValue(int intPosition, const QVariant& value) {
 
 QString Command::sqliteText() const {
     if (commandType == CommandType::Table)
-        return QStringLiteral("SELECT * FROM \"%1\"")
-            .arg(QString(commandText).replace(QStringLiteral("\""), QStringLiteral("\"\"")));
+        return QStringLiteral("SELECT * FROM \"%1\"").arg(QString(commandText).replace(QStringLiteral("\""), QStringLiteral("\"\"")));
     return translateJetSql(commandText).strSql;
 }
 

@@ -11,9 +11,7 @@ namespace {
 constexpr int kBusyTimeoutMs = 3000;
 }
 
-Connection::~Connection() {
-    close();
-}
+Connection::~Connection() { close(); }
 
 void Connection::close() {
     for (sqlite3_stmt* stmt : std::as_const(m_statements))
@@ -49,8 +47,7 @@ void Connection::open(const QString& strPath) {
     if (rc != SQLITE_OK) {
         const QString strMessage = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         close();
-        throw DbError(
-            QStringLiteral("Could not open the database '%1': %2").arg(strPath, strMessage));
+        throw DbError(QStringLiteral("Could not open the database '%1': %2").arg(strPath, strMessage));
     }
     if (sqlite3_db_readonly(m_db, "main") == 1) {
         close();
@@ -75,8 +72,7 @@ void Connection::verifyReadable() {
         const QString strMessage = lastError();
         const QString strPath = m_strPath;
         close();
-        throw DbError(
-            QStringLiteral("Could not open the database '%1': %2").arg(strPath, strMessage));
+        throw DbError(QStringLiteral("Could not open the database '%1': %2").arg(strPath, strMessage));
     }
     execute(QStringLiteral("PRAGMA synchronous=FULL"));
 }
@@ -90,8 +86,7 @@ qint64 Connection::dataVersion() {
 }
 
 QString Connection::lastError() const {
-    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
-                : QStringLiteral("The database is not open.");
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("The database is not open.");
 }
 
 void Connection::fail(const QString& strContext) const {
@@ -161,8 +156,7 @@ void Connection::bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value
     }
     default: {
         const QString text = value.toString();
-        sqlite3_bind_text16(stmt, intPosition, text.utf16(), int(text.size() * 2),
-                            SQLITE_TRANSIENT);
+        sqlite3_bind_text16(stmt, intPosition, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
         return;
     }
     }

@@ -38,8 +38,7 @@ public:
 
     // With blnCopy false the value must outlive the statement's next step:
     // large pictures are then not copied once more.
-    static void bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value,
-                     bool blnCopy = true);
+    static void bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value, bool blnCopy = true);
     static QVariant columnValue(sqlite3_stmt* stmt, int intColumn);
 
 private:

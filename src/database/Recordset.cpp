@@ -111,8 +111,7 @@ void Recordset::readFields(sqlite3_stmt* stmt) {
     for (int i = 0; i < intCount; ++i) {
         Field field;
         field.strName = QString::fromUtf8(sqlite3_column_name(stmt, i));
-        field.intType =
-            fieldTypeFromDeclaration(QString::fromUtf8(sqlite3_column_decltype(stmt, i)));
+        field.intType = fieldTypeFromDeclaration(QString::fromUtf8(sqlite3_column_decltype(stmt, i)));
         field.strTable = QString::fromUtf8(sqlite3_column_table_name(stmt, i));
         field.strColumn = QString::fromUtf8(sqlite3_column_origin_name(stmt, i));
         if (m_strTable.isEmpty())
@@ -396,17 +395,14 @@ void Recordset::addNew() {
     m_chunked.clear();
 }
 
-QString Recordset::quotedTable() const {
-    return quoted(m_strTable);
-}
+QString Recordset::quotedTable() const { return quoted(m_strTable); }
 
 void Recordset::update() {
     requireOpen();
     if (m_editMode == EditMode::None)
         return;
     if (m_strTable.isEmpty() || m_intKeyField < 0)
-        throw DbError(
-            QStringLiteral("Insufficient key column information for updating or refreshing."));
+        throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
     if (m_editMode == EditMode::Add)
         insertPending();
     else
@@ -528,14 +524,12 @@ void Recordset::deleteCurrent() {
     if (m_editMode == EditMode::Add || eof())
         failNoCurrentRow();
     if (m_strTable.isEmpty() || m_intKeyField < 0)
-        throw DbError(
-            QStringLiteral("Insufficient key column information for updating or refreshing."));
+        throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
     QStringList checks;
     QVector<QVariant> oldValues;
     for (int i = 0; i < m_fields.size(); ++i) {
         const Field& field = m_fields.at(i);
-        if (field.strColumn.isEmpty() || field.strTable != m_strTable ||
-            field.intType == adLongVarBinary)
+        if (field.strColumn.isEmpty() || field.strTable != m_strTable || field.intType == adLongVarBinary)
             continue;
         checks << quoted(field.strColumn) + QStringLiteral(" IS ?");
         oldValues << cell(m_intCurrent, i);
@@ -549,9 +543,8 @@ void Recordset::deleteCurrent() {
     if (sqlite3_step(stmt) != SQLITE_DONE)
         m_connection->fail();
     if (sqlite3_changes(m_connection->handle()) != 1)
-        throw DbError(
-            QStringLiteral("The DVD could not be deleted: another program has changed or "
-                           "deleted it since it was read. Row cannot be located for deletion."));
+        throw DbError(QStringLiteral("The DVD could not be deleted: another program has changed or "
+                                     "deleted it since it was read. Row cannot be located for deletion."));
     m_values.remove(qsizetype(m_intCurrent) * m_fields.size(), m_fields.size());
     --m_intRowCount;
     m_editMode = EditMode::None;

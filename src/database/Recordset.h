@@ -75,9 +75,7 @@ private:
     void updatePending();
     void reloadRow(qlonglong lngKey);
     QString quotedTable() const;
-    QVariant& cell(int intRow, int intField) {
-        return m_values[qsizetype(intRow) * m_fields.size() + intField];
-    }
+    QVariant& cell(int intRow, int intField) { return m_values[qsizetype(intRow) * m_fields.size() + intField]; }
     const QVariant& cell(int intRow, int intField) const {
         return m_values[qsizetype(intRow) * m_fields.size() + intField];
     }

@@ -30,8 +30,8 @@ void frmMain::btnAddDVD_Click() {
         MsgBox::show(QStringLiteral("Cannot add, DVD Title must have less than 150 characters"));
         return;
     }
-    if (MsgBox::show(QStringLiteral("Are you sure you want to add this DVD?"),
-                     QStringLiteral("Confirm Add DVD"), MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
+    if (MsgBox::show(QStringLiteral("Are you sure you want to add this DVD?"), QStringLiteral("Confirm Add DVD"),
+                     MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
     m_global.objCurrentDVD->addDVD(strTitle);
     const QString strWord = sortWord();

@@ -114,15 +114,14 @@ void frmMain::fillCombo(const QString& strComboName) {
     } lists[] = {
         {"cboGenre", &m_global.database.cmdGenres, &m_global.lngGenreIDs, &m_global.intGenreCount,
          "lngGenre", "strGenre"},
-        {"cboRegion", &m_global.database.cmdRegions, &m_global.lngRegionIDs,
-         &m_global.intRegionCount, "lngRegion", "strRegion"},
-        {"cboRating", &m_global.database.cmdRatings, &m_global.lngRatingIDs,
-         &m_global.intRatingCount, "lngRating", "strRating"},
+        {"cboRegion", &m_global.database.cmdRegions, &m_global.lngRegionIDs, &m_global.intRegionCount,
+         "lngRegion", "strRegion"},
+        {"cboRating", &m_global.database.cmdRatings, &m_global.lngRatingIDs, &m_global.intRatingCount,
+         "lngRating", "strRating"},
         {"cboCaseType", &m_global.database.cmdCaseTypes, &m_global.lngCaseTypeIDs,
          &m_global.intCaseTypeCount, "lngCaseType", "strCaseType"},
-        {"cboCurrentLocation", &m_global.database.cmdCurrentLocations,
-         &m_global.lngCurrentLocationIDs, &m_global.intCurrentLocationCount, "lngCurrentLocation",
-         "strCurrentLocation"},
+        {"cboCurrentLocation", &m_global.database.cmdCurrentLocations, &m_global.lngCurrentLocationIDs,
+         &m_global.intCurrentLocationCount, "lngCurrentLocation", "strCurrentLocation"},
     };
     for (const auto& list : lists) {
         if (strComboName != QLatin1String(list.combo))

@@ -30,9 +30,7 @@ DiscTree::DiscTree(QWidget* parent) : QTreeView(parent) {
             [this] { m_dropHighlight = nullptr; });
 }
 
-void DiscTree::setImageList(const QHash<QString, QIcon>& ilsTreeView) {
-    m_model.setImageList(ilsTreeView);
-}
+void DiscTree::setImageList(const QHash<QString, QIcon>& ilsTreeView) { m_model.setImageList(ilsTreeView); }
 
 TreeNode* DiscTree::SelectedItem() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
@@ -81,9 +79,7 @@ void DiscTree::applyExpansion() {
     }
 }
 
-TreeNode* DiscTree::HitTest(const QPoint& point) const {
-    return DiscTreeModel::nodeAt(indexAt(point));
-}
+TreeNode* DiscTree::HitTest(const QPoint& point) const { return DiscTreeModel::nodeAt(indexAt(point)); }
 
 void DiscTree::setDropHighlight(TreeNode* node) {
     m_dropHighlight = node;

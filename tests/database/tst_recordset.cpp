@@ -14,10 +14,7 @@ class RecordsetTest : public QObject {
 
 private slots:
     void init();
-    void cleanup() {
-        m_db.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_db.reset(); m_folder.reset(); }
 
     void emptyTableGivesOpenRecordsetAtEnd();
     void discByIdSelectsByParameter();
@@ -88,17 +85,11 @@ void RecordsetTest::fieldsCarryTypeCodes() {
     m_folder->addDisc("Alien");
     Recordset rs = runCommand(m_db->cmdAllDiscs);
     QCOMPARE(rs.fieldCount(), 50);
-    const QVector<QPair<const char*, int>> expected = {{"lngID", adInteger},
-                                                       {"strTitle", adVarWChar},
-                                                       {"bytUserReview", adUnsignedTinyInt},
-                                                       {"datMovieYear", adDate},
-                                                       {"curCost", adCurrency},
-                                                       {"blnWidescreen", adBoolean},
-                                                       {"dblRatio", adDouble},
-                                                       {"intRunningTime", adSmallInt},
-                                                       {"binFrontImage", adLongVarBinary},
-                                                       {"binBackImage", adLongVarBinary},
-                                                       {"memSummary", adLongVarWChar}};
+    const QVector<QPair<const char*, int>> expected = {
+        {"lngID", adInteger},          {"strTitle", adVarWChar},        {"bytUserReview", adUnsignedTinyInt},
+        {"datMovieYear", adDate},      {"curCost", adCurrency},         {"blnWidescreen", adBoolean},
+        {"dblRatio", adDouble},        {"intRunningTime", adSmallInt},  {"binFrontImage", adLongVarBinary},
+        {"binBackImage", adLongVarBinary}, {"memSummary", adLongVarWChar}};
     for (const auto& [name, type] : expected)
         QCOMPARE(rs.field(rs.fieldIndex(name)).intType, type);
     QCOMPARE(rs.field(0).strName, QStringLiteral("lngID"));

@@ -37,9 +37,7 @@ private:
     void pickNextCaseType() {
         auto* caseType = control<QComboBox>(m_window.get(), "cboCaseType");
         click(caseType);
-        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                          : caseType,
-                        Qt::Key_Escape);
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : caseType, Qt::Key_Escape);
         caseType->setFocus();
         QTest::keyClick(caseType, Qt::Key_Down);
     }
@@ -66,9 +64,7 @@ private:
 void SecondProgramTest::init() {
     endedWithStatus() = -1;
     m_folder = std::make_unique<ProgramFolder>();
-    m_lngID = m_folder->addDisc("Alien", {{"lngCaseType", 1},
-                                          {"memSummary", ""},
-                                          {"binFrontImage", QByteArray("f")},
+    m_lngID = m_folder->addDisc("Alien", {{"lngCaseType", 1}, {"memSummary", ""}, {"binFrontImage", QByteArray("f")},
                                           {"binBackImage", QByteArray("b")}});
     m_folder->addDisc("Brazil", {{"memSummary", ""}});
     m_window = startProgram(m_folder->path());
@@ -104,8 +100,7 @@ void SecondProgramTest::writeAfterAnotherProgramsChangeEndsTheProgram() {
     else
         pickNextCaseType();
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.first().strText.contains("another program"),
-             qPrintable(prompts.messages.first().strText));
+    QVERIFY2(prompts.messages.first().strText.contains("another program"), qPrintable(prompts.messages.first().strText));
     QCOMPARE(endedWithStatus(), 1);
     QCOMPARE(m_folder->row(m_lngID), before);
     QCOMPARE(m_folder->column(m_lngID, "binFrontImage"), pictureBefore);
@@ -137,10 +132,9 @@ void SecondProgramTest::writeWaitsForAShortLockOfAnotherProcess() {
     // Wait until the other process holds its write lock.
     sqlite3* probe = nullptr;
     sqlite3_open(m_folder->databasePath().toUtf8().constData(), &probe);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        sqlite3_exec(probe, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_BUSY ||
-            (sqlite3_exec(probe, "ROLLBACK", nullptr, nullptr, nullptr), false),
-        5000);
+    QTRY_VERIFY_WITH_TIMEOUT(sqlite3_exec(probe, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_BUSY ||
+                                 (sqlite3_exec(probe, "ROLLBACK", nullptr, nullptr, nullptr), false),
+                             5000);
     sqlite3_close(probe);
 
     Prompts prompts;
@@ -149,8 +143,7 @@ void SecondProgramTest::writeWaitsForAShortLockOfAnotherProcess() {
     QCOMPARE(endedWithStatus(), -1);
     QVERIFY(other.waitForFinished());
     QCOMPARE(m_folder->column(m_lngID, "lngCaseType").toInt(), 2);
-    QCOMPARE(m_folder->scalar("SELECT strStudio FROM Discs WHERE strTitle='Brazil'").toString(),
-             QStringLiteral("Other"));
+    QCOMPARE(m_folder->scalar("SELECT strStudio FROM Discs WHERE strTitle='Brazil'").toString(), QStringLiteral("Other"));
 }
 
 REELBOX_TEST_MAIN(SecondProgramTest)
