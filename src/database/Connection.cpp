@@ -181,6 +181,10 @@ QVariant Connection::columnValue(sqlite3_stmt* stmt, int intColumn) {
     }
 }
 
+QString Connection::quotedName(const QString& strName) {
+    return u'"' + QString(strName).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
 StatementReset::~StatementReset() {
     if (m_stmt) {
         sqlite3_reset(m_stmt);

@@ -40,6 +40,8 @@ public:
     // large pictures are then not copied once more.
     static void bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value, bool blnCopy = true);
     static QVariant columnValue(sqlite3_stmt* stmt, int intColumn);
+    // A table's or column's name as SQL text, quoted.
+    static QString quotedName(const QString& strName);
 
 private:
     void checkFileUsable(const QString& strPath) const;

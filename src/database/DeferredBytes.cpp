@@ -10,147 +10,136 @@
 namespace {
 constexpr qsizetype kPieceBytes = 64 * 1024;
 
-QString quoted(const QString& strName) {
-    return u'"' + QString(strName).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+// Every digest is taken in the same pieces, so that bytes in memory, in the
+// file and in a picture file give the same digest.
+void addPiece(DeferredBytes& bytes, const char* piece, qsizetype intSize) {
+    bytes.digest = qHashBits(piece, size_t(intSize), bytes.digest);
+    bytes.lngSize += intSize;
 }
 
-// The value of an expression of one row, or nothing when the row does not exist.
-std::optional<QVariant> selectFromRow(sqlite3* db, const QString& strExpression,
-                                      const QString& strTable, qint64 lngRowID) {
-    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
-                               .arg(strExpression, quoted(strTable))
-                               .toUtf8();
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_bind_int64(stmt, 1, lngRowID);
-        rc = sqlite3_step(stmt);
+// An open handle on one stored value, read or written in place.
+class Blob {
+public:
+    Blob(Connection& connection, const StoredColumn& column, bool blnWrite)
+        : m_connection(connection) {
+        const QByteArray table = column.strTable.toUtf8(), name = column.strColumn.toUtf8();
+        if (sqlite3_blob_open(connection.handle(), "main", table.constData(), name.constData(),
+                              column.lngRowID, blnWrite ? 1 : 0, &m_blob) != SQLITE_OK)
+            connection.fail();
     }
-    std::optional<QVariant> value;
-    if (rc == SQLITE_ROW)
-        value = Connection::columnValue(stmt, 0);
-    const QString strError = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(stmt);
+    ~Blob() { sqlite3_blob_close(m_blob); }
+    Blob(const Blob&) = delete;
+    Blob& operator=(const Blob&) = delete;
+
+    int size() const { return sqlite3_blob_bytes(m_blob); }
+    void read(char* into, int intSize, int intAt) {
+        if (sqlite3_blob_read(m_blob, into, intSize, intAt) != SQLITE_OK)
+            m_connection.fail();
+    }
+    void write(const char* from, int intSize, int intAt) {
+        if (sqlite3_blob_write(m_blob, from, intSize, intAt) != SQLITE_OK)
+            m_connection.fail();
+    }
+
+private:
+    Connection& m_connection;
+    sqlite3_blob* m_blob = nullptr;
+};
+
+// The value of an expression of the row, or nothing when the row does not exist.
+std::optional<QVariant> selectFromRow(Connection& connection, const QString& strExpression,
+                                      const StoredColumn& column) {
+    sqlite3_stmt* stmt = connection.cachedStatement(
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
+            .arg(strExpression, Connection::quotedName(column.strTable)));
+    const StatementReset reset(stmt);
+    sqlite3_bind_int64(stmt, 1, column.lngRowID);
+    const int rc = sqlite3_step(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        throw DbError(strError);
-    return value;
+        connection.fail();
+    return rc == SQLITE_ROW ? std::optional<QVariant>(Connection::columnValue(stmt, 0))
+                            : std::nullopt;
 }
 
 // The kind of the stored value ("blob", "null", ...), told without reading
 // it; empty when the row does not exist.
-QByteArray storedTypeOf(sqlite3* db, const QString& strTable, const QString& strColumn,
-                        qint64 lngRowID) {
-    const std::optional<QVariant> type =
-        selectFromRow(db, QStringLiteral("typeof(%1)").arg(quoted(strColumn)), strTable, lngRowID);
+QByteArray storedTypeOf(Connection& connection, const StoredColumn& column) {
+    const std::optional<QVariant> type = selectFromRow(
+        connection, QStringLiteral("typeof(%1)").arg(Connection::quotedName(column.strColumn)),
+        column);
     return type ? type->toString().toUtf8() : QByteArray();
-}
-
-sqlite3_blob* openBlob(sqlite3* db, const QString& strTable, const QString& strColumn,
-                       qint64 lngRowID, int intWrite = 0) {
-    const QByteArray table = strTable.toUtf8(), column = strColumn.toUtf8();
-    sqlite3_blob* blob = nullptr;
-    if (sqlite3_blob_open(db, "main", table.constData(), column.constData(), lngRowID, intWrite,
-                          &blob) != SQLITE_OK) {
-        const QString strError = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_blob_close(blob);
-        throw DbError(strError);
-    }
-    return blob;
-}
-
-// A number cannot be read a piece at a time; it is small enough to read whole.
-StoredBytes numberInPictureColumn(sqlite3* db, const QString& strTable, const QString& strColumn,
-                                  qint64 lngRowID) {
-    const std::optional<QVariant> value = selectFromRow(
-        db, QStringLiteral("CAST(%1 AS BLOB)").arg(quoted(strColumn)), strTable, lngRowID);
-    StoredBytes stored;
-    stored.blnFound = value.has_value();
-    stored.blnNull = !value || value->isNull();
-    if (!stored.blnNull)
-        stored.bytes = deferredBytesOf(value->toByteArray());
-    return stored;
 }
 } // namespace
 
 DeferredBytes deferredBytesOf(const QByteArray& bytes) {
     DeferredBytes result;
-    result.lngSize = bytes.size();
     for (qsizetype at = 0; at < bytes.size(); at += kPieceBytes)
-        result.digest = qHashBits(bytes.constData() + at,
-                                  size_t(qMin(kPieceBytes, bytes.size() - at)), result.digest);
+        addPiece(result, bytes.constData() + at, qMin(kPieceBytes, bytes.size() - at));
     return result;
 }
 
-std::optional<QByteArray> storedBlobOf(sqlite3* db, const QString& strTable,
-                                       const QString& strColumn, qint64 lngRowID) {
-    if (storedTypeOf(db, strTable, strColumn, lngRowID) != "blob")
+std::optional<QByteArray> storedBlobOf(Connection& connection, const StoredColumn& column) {
+    if (storedTypeOf(connection, column) != "blob")
         return std::nullopt;
-    sqlite3_blob* blob = openBlob(db, strTable, strColumn, lngRowID);
-    QByteArray bytes(sqlite3_blob_bytes(blob), Qt::Uninitialized);
-    const int rc = sqlite3_blob_read(blob, bytes.data(), int(bytes.size()), 0);
-    const QString strError = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_blob_close(blob);
-    if (rc != SQLITE_OK)
-        throw DbError(strError);
+    Blob blob(connection, column, false);
+    QByteArray bytes(blob.size(), Qt::Uninitialized);
+    blob.read(bytes.data(), int(bytes.size()), 0);
     return bytes;
 }
 
-StoredBytes storedBytesOf(sqlite3* db, const QString& strTable, const QString& strColumn,
-                          qint64 lngRowID) {
+QVariant storedValueOf(Connection& connection, const StoredColumn& column) {
+    return selectFromRow(connection, Connection::quotedName(column.strColumn), column)
+        .value_or(QVariant());
+}
+
+StoredBytes storedBytesOf(Connection& connection, const StoredColumn& column) {
     StoredBytes stored;
-    const QByteArray type = storedTypeOf(db, strTable, strColumn, lngRowID);
+    const QByteArray type = storedTypeOf(connection, column);
     stored.blnFound = !type.isEmpty();
     stored.blnNull = !stored.blnFound || type == "null";
     if (stored.blnNull)
         return stored;
-    if (type != "blob" && type != "text")
-        return numberInPictureColumn(db, strTable, strColumn, lngRowID);
-    sqlite3_blob* blob = openBlob(db, strTable, strColumn, lngRowID);
-    const int intSize = sqlite3_blob_bytes(blob);
+    // A number cannot be read a piece at a time; it is small enough to read whole.
+    if (type != "blob" && type != "text") {
+        const std::optional<QVariant> value = selectFromRow(
+            connection,
+            QStringLiteral("CAST(%1 AS BLOB)").arg(Connection::quotedName(column.strColumn)),
+            column);
+        stored.bytes = deferredBytesOf(value ? value->toByteArray() : QByteArray());
+        return stored;
+    }
+    Blob blob(connection, column, false);
+    const int intSize = blob.size();
     QByteArray piece(qMin<qsizetype>(kPieceBytes, intSize), Qt::Uninitialized);
-    stored.bytes.lngSize = intSize;
     for (int at = 0; at < intSize; at += int(kPieceBytes)) {
         const int n = qMin(int(kPieceBytes), intSize - at);
-        if (sqlite3_blob_read(blob, piece.data(), n, at) != SQLITE_OK) {
-            const QString strError = QString::fromUtf8(sqlite3_errmsg(db));
-            sqlite3_blob_close(blob);
-            throw DbError(strError);
-        }
-        stored.bytes.digest = qHashBits(piece.constData(), size_t(n), stored.bytes.digest);
+        blob.read(piece.data(), n, at);
+        addPiece(stored.bytes, piece.constData(), n);
     }
-    sqlite3_blob_close(blob);
     return stored;
 }
 
-DeferredBytes writeFileIntoBlob(sqlite3* db, const QString& strTable, const QString& strColumn,
-                                qint64 lngRowID, const PendingFile& pending) {
+DeferredBytes writeFileIntoBlob(Connection& connection, const StoredColumn& column,
+                                const PendingFile& pending) {
     QFile file(pending.strPath);
     if (!file.open(QIODevice::ReadOnly))
         throw DbError(QStringLiteral("Could not read the picture file '%1': %2")
                           .arg(pending.strPath, file.errorString()));
-    sqlite3_blob* blob = openBlob(db, strTable, strColumn, lngRowID, 1);
+    Blob blob(connection, column, true);
     DeferredBytes written;
     QByteArray piece(kPieceBytes, Qt::Uninitialized);
-    QString strError;
-    while (strError.isEmpty() && written.lngSize < pending.lngSize) {
-        // Whole pieces, so that the digest is taken piece by piece as for bytes in memory.
+    while (written.lngSize < pending.lngSize) {
+        // Whole pieces, so that the digest is taken as for bytes in memory.
         const qint64 intWanted = qMin<qint64>(kPieceBytes, pending.lngSize - written.lngSize);
         qint64 n = 0;
         for (qint64 got = 1; n < intWanted && got > 0; n += qMax<qint64>(got, 0))
             got = file.read(piece.data() + n, intWanted - n);
         if (n < intWanted)
-            strError = QStringLiteral(
-                           "Could not read the picture file '%1': it changed while it was stored")
-                           .arg(pending.strPath);
-        else if (sqlite3_blob_write(blob, piece.constData(), int(n), int(written.lngSize)) !=
-                 SQLITE_OK)
-            strError = QString::fromUtf8(sqlite3_errmsg(db));
-        else
-            written.digest = qHashBits(piece.constData(), size_t(n), written.digest);
-        written.lngSize += qMax<qint64>(n, 0);
+            throw DbError(QStringLiteral("Could not read the picture file '%1': it changed while "
+                                         "it was stored")
+                              .arg(pending.strPath));
+        blob.write(piece.constData(), int(n), int(written.lngSize));
+        addPiece(written, piece.constData(), n);
     }
-    sqlite3_blob_close(blob);
-    if (!strError.isEmpty())
-        throw DbError(strError);
     return written;
 }

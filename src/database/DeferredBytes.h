@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-struct sqlite3;
+class Connection;
 
 // What a snapshot keeps of a picture column instead of its bytes: enough to
 // tell whether the stored bytes changed since they were read. The bytes
@@ -31,20 +31,28 @@ struct PendingFile {
 };
 Q_DECLARE_METATYPE(PendingFile)
 
+// One column of one row of a table keyed by its row id.
+struct StoredColumn {
+    QString strTable;
+    QString strColumn;
+    qint64 lngRowID = 0;
+};
+
 // Fills the column, which holds as many zero bytes as the file has, with the
 // file's bytes; gives their digest.
-DeferredBytes writeFileIntoBlob(sqlite3* db, const QString& strTable, const QString& strColumn,
-                                qint64 lngRowID, const PendingFile& file);
+DeferredBytes writeFileIntoBlob(Connection& connection, const StoredColumn& column,
+                                const PendingFile& file);
 
-// The stored value of one column of one row, read a piece at a time.
+// The stored bytes when the value is a BLOB, read straight into the result;
+// nothing for Null, texts and numbers.
+std::optional<QByteArray> storedBlobOf(Connection& connection, const StoredColumn& column);
+// The stored value whatever its kind; Null when the row does not exist.
+QVariant storedValueOf(Connection& connection, const StoredColumn& column);
+
+// The stored value, read a piece at a time.
 struct StoredBytes {
     bool blnFound = false; // the row exists
     bool blnNull = true;
     DeferredBytes bytes;
 };
-// The stored bytes when the value is a BLOB, read straight into the result;
-// nothing for Null, texts and numbers.
-std::optional<QByteArray> storedBlobOf(sqlite3* db, const QString& strTable,
-                                       const QString& strColumn, qint64 lngRowID);
-StoredBytes storedBytesOf(sqlite3* db, const QString& strTable, const QString& strColumn,
-                          qint64 lngRowID);
+StoredBytes storedBytesOf(Connection& connection, const StoredColumn& column);

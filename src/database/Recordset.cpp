@@ -16,10 +16,6 @@
 #include <sqlite3.h>
 
 namespace {
-QString quoted(const QString& strName) {
-    return u'"' + QString(strName).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
 [[noreturn]] void failChangedElsewhere() {
     throw DbError(
         QStringLiteral("The change could not be saved: another program has changed or "
@@ -143,8 +139,9 @@ QString Recordset::selectList() const {
     QStringList columns;
     for (const Field& field : m_fields)
         columns << (field.strColumn.isEmpty() ? QStringLiteral("NULL")
-                    : field.blnDeferred ? QStringLiteral("length(%1)").arg(quoted(field.strColumn))
-                                        : quoted(field.strColumn));
+                    : field.blnDeferred
+                        ? QStringLiteral("length(%1)").arg(Connection::quotedName(field.strColumn))
+                        : Connection::quotedName(field.strColumn));
     return columns.join(u',');
 }
 
@@ -174,34 +171,39 @@ void Recordset::digestDeferred(int intRow) {
             held.userType() == qMetaTypeId<DeferredBytes>())
             continue;
         const StoredBytes stored =
-            storedBytesOf(m_connection->handle(), m_strTable, m_fields.at(i).strColumn, lngKey);
+            storedBytesOf(*m_connection, {m_strTable, m_fields.at(i).strColumn, lngKey});
         cell(intRow, i) = stored.blnNull ? QVariant() : QVariant::fromValue(stored.bytes);
     }
 }
 
 QVariant Recordset::fetchDeferred(int intField) const {
-    const qlonglong lngKey = cell(m_intCurrent, m_intKeyField).toLongLong();
-    if (std::optional<QByteArray> bytes = storedBlobOf(m_connection->handle(), m_strTable,
-                                                       m_fields.at(intField).strColumn, lngKey))
+    const StoredColumn column = storedColumn(intField);
+    if (std::optional<QByteArray> bytes = storedBlobOf(*m_connection, column))
         return *bytes;
-    const QString strSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
-                               .arg(quoted(m_fields.at(intField).strColumn), quotedTable(),
-                                    quoted(m_fields.at(m_intKeyField).strColumn));
-    sqlite3_stmt* stmt = m_connection->cachedStatement(strSql);
-    StatementReset reset(stmt);
-    sqlite3_bind_int64(stmt, 1, lngKey);
-    const int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        m_connection->fail();
-    return rc == SQLITE_ROW ? Connection::columnValue(stmt, 0) : QVariant();
+    return storedValueOf(*m_connection, column);
+}
+
+// What the snapshot keeps of a picture just written by the update: a file's
+// bytes go into their room now, and bytes at hand give their digest; any
+// other value is kept for digestDeferred to read back.
+QVariant Recordset::writtenPicture(int intField, const QVariant& written) {
+    if (written.userType() == qMetaTypeId<PendingFile>())
+        return QVariant::fromValue(
+            writeFileIntoBlob(*m_connection, storedColumn(intField), written.value<PendingFile>()));
+    if (written.typeId() == QMetaType::QByteArray)
+        return QVariant::fromValue(deferredBytesOf(written.toByteArray()));
+    return written;
+}
+
+StoredColumn Recordset::storedColumn(int intField) const {
+    return {m_strTable, m_fields.at(intField).strColumn,
+            cell(m_intCurrent, m_intKeyField).toLongLong()};
 }
 
 // Inside the write transaction: the stored picture is still the one read.
 void Recordset::checkDeferredUnchanged(int intField) {
     const QVariant& read = cell(m_intCurrent, intField);
-    const StoredBytes stored =
-        storedBytesOf(m_connection->handle(), m_strTable, m_fields.at(intField).strColumn,
-                      cell(m_intCurrent, m_intKeyField).toLongLong());
+    const StoredBytes stored = storedBytesOf(*m_connection, storedColumn(intField));
     const bool blnSame =
         stored.blnFound &&
         (read.isNull() ? stored.blnNull
@@ -395,7 +397,9 @@ void Recordset::addNew() {
     m_chunked.clear();
 }
 
-QString Recordset::quotedTable() const { return quoted(m_strTable); }
+QString Recordset::quotedTable() const {
+    return Connection::quotedName(m_strTable);
+}
 
 void Recordset::update() {
     requireOpen();
@@ -416,7 +420,7 @@ void Recordset::insertPending() {
     QStringList columns, marks;
     QVector<QVariant> values;
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
-        columns << quoted(m_fields.at(it.key()).strColumn);
+        columns << Connection::quotedName(m_fields.at(it.key()).strColumn);
         marks << QStringLiteral("?");
         values << it.value();
     }
@@ -437,9 +441,9 @@ void Recordset::insertPending() {
 }
 
 void Recordset::reloadRow(qlonglong lngKey) {
-    const QString strSql =
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
-            .arg(selectList(), quotedTable(), quoted(m_fields.at(m_intKeyField).strColumn));
+    const QString strSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
+                               .arg(selectList(), quotedTable(),
+                                    Connection::quotedName(m_fields.at(m_intKeyField).strColumn));
     sqlite3_stmt* stmt = m_connection->cachedStatement(strSql);
     StatementReset reset(stmt);
     sqlite3_bind_int64(stmt, 1, lngKey);
@@ -458,7 +462,7 @@ void Recordset::updatePending() {
     QVector<QVariant> newValues, oldValues;
     QVector<int> changedPictures;
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
-        const QString strColumn = quoted(m_fields.at(it.key()).strColumn);
+        const QString strColumn = Connection::quotedName(m_fields.at(it.key()).strColumn);
         assignments << strColumn + QStringLiteral("=?");
         newValues << it.value();
         if (m_fields.at(it.key()).blnDeferred) {
@@ -468,7 +472,8 @@ void Recordset::updatePending() {
         checks << strColumn + QStringLiteral(" IS ?");
         oldValues << cell(m_intCurrent, it.key());
     }
-    checks.prepend(quoted(m_fields.at(m_intKeyField).strColumn) + QStringLiteral("=?"));
+    checks.prepend(Connection::quotedName(m_fields.at(m_intKeyField).strColumn) +
+                   QStringLiteral("=?"));
     const QString strSql =
         QStringLiteral("UPDATE %1 SET %2 WHERE %3")
             .arg(quotedTable(), assignments.join(u','), checks.join(QStringLiteral(" AND ")));
@@ -495,24 +500,11 @@ void Recordset::updatePending() {
         m_connection->fail();
     if (sqlite3_changes(m_connection->handle()) != 1)
         failChangedElsewhere();
-    for (int intField : std::as_const(changedPictures)) {
-        const QVariant written = m_pending.value(intField);
-        if (written.userType() == qMetaTypeId<PendingFile>())
-            m_pending[intField] = QVariant::fromValue(writeFileIntoBlob(
-                m_connection->handle(), m_strTable, m_fields.at(intField).strColumn,
-                cell(m_intCurrent, m_intKeyField).toLongLong(), written.value<PendingFile>()));
-    }
-    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
-        if (!m_fields.at(it.key()).blnDeferred)
-            cell(m_intCurrent, it.key()) = it.value();
-    // Bytes just written have their digest at hand; other values are read back.
-    for (int intField : std::as_const(changedPictures)) {
-        const QVariant written = m_pending.value(intField);
-        cell(m_intCurrent, intField) =
-            written.typeId() == QMetaType::QByteArray
-                ? QVariant::fromValue(deferredBytesOf(written.toByteArray()))
-                : written;
-    }
+    QHash<int, QVariant> kept = m_pending;
+    for (int intField : std::as_const(changedPictures))
+        kept[intField] = writtenPicture(intField, kept.value(intField));
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        cell(m_intCurrent, it.key()) = it.value();
     digestDeferred(m_intCurrent);
     if (writing)
         writing->commit();
@@ -531,7 +523,7 @@ void Recordset::deleteCurrent() {
         const Field& field = m_fields.at(i);
         if (field.strColumn.isEmpty() || field.strTable != m_strTable || field.intType == adLongVarBinary)
             continue;
-        checks << quoted(field.strColumn) + QStringLiteral(" IS ?");
+        checks << Connection::quotedName(field.strColumn) + QStringLiteral(" IS ?");
         oldValues << cell(m_intCurrent, i);
     }
     const QString strSql = QStringLiteral("DELETE FROM %1 WHERE %2")

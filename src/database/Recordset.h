@@ -69,6 +69,8 @@ private:
     void digestDeferred(int intRow);
     QVariant fetchDeferred(int intField) const;
     void checkDeferredUnchanged(int intField);
+    QVariant writtenPicture(int intField, const QVariant& written);
+    struct StoredColumn storedColumn(int intField) const;
     void sortByTextColumn(const QString& strColumn);
     void locateKey();
     void insertPending();

@@ -34,7 +34,11 @@ QVector<int> collatedOrder(const QStringList& texts) {
     keys.reserve(size_t(texts.size()));
     for (const QString& text : texts)
         keys.push_back(sortKeyOf(text));
-    QVector<int> order(texts.size());
+    return collatedOrder(keys);
+}
+
+QVector<int> collatedOrder(const std::vector<QCollatorSortKey>& keys) {
+    QVector<int> order(qsizetype(keys.size()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });

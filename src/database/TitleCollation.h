@@ -3,6 +3,7 @@
 #include <QCollatorSortKey>
 #include <QStringList>
 #include <QVector>
+#include <vector>
 
 // The positions of texts in the order a person of the user's language expects:
 // letter case and accents come after the letters themselves, so "alien" sits
@@ -15,3 +16,5 @@ int compareTitles(const QString& a, const QString& b);
 
 // The key that puts a title in that order; kept for the run, like the order's own.
 QCollatorSortKey titleSortKey(const QString& text);
+// The same order from the titles' keys alone.
+QVector<int> collatedOrder(const std::vector<QCollatorSortKey>& keys);

@@ -7,14 +7,10 @@
 #include "TitleCollation.h"
 
 #include <QStringList>
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
-QString quoted(const QString& strName) {
-    return u'"' + QString(strName).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
 constexpr size_t kRowsPerBatch = 256;
 } // namespace
 
@@ -45,7 +41,7 @@ void DiscsInTitleOrder::readColumns(Connection& connection) {
             continue;
         }
         m_intReaderPositions.append(int(selected.size()));
-        selected << quoted(table.fieldName(i));
+        selected << Connection::quotedName(table.fieldName(i));
     }
     m_strSelect = QStringLiteral("SELECT %1 FROM Discs WHERE lngID=?").arg(selected.join(u','));
 }
@@ -55,14 +51,15 @@ void DiscsInTitleOrder::readColumns(Connection& connection) {
 void DiscsInTitleOrder::readTitleOrder(Connection& connection) {
     RowReader titles(connection,
                      QStringLiteral("SELECT lngID,strTitle FROM Discs ORDER BY Discs.strTitle"));
-    std::vector<std::pair<qint64, QCollatorSortKey>> discs;
-    while (titles.next())
-        discs.emplace_back(titles.integerValue(0), titleSortKey(titles.textValue(1)));
-    std::stable_sort(discs.begin(), discs.end(),
-                     [](const auto& a, const auto& b) { return a.second.compare(b.second) < 0; });
-    m_lngIDs.reserve(qsizetype(discs.size()));
-    for (const auto& disc : discs)
-        m_lngIDs.append(disc.first);
+    QVector<qint64> lngIDs;
+    std::vector<QCollatorSortKey> keys;
+    while (titles.next()) {
+        lngIDs.append(titles.integerValue(0));
+        keys.push_back(titleSortKey(titles.textValue(1)));
+    }
+    m_lngIDs.reserve(lngIDs.size());
+    for (int intIndex : collatedOrder(keys))
+        m_lngIDs.append(lngIDs.at(intIndex));
 }
 
 bool DiscsInTitleOrder::next() {

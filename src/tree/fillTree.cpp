@@ -48,7 +48,7 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QSt
     nodes.beginBuild();
     nodes.Clear();
     nodes.reserve(rs.recordCount() + categories.intCount + 2);
-    TreeNode* root = nodes.Add(nullptr, kRootKey, QStringLiteral("DVD Collection"), kOpen);
+    TreeNode* root = nodes.Add(nullptr, kRootKey, kRootText, kOpen);
     const bool blnGrouped = !strCategoryWord.isEmpty();
     TreeNode* noCategory = nullptr;
     QHash<qint32, TreeNode*> categoryByID;
@@ -60,14 +60,12 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QSt
     for (; !rs.eof(); rs.moveNext()) {
         const qint32 lngID = qint32(rs.value(0).toLongLong());
         TreeNode* parent = root;
-        if (blnGrouped) {
-            const qint32 lngCategory = qint32(rs.value(2).toLongLong());
-            parent = lngCategory < 1 ? noCategory : categoryByID.value(lngCategory, noCategory);
-        }
-        TreeNode* node = nodes.Add(parent, kDVDNodePrefix + QString::number(lngID),
-                                   rs.value(1).toString(), kDisc);
+        const qint64 lngCategory = blnGrouped ? rs.value(2).toLongLong() : 0;
         if (blnGrouped)
-            node->lngCategory = rs.value(2).toLongLong();
+            parent = qint32(lngCategory) < 1 ? noCategory
+                                             : categoryByID.value(qint32(lngCategory), noCategory);
+        nodes.Add(parent, kDVDNodePrefix + QString::number(lngID), rs.value(1).toString(), kDisc)
+            ->lngCategory = lngCategory;
         if (parent != root) {
             parent->Image = kOpen;
             parent->blnExpanded = true;

@@ -16,6 +16,7 @@ struct CategoryList {
 
 inline const QString kDVDNodePrefix = QStringLiteral("Node_");
 inline const QString kRootKey = QStringLiteral("Collection");
+inline const QString kRootText = QStringLiteral("DVD Collection");
 
 // Throws the tree away and builds it again from the database: flat when the
 // category word is empty, otherwise grouped by "Genre", "Region" or "Rating".

@@ -6,7 +6,7 @@
 #include "TitleCollation.h"
 #include "moveNodeToCategory.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace {
 const QString kOpen = QStringLiteral("Open");
@@ -74,65 +74,73 @@ void showAsBuilt(DiscTree& tree, bool blnGrouped) {
             tree.setExpanded(category, n > 0);
         }
     }
-    nodes.setText(root, QStringLiteral("DVD Collection (") + QString::number(intTotal) + u')');
+    nodes.setText(root, kRootText + QStringLiteral(" (") + QString::number(intTotal) + u')');
     tree.setExpanded(root, intTotal > 0);
 }
 
-bool standsAsBuilt(DiscTree& tree, CollectionDatabase& database) {
-    return tree.Nodes().Root() && tree.Nodes().isAsBuilt(database.dbConnection.dataVersion());
+// The file's data version when the tree still stands as its last build left
+// it, nothing otherwise.
+std::optional<qint64> buildStamp(DiscTree& tree, CollectionDatabase& database) {
+    const qint64 lngStamp = database.dbConnection.dataVersion();
+    if (!tree.Nodes().Root() || !tree.Nodes().isAsBuilt(lngStamp))
+        return std::nullopt;
+    return lngStamp;
+}
+
+// The first of the positions from intLow up to intHigh at which blnAfter holds;
+// it holds from some position on.
+template <typename Predicate> int firstWhere(int intLow, int intHigh, Predicate blnAfter) {
+    while (intLow < intHigh) {
+        const int intMiddle = intLow + (intHigh - intLow) / 2;
+        if (blnAfter(intMiddle))
+            intHigh = intMiddle;
+        else
+            intLow = intMiddle + 1;
+    }
+    return intLow;
 }
 } // namespace
 
 bool addDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
                 const CategoryList& categories, qint32 lngID) {
-    if (!standsAsBuilt(tree, database) ||
-        tree.Nodes().Find(kDVDNodePrefix + QString::number(lngID)))
-        return false;
-    const bool blnGrouped = !strCategoryWord.isEmpty();
-    Listing listing;
-    if (!readListing(database, strCategoryWord, lngID, listing))
-        return false;
+    const std::optional<qint64> lngStamp = buildStamp(tree, database);
     TreeNodes& nodes = tree.Nodes();
+    const QString strKey = kDVDNodePrefix + QString::number(lngID);
+    Listing listing;
+    if (!lngStamp || nodes.Find(strKey) || !readListing(database, strCategoryWord, lngID, listing))
+        return false;
     TreeNode* parent = parentFor(nodes, strCategoryWord, categories, listing.lngCategory);
     if (!parent)
         return false;
+    const bool blnGrouped = !strCategoryWord.isEmpty();
     const auto before = [&](const TreeNode* node) {
         return listedBefore(listing, listingOf(node), blnGrouped);
     };
     const auto& siblings = parent->children;
-    const int intRow = int(std::partition_point(siblings.begin(), siblings.end(),
-                                                [&](const TreeNode* n) { return !before(n); }) -
-                           siblings.begin());
+    const int intRow =
+        firstWhere(0, int(siblings.size()), [&](int i) { return before(siblings[size_t(i)]); });
     // DVD nodes follow the root and the category nodes, in the order of the rows.
     const int intFirst = blnGrouped ? nodes.Root()->Children() + 2 : 2;
-    int intLow = intFirst, intHigh = nodes.Count() + 1;
-    while (intLow < intHigh) {
-        const int intMiddle = (intLow + intHigh) / 2;
-        if (before(nodes.Item(intMiddle)))
-            intHigh = intMiddle;
-        else
-            intLow = intMiddle + 1;
-    }
-    TreeNode* node = nodes.Insert(parent, intRow, intLow, kDVDNodePrefix + QString::number(lngID),
-                                  listing.strTitle, QStringLiteral("Disc"));
-    node->lngCategory = listing.lngCategory;
+    const int intPosition =
+        firstWhere(intFirst, nodes.Count() + 1, [&](int i) { return before(nodes.Item(i)); });
+    nodes.Insert(parent, intRow, intPosition, strKey, listing.strTitle, QStringLiteral("Disc"))
+        ->lngCategory = listing.lngCategory;
     showAsBuilt(tree, blnGrouped);
-    nodes.markAsBuilt(database.dbConnection.dataVersion());
+    nodes.markAsBuilt(*lngStamp);
     return true;
 }
 
 bool removeDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
                    qint32 lngID) {
-    if (!standsAsBuilt(tree, database))
-        return false;
+    const std::optional<qint64> lngStamp = buildStamp(tree, database);
     TreeNodes& nodes = tree.Nodes();
     const QString strKey = kDVDNodePrefix + QString::number(lngID);
-    if (!nodes.Find(strKey))
+    if (!lngStamp || !nodes.Find(strKey))
         return false;
     nodes.Remove(strKey);
     // The view moves the selection to a neighbour; a build selects nothing.
     tree.setSelectedItem(nullptr);
     showAsBuilt(tree, !strCategoryWord.isEmpty());
-    nodes.markAsBuilt(database.dbConnection.dataVersion());
+    nodes.markAsBuilt(*lngStamp);
     return true;
 }
