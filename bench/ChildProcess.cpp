@@ -3,6 +3,7 @@
 #include "BenchClock.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,13 +17,18 @@
 extern char** environ;
 
 namespace {
-// The environment of the bench, with the offscreen platform for the child.
+// The environment of the bench, with the offscreen platform for the child and
+// settings of its own, so that what a user's window remembers (a grouped view,
+// say) changes no measurement.
 std::vector<QByteArray> childEnvironment() {
+    static const QTemporaryDir settingsFolder;
     std::vector<QByteArray> entries;
     for (char** entry = environ; *entry; ++entry)
-        if (std::strncmp(*entry, "QT_QPA_PLATFORM=", 16) != 0)
+        if (std::strncmp(*entry, "QT_QPA_PLATFORM=", 16) != 0 &&
+            std::strncmp(*entry, "XDG_CONFIG_HOME=", 16) != 0)
             entries.emplace_back(*entry);
     entries.emplace_back("QT_QPA_PLATFORM=offscreen");
+    entries.emplace_back("XDG_CONFIG_HOME=" + QFile::encodeName(settingsFolder.path()));
     return entries;
 }
 

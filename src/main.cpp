@@ -1,8 +1,7 @@
 #include "FatalError.h"
 #include "StartUp.h"
+#include "WindowSettings.h"
 #include "frmMain.h"
-
-#include <QScreen>
 
 int main(int argc, char** argv) {
     ReelboxApplication app(argc, argv);
@@ -10,7 +9,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<frmMain> window = startProgram(QCoreApplication::applicationDirPath());
     if (!window)
         return 1;
-    window->move(window->screen()->availableGeometry().center() - window->rect().center());
+    WindowSettings::placeWindow(*window);
     window->show();
+    WindowSettings::keepOnScreen(*window);
     return app.exec();
 }

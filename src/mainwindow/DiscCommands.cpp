@@ -45,7 +45,9 @@ void frmMain::btnAddDVD_Click() {
 }
 
 void frmMain::deleteDVD_Click() {
-    if (getSelectedDVDID(*m_c.treDiscs) == -1)
+    // Only the DVD that is both highlighted and shown is ever deleted.
+    const qint32 lngSelected = getSelectedDVDID(*m_c.treDiscs);
+    if (lngSelected == -1 || lngSelected != m_global.objCurrentDVD->lngID())
         return;
     if (MsgBox::show(QStringLiteral("Are you sure you want to delete this DVD?"),
                      QStringLiteral("Deletion Warning"), MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)

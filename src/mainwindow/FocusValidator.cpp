@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,12 +17,12 @@ bool isInside(const QWidget* widget, const QWidget* container) {
     return widget && container && (widget == container || container->isAncestorOf(widget));
 }
 
-// The widget that a press there would give the focus to, found the way
-// QApplication finds it: the first enabled one up the parents that takes
-// the focus on a click.
-QWidget* focusTakerAt(QWidget* window, const QPoint& point) {
+// The widget that a press (or a wheel turn) there would give the focus to,
+// found the way QApplication finds it: the first enabled one up the parents
+// whose focus policy takes it.
+QWidget* focusTakerAt(QWidget* window, const QPoint& point, Qt::FocusPolicy policy = Qt::ClickFocus) {
     for (QWidget* widget = window->childAt(point); widget; widget = widget->parentWidget()) {
-        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus))
+        if (widget->isEnabled() && (widget->focusPolicy() & policy) == policy)
             return widget->focusProxy() ? widget->focusProxy() : widget;
         if (widget->isWindow())
             break;
@@ -40,6 +41,7 @@ bool tabLeaves(const QWidget* editor) {
 
 FocusValidator::FocusValidator(QWidget* window) : QObject(window), m_window(window) {
     qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &FocusValidator::focusChanged);
 }
 
 FocusValidator::~FocusValidator() {
@@ -69,7 +71,10 @@ bool FocusValidator::leaveOrStay(QWidget* widget) {
     m_checking = widget;
     const bool blnAccepted = m_checks.value(widget)();
     m_checking = nullptr;
-    if (!blnAccepted && editor) {
+    if (blnAccepted) {
+        m_acceptedLeave = editor;
+        QTimer::singleShot(0, this, [this] { m_acceptedLeave = nullptr; });
+    } else if (editor) {
         m_window->activateWindow();
         editor->setFocus(Qt::OtherFocusReason);
     }
@@ -91,6 +96,8 @@ bool FocusValidator::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         return false;
+    case QEvent::Wheel:
+        return wheel(watched, event);
     case QEvent::KeyPress:
         return tabKey(watched, event);
     case QEvent::Shortcut:
@@ -112,6 +119,25 @@ bool FocusValidator::mousePress(QObject* watched, QEvent* event) {
         return false;
     m_blnSwallowRelease = true;
     return true;
+}
+
+bool FocusValidator::wheel(QObject* watched, QEvent* event) {
+    if (watched != m_window->windowHandle())
+        return false;
+    QWidget* editor = guardedEditor();
+    const QPoint point = static_cast<QWheelEvent*>(event)->position().toPoint();
+    return editor && takesFocusFrom(focusTakerAt(m_window, point, Qt::WheelFocus), editor) &&
+           !leaveOrStay(editor);
+}
+
+// The last line: the focus went from an editor to another control of the
+// window by a way none of the above saw. An editor that was hidden or
+// disabled by a command is not being left by the user and is not checked.
+void FocusValidator::focusChanged(QWidget* old, QWidget* now) {
+    if (!old || !now || now->window() != m_window || !m_checks.contains(old) || m_checking ||
+        old == m_acceptedLeave || !old->isEnabled() || !old->isVisible() || isInside(now, old))
+        return;
+    leaveOrStay(old);
 }
 
 bool FocusValidator::tabKey(QObject* watched, QEvent* event) {

@@ -22,7 +22,9 @@ void frmMain::wireLookupLists() {
         connect(list->combo, &QComboBox::currentIndexChanged, this,
                 [this, list, strCategory] { lookupList_Click(*list, strCategory); });
     }
-    connect(m_c.cboUserReview, &QComboBox::currentIndexChanged, this, &frmMain::cboUserReview_Click);
+    // A pick stores its value even when the list already showed it: the list
+    // is not brought up to date when another DVD is shown.
+    connect(m_c.cboUserReview, &QComboBox::activated, this, &frmMain::cboUserReview_Click);
 }
 
 void frmMain::wireOptions() {

@@ -4,6 +4,7 @@
 #include "FocusValidator.h"
 #include "MsgBox.h"
 #include "RegionalText.h"
+#include "WindowSettings.h"
 #include "fillTree.h"
 #include "frmMain.h"
 #include "parseTime.h"
@@ -47,6 +48,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    WindowSettings::save(*this);
     QMainWindow::closeEvent(event);
 }
 
@@ -54,6 +56,11 @@ void frmMain::wireEditors() {
     m_validator = new FocusValidator(this);
     // The tab strip takes the focus on a click, so turning to it leaves the editor.
     m_c.pages.tabMain->setFocusPolicy(Qt::StrongFocus);
+    // Turning the wheel over a list or the tree scrolls or chooses without
+    // taking the focus from the editor being typed in.
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (widget->focusPolicy() == Qt::WheelFocus)
+            widget->setFocusPolicy(Qt::StrongFocus);
     m_validator->registerEditor(m_c.pages.txtTitle, [this] { return txtTitle_Validate(); });
     wirePlainTextBoxes();
     wireConvertedBoxes();

@@ -36,9 +36,26 @@ void frmMain::reopenDVD(qint32 lngID) {
     m_c.treDiscs->setSelectedItem(node);
     m_c.treDiscs->EnsureVisible(node);
     enableAllControls(m_c);
+    openDVD(lngID);
+}
+
+// A DVD that another program deleted meanwhile is not found: its message has
+// been shown, and the window then holds nothing open and the tree is built
+// anew without it.
+bool frmMain::openDVD(qint32 lngID) {
     m_global.intEditMode = 2;
     m_global.objCurrentDVD->fillDVD(lngID);
+    if (!m_global.objCurrentDVD->isOpen()) {
+        m_global.intEditMode = 0;
+        clearFields(m_c);
+        setBrowseState(m_c);
+        m_c.btnAddDVD->hide();
+        setWindowTitle(strCaption);
+        fillTree(sortWord(), 0);
+        return false;
+    }
     m_global.objCurrentDVD->displayDVD(m_c.pages);
+    return true;
 }
 
 void frmMain::sortOption_Click(const QString& strCategoryWord) {
@@ -53,11 +70,9 @@ void frmMain::treDiscs_Click() {
     const qint32 lngID = node->Key.mid(kDVDNodePrefix.size()).toInt();
     if (!m_c.pages.txtDirector->isEnabled())
         enableAllControls(m_c);
-    m_global.intEditMode = 2;
     m_c.btnAddDVD->hide();
-    m_global.objCurrentDVD->fillDVD(lngID);
-    m_global.objCurrentDVD->displayDVD(m_c.pages);
-    setWindowTitle(strCaption + QStringLiteral(" : ") + m_global.objCurrentDVD->strTitle());
+    if (openDVD(lngID))
+        setWindowTitle(strCaption + QStringLiteral(" : ") + m_global.objCurrentDVD->strTitle());
 }
 
 void frmMain::treDiscs_Expand(TreeNode* node) {

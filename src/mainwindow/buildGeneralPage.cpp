@@ -1,4 +1,5 @@
 #include "Icons.h"
+#include "LabelledList.h"
 #include "PageBuilders.h"
 #include "frmMainControls.h"
 
@@ -31,19 +32,19 @@ struct GeneralGrid {
         return row(intRow, intColumn, strLabelName, strCaption, new QLineEdit(frame), strEditorName);
     }
     QComboBox* list(int intRow, const char* strLabelName, const QString& strCaption, const char* strEditorName) {
-        return row(intRow, 0, strLabelName, strCaption, new QComboBox(frame), strEditorName);
+        return row(intRow, 0, strLabelName, strCaption, new LabelledList(frame), strEditorName);
     }
 };
 
-QWidget* userReviewRow(frmMainControls& c, QGroupBox* frame) {
-    auto* holder = new QWidget(frame);
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
+// The stars and the review list sit in the frame itself, beside the label
+// that names the list, so that the label relation reaches the list.
+QHBoxLayout* userReviewRow(frmMainControls& c, QGroupBox* frame) {
+    auto* row = new QHBoxLayout();
     row->setSpacing(1);
     const QPixmap star = starPicture();
     for (int i = 0; i < 5; ++i) {
         const QByteArray name = "picStar(" + QByteArray::number(i) + ')';
-        auto* picture = c.named(new QLabel(holder), name.constData());
+        auto* picture = c.named(new QLabel(frame), name.constData());
         picture->setPixmap(star);
         picture->setFixedSize(16, 16);
         picture->setAccessibleName(QStringLiteral("Star %1").arg(i + 1));
@@ -52,11 +53,11 @@ QWidget* userReviewRow(frmMainControls& c, QGroupBox* frame) {
         row->addWidget(picture);
     }
     row->addStretch();
-    c.cboUserReview = c.named(new QComboBox(holder), "cboUserReview");
+    c.cboUserReview = c.named(new LabelledList(frame), "cboUserReview");
     c.cboUserReview->addItems({"0", "1", "2", "3", "4", "5"});
     c.cboUserReview->setCurrentIndex(-1);
     row->addWidget(c.cboUserReview);
-    return holder;
+    return row;
 }
 } // namespace
 
@@ -79,10 +80,10 @@ void buildGeneralPage(frmMainControls& c, QWidget* window) {
 
     p.genre.combo = g.list(1, "Label2", QStringLiteral("Genre"), "cboGenre");
     auto* reviewLabel = c.named(new QLabel(QStringLiteral("User Review"), c.fraGeneral), "Label3");
-    QWidget* review = userReviewRow(c, c.fraGeneral);
+    QHBoxLayout* review = userReviewRow(c, c.fraGeneral);
     labelEditor(reviewLabel, c.cboUserReview);
     grid->addWidget(reviewLabel, 2, 0);
-    grid->addWidget(review, 2, 1);
+    grid->addLayout(review, 2, 1);
     p.txtMovieYear = g.text(3, 0, "Label4", QStringLiteral("Movie Year"), "txtMovieYear");
     p.txtDVDRelease = g.text(4, 0, "Label5", QStringLiteral("DVD Release"), "txtDVDRelease");
     for (QLineEdit* year : {p.txtMovieYear, p.txtDVDRelease})

@@ -5,6 +5,7 @@
 #include "DiscTree.h"
 #include "Icons.h"
 #include "PageBuilders.h"
+#include "WindowSettings.h"
 #include "fillTree.h"
 
 #include <QAction>
@@ -122,15 +123,17 @@ void frmMain::wireEvents() {
 void frmMain::Form_Load() {
     resize(sizeHint().expandedTo(QSize(820, 500)));
     m_global.initDatabase();
-    selectOptionFromCode(m_c.optNoSort);
     m_c.fraGeneral->show();
     for (QGroupBox* frame : {m_c.fraCoversSummary, m_c.fraAudioVideo, m_c.fraFeatures})
         frame->hide();
     for (const char* strCombo : {"cboGenre", "cboRegion", "cboRating", "cboCaseType", "cboCurrentLocation"})
         fillCombo(QString::fromLatin1(strCombo));
+    // A grouped view takes its categories from the lists, filled just above.
+    selectOptionFromCode(WindowSettings::rememberedSortOption(*this));
     clearFields(m_c);
     setBrowseState(m_c);
     m_c.btnAddDVD->hide();
+    WindowSettings::restorePage(*this);
 }
 
 QString frmMain::sortWord() const {

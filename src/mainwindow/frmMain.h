@@ -24,10 +24,13 @@ public:
 
     globalCode& global() { return m_global; }
     frmMainControls& controls() { return m_c; }
+    const frmMainControls& controls() const { return m_c; }
 
     void fillTree(const QString& strCategoryWord, qint32 lngID);
     // Selects the DVD's node and opens the DVD on the pages; 0 leaves all as it is.
     void reopenDVD(qint32 lngID);
+    // Opens the DVD on the pages; false when it is no longer in the file.
+    bool openDVD(qint32 lngID);
     QString sortWord() const;
     // Editors checked before the focus leaves them are registered here.
     FocusValidator& focusValidator() { return *m_validator; }

@@ -28,6 +28,7 @@ public:
     QByteArray readImageFile(const QString& strPath) const;
 
     Recordset& rsDVD() { return m_rsDVD; }
+    bool isOpen() const { return m_rsDVD.state() == adStateOpen; }
     const DiscValues& values() const { return m_values; }
     QByteArray coverBytes(bool blnFront) const;
 

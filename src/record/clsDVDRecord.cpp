@@ -28,6 +28,7 @@ void clsDVD::fillDVD(qint32 lngNewID) {
                                     "be found for ID: ") +
                      QString::number(lngNewID));
         m_rsDVD.close();
+        resetDVD();
         return;
     }
     copyRowIntoValues();

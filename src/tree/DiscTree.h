@@ -7,8 +7,9 @@
 // The collection tree control: nodes by key and position, selection,
 // expansion, hit testing and the drop highlight, over a plain tree view.
 // A left press on a node selects it and raises Click at once, then
-// MouseDown; the release of that press raises no second Click. Mouse moves
-// with the left button held raise MouseMove instead of moving the selection.
+// MouseDown; the release of that press raises no second Click. Presses of
+// other buttons, and moves with any button held, never move the selection;
+// moves raise MouseMove.
 class DiscTree : public QTreeView {
     Q_OBJECT
 public:
@@ -48,12 +49,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    bool isOnExpandArrow(const QPoint& point) const;
+
     DiscTreeModel m_model;
     TreeNode* m_dropHighlight = nullptr;
     bool m_blnClickedOnPress = false;

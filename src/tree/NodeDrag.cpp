@@ -7,11 +7,26 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+// Only the left button selects and opens a node; a press of any other button
+// leaves the selection where it is. A press on a node's expand arrow opens or
+// closes it without selecting it.
 void DiscTree::mousePressEvent(QMouseEvent* event) {
-    QTreeView::mousePressEvent(event);
     const QPoint point = event->position().toPoint();
-    TreeNode* node = HitTest(point);
-    m_blnClickedOnPress = event->button() == Qt::LeftButton && node;
+    m_blnClickedOnPress = false;
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        emit MouseDown(event->button(), point);
+        return;
+    }
+    // A press below the last node keeps the selection as it is.
+    if (!indexAt(point).isValid()) {
+        event->accept();
+        emit MouseDown(event->button(), point);
+        return;
+    }
+    QTreeView::mousePressEvent(event);
+    TreeNode* node = isOnExpandArrow(point) ? nullptr : HitTest(point);
+    m_blnClickedOnPress = node != nullptr;
     if (m_blnClickedOnPress) {
         setSelectedItem(node);
         emit Click();
@@ -19,8 +34,30 @@ void DiscTree::mousePressEvent(QMouseEvent* event) {
     emit MouseDown(event->button(), point);
 }
 
+void DiscTree::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTreeView::mouseReleaseEvent(event);
+}
+
+void DiscTree::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTreeView::mouseDoubleClickEvent(event);
+}
+
+bool DiscTree::isOnExpandArrow(const QPoint& point) const {
+    const QModelIndex index = indexAt(point);
+    return index.isValid() && m_model.hasChildren(index) && point.x() < visualRect(index).x();
+}
+
 void DiscTree::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton))
+    // Moves with a button held never move the selection.
+    if (event->buttons() == Qt::NoButton)
         QTreeView::mouseMoveEvent(event);
     emit MouseMove(event->buttons(), event->position().toPoint());
 }

@@ -7,18 +7,12 @@ namespace {
 const QString kOpen = QStringLiteral("Open");
 const QString kClosed = QStringLiteral("Closed");
 
-// The current DVD's node: the selected one when it is a DVD node, otherwise
-// the node of the open DVD. The root and category nodes never move.
-TreeNode* currentDVDNode(DiscTree& tree, qint32 lngCurrentID) {
-    TreeNode* selected = tree.SelectedItem();
-    if (selected && selected->Key.startsWith(kDVDNodePrefix))
-        return selected;
+// The open DVD's node, whichever node is selected: the list that moves it
+// has written the open DVD. The root and category nodes never move.
+TreeNode* openDVDNode(DiscTree& tree, qint32 lngCurrentID) {
     if (lngCurrentID < 1)
         return nullptr;
-    TreeNode* node = tree.Nodes().Find(kDVDNodePrefix + QString::number(lngCurrentID));
-    if (node)
-        tree.setSelectedItem(node);
-    return node;
+    return tree.Nodes().Find(kDVDNodePrefix + QString::number(lngCurrentID));
 }
 } // namespace
 
@@ -30,7 +24,7 @@ void moveNodeToCategory(DiscTree& tree, const QString& strCategory, const QStrin
                         qint32 lngCurrentID, const QString& strTarget) {
     if (strCategory.isEmpty() || strCategory != strSortWord)
         return;
-    TreeNode* node = currentDVDNode(tree, lngCurrentID);
+    TreeNode* node = openDVDNode(tree, lngCurrentID);
     if (!node || !node->Parent || node->Parent->Key == strTarget)
         return;
     TreeNodes& nodes = tree.Nodes();

@@ -125,7 +125,9 @@ void WriteThroughTest::missingDiscShowsCorruptionMessage() {
                                   "Error: Your database seems to be corrupted, a record could not be found for ID: %1")
                                                   .arg(lngID + 100)});
     QCOMPARE(dvd().rsDVD().state(), int(adStateClosed));
-    QCOMPARE(dvd().strTitle(), QStringLiteral("Alien"));
+    // Nothing of the previous DVD stays held for a record that is closed.
+    QCOMPARE(dvd().lngID(), 0);
+    QCOMPARE(dvd().strTitle(), QString());
 }
 
 REELBOX_TEST_MAIN(WriteThroughTest)

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QSettings>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -45,6 +46,8 @@ struct TestDb {
 } // namespace
 
 ProgramFolder::ProgramFolder(bool blnWithLookups) {
+    // A new program folder starts as a first run: the window remembers nothing.
+    QSettings(QStringLiteral("Reelbox"), QStringLiteral("Reelbox")).clear();
     createCollectionFile(databasePath());
     writeFile(filePath(QStringLiteral("front.jpg")), smallJpeg(Qt::darkBlue));
     writeFile(filePath(QStringLiteral("back.jpg")), smallJpeg(Qt::darkRed));

@@ -2,6 +2,8 @@
 
 #include "FatalError.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The test's record of how the program would have ended (-1: it did not).
@@ -12,9 +14,13 @@ inline int& endedWithStatus() {
 
 // Runs a test class inside the program's own application object, so a
 // failure that nothing catches takes the same road as in the program; the
-// end it would cause is recorded instead of leaving the test.
+// end it would cause is recorded instead of leaving the test. What the window
+// remembers between runs goes to a folder of the test's own, emptied for each
+// new program folder.
 #define REELBOX_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char** argv) {                                                              \
+        const QTemporaryDir settingsFolder;                                                        \
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder.path()));                      \
         ReelboxApplication app(argc, argv);                                                        \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         FatalError::setEndHandler([](int intStatus) { endedWithStatus() = intStatus; });          \

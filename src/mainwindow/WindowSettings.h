@@ -1,0 +1,23 @@
+#pragma once
+
+class QRadioButton;
+class frmMain;
+
+// What the window remembers between runs, per user and never in the
+// collection file: its size, place and maximised state, the sort option and
+// the page shown.
+namespace WindowSettings {
+
+// The sort option of the last run; None when there is none.
+QRadioButton* rememberedSortOption(frmMain& window);
+// The page of the last run, turned to from code.
+void restorePage(frmMain& window);
+// The size and place of the last run, or centred on the first; before the
+// window is shown.
+void placeWindow(frmMain& window);
+// Once shown, when its frame is known: within the screen as it is now, which
+// may be smaller than it was or gone.
+void keepOnScreen(frmMain& window);
+void save(const frmMain& window);
+
+} // namespace WindowSettings
