@@ -6,6 +6,7 @@
 #include "SystemInfoPlaces.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -13,22 +14,26 @@
 #include <QPushButton>
 
 namespace {
-const QString kDescription = QStringLiteral(
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "frmAbout",
     "Reelbox is a database for your DVD collection. It is easy to use, shows no advertisements "
     "and is free for anyone to use. Ideas and reports are welcome: please write to its author.");
-const QString kCredit = QStringLiteral("Written by the Reelbox developers.");
-const QString kDisclaimer = QStringLiteral(
+const char* const kCredit = QT_TRANSLATE_NOOP("frmAbout", "Written by the Reelbox developers.");
+const char* const kDisclaimer = QT_TRANSLATE_NOOP(
+    "frmAbout",
     "Warning: You can only use this program if you agree not to hold me (or anyone I know or "
     "anyone they know) responsible if it crashes your computer (or affects it in some other way), "
     "steals your dog, shaves your cat, or takes all of your blue smarties.");
-const QString kThanks = QStringLiteral("Thanks to everyone who tried the early versions of Reelbox "
-                                       "and sent in their ideas and reports.");
-const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+const char* const kThanks =
+    QT_TRANSLATE_NOOP("frmAbout", "Thanks to everyone who tried the early versions of Reelbox "
+                                  "and sent in their ideas and reports.");
+const char* const kUnavailable =
+    QT_TRANSLATE_NOOP("frmAbout", "System Information Is Unavailable At This Time");
 
-// Places of the box in pixels, from its original layout in twips.
-QRect place(int intLeft, int intTop, int intWidth, int intHeight) {
-    return QRect(intLeft / 15, intTop / 15, intWidth / 15, intHeight / 15);
-}
+// The width of the long paragraphs, in average characters: narrow enough
+// to read easily, wide enough that the box does not grow too tall.
+constexpr int kParagraphColumns = 46;
+constexpr int kIconSide = 36;
 } // namespace
 
 frmAbout::frmAbout(QWidget* owner)
@@ -37,64 +42,98 @@ frmAbout::frmAbout(QWidget* owner)
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setFixedSize(place(0, 0, 6075, 5025).size());
     buildControls();
     Form_Load();
 }
 
+// The icon beside the title and its texts; the disclaimer beside the
+// buttons; the thanks at the foot, with an etched line between each.
 void frmAbout::buildControls() {
-    picIcon = addLabel("picIcon", place(240, 240, 540, 540));
-    lblTitle = addLabel("lblTitle", place(1050, 240, 3885, 480));
-    QFont titleFont = lblTitle->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-    titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
-    lblVersion = addLabel("lblVersion", place(1050, 750, 3885, 225));
-    addLabel("lblDescription", place(1050, 1020, 3885, 600), kDescription);
-    addLabel("Label1", place(1050, 1650, 3975, 315), kCredit);
-    addLabel("lblDisclaimer", place(300, 2190, 3870, 1215), kDisclaimer);
-    addLabel("Label2", place(240, 3780, 3870, 1215), kThanks);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(place(4245, 2625, 1260, 345));
-    cmdOK->setDefault(true);
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setGeometry(place(4260, 3075, 1245, 345));
-    cmdSysInfo->setAutoDefault(false);
-    buildSeparators();
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(headingRows());
+    column->addLayout(separator(1, 0));
+    column->addLayout(disclaimerRow());
+    column->addLayout(separator(2, 3));
+    column->addWidget(addLabel("Label2", tr(kThanks)));
     // Escape rejects the dialog, which closes it as OK does.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
     cmdOK->setFocus();
 }
 
-// Two etched separators, each a grey line with a white one just below it.
-void frmAbout::buildSeparators() {
-    const struct {
-        QRect place;
-        const char* strColor;
-    } lines[] = {
-        {QRect(6, 141, 370, 2), "white"},
-        {QRect(6, 140, 371, 1), "#808080"},
-        {QRect(4, 244, 371, 1), "#808080"},
-        {QRect(4, 245, 370, 2), "white"},
-    };
-    int intIndex = 0;
-    for (const auto& line : lines) {
-        auto* separator = new QFrame(this);
-        separator->setObjectName(QStringLiteral("Line1"));
-        separator->setProperty("Index", intIndex++);
-        separator->setGeometry(line.place);
-        separator->setStyleSheet(
-            QStringLiteral("background-color: %1;").arg(QLatin1String(line.strColor)));
-    }
+QLayout* frmAbout::headingRows() {
+    picIcon = addLabel("picIcon");
+    picIcon->setFixedSize(kIconSide, kIconSide);
+    lblTitle = addLabel("lblTitle");
+    QFont titleFont = lblTitle->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    lblVersion = addLabel("lblVersion");
+    QLabel* description = addLabel("lblDescription", tr(kDescription));
+    description->setMinimumWidth(fontMetrics().averageCharWidth() * kParagraphColumns);
+    auto* texts = new QVBoxLayout();
+    for (QLabel* label : {lblTitle, lblVersion, description, addLabel("Label1", tr(kCredit))})
+        texts->addWidget(label);
+    auto* row = new QHBoxLayout();
+    row->addWidget(picIcon, 0, Qt::AlignTop);
+    row->addSpacing(kIconSide / 2);
+    row->addLayout(texts, 1);
+    return row;
 }
 
-QLabel* frmAbout::addLabel(const char* strName, const QRect& where, const QString& strText) {
-    auto* label = new QLabel(strText, this);
-    label->setObjectName(QString::fromLatin1(strName));
-    label->setGeometry(where);
+QLayout* frmAbout::disclaimerRow() {
+    QLabel* disclaimer = addLabel("lblDisclaimer", tr(kDisclaimer));
+    disclaimer->setMinimumWidth(fontMetrics().averageCharWidth() * kParagraphColumns);
+    cmdOK = new QPushButton(tr("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    cmdSysInfo->setAutoDefault(false);
+    auto* buttons = new QVBoxLayout();
+    buttons->addSpacing(fontMetrics().height());
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdSysInfo);
+    buttons->addStretch();
+    auto* row = new QHBoxLayout();
+    row->addWidget(disclaimer, 1);
+    row->addLayout(buttons);
+    return row;
+}
+
+// An etched line: a grey line with a white one just below it.
+QLayout* frmAbout::separator(int greyIndex, int whiteIndex) {
+    auto* lines = new QVBoxLayout();
+    lines->setSpacing(0);
+    const struct {
+        int index;
+        const char* color;
+        int height;
+    } parts[] = {{greyIndex, "#808080", 1}, {whiteIndex, "white", 2}};
+    for (const auto& part : parts) {
+        auto* line = new QFrame(this);
+        line->setObjectName(QStringLiteral("Line1"));
+        line->setProperty("Index", part.index);
+        line->setFixedHeight(part.height);
+        line->setStyleSheet(QStringLiteral("background-color: %1;").arg(QLatin1String(part.color)));
+        lines->addWidget(line);
+    }
+    return lines;
+}
+
+// The box is as wide as its widest row needs and as tall as its wrapped
+// texts need at that width; the user does not resize it.
+void frmAbout::fitToContent() {
+    QLayout* box = layout();
+    box->activate();
+    const int width = box->totalMinimumSize().width();
+    setFixedSize(width, box->totalHeightForWidth(width));
+}
+
+QLabel* frmAbout::addLabel(const char* name, const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -102,11 +141,12 @@ QLabel* frmAbout::addLabel(const char* strName, const QRect& where, const QStrin
 
 void frmAbout::Form_Load() {
     const QString strTitle = MsgBox::strProgramTitle;
-    setWindowTitle(QStringLiteral("About ") + strTitle);
+    setWindowTitle(tr("About %1").arg(strTitle));
     lblVersion->setText(aboutVersionText());
     lblTitle->setText(strTitle);
     const QIcon icon = parentWidget() ? parentWidget()->windowIcon() : QApplication::windowIcon();
     picIcon->setPixmap(icon.pixmap(picIcon->size()));
+    fitToContent();
     if (parentWidget())
         move(parentWidget()->frameGeometry().center() - rect().center());
 }
@@ -124,5 +164,5 @@ void frmAbout::StartSysInfo() {
             blnStarted = ProgramLauncher::start(strFile);
     }
     if (!blnStarted)
-        MsgBox::show(kUnavailable, MsgBox::strProgramTitle, MsgBoxButtons::OkOnly);
+        MsgBox::show(tr(kUnavailable), MsgBox::strProgramTitle, MsgBoxButtons::OkOnly);
 }

@@ -3,11 +3,13 @@
 #include <QDialog>
 
 class QLabel;
+class QLayout;
 class QPushButton;
 
 // The About box: title, version, description, disclaimer and a launcher
 // for the system-information program. It is not modal and removes itself
-// when closed, so it loads afresh the next time.
+// when closed, so it loads afresh the next time. Its size follows its
+// texts at the font in use.
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
@@ -17,9 +19,12 @@ public:
 
 private:
     void buildControls();
-    void buildSeparators();
+    QLayout* headingRows();
+    QLayout* disclaimerRow();
+    QLayout* separator(int greyIndex, int whiteIndex);
+    void fitToContent();
     void Form_Load();
-    QLabel* addLabel(const char* strName, const QRect& place, const QString& strText = QString());
+    QLabel* addLabel(const char* name, const QString& text = QString());
 
     QLabel *picIcon = nullptr, *lblTitle = nullptr, *lblVersion = nullptr;
     QPushButton *cmdOK = nullptr, *cmdSysInfo = nullptr;

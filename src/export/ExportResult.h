@@ -3,11 +3,12 @@
 #include <QString>
 
 // The outcome of an export the program survives: written, or a message for
-// the user saying why not.
+// the user saying why not. A written export may still carry a message the
+// user should read (what had to be changed to write it).
 struct ExportResult {
     bool blnDone = false;
     QString strMessage;
 
-    static ExportResult done() { return {true, QString()}; }
+    static ExportResult done(const QString& notice = QString()) { return {true, notice}; }
     static ExportResult failed(const QString& strMessage) { return {false, strMessage}; }
 };

@@ -1,5 +1,6 @@
 #include "SpreadsheetCells.h"
 
+#include "CellText.h"
 #include "DateValue.h"
 #include "DiscsInTitleOrder.h"
 #include "FieldTypes.h"
@@ -10,8 +11,6 @@
 namespace {
 // Excel's built-in short date, shown in the reader's own date format.
 constexpr uint8_t kShortDateFormat = 14;
-// The most characters a cell holds.
-constexpr int kCellTextLimit = 32767;
 
 QByteArray currencyNumberFormat() {
     const QString strSymbol = globalCode::GetRegionalCurrencySymbol();
@@ -33,6 +32,8 @@ SpreadsheetCells::SpreadsheetCells(lxw_workbook* workbook, lxw_worksheet* worksh
 }
 
 lxw_error SpreadsheetCells::writeHeader(const DiscsInTitleOrder& rsData) {
+    m_columnNames = rsData.fieldNames();
+    m_titleColumn = m_columnNames.indexOf(QStringLiteral("strTitle"));
     for (int i = 0; i < rsData.fieldCount(); ++i)
         if (const lxw_error error = writeText(0, lxw_col_t(i), rsData.fieldName(i)))
             return error;
@@ -41,11 +42,22 @@ lxw_error SpreadsheetCells::writeHeader(const DiscsInTitleOrder& rsData) {
 
 lxw_error SpreadsheetCells::writeRow(lxw_row_t intRow, const DiscRow& values,
                                      const QVector<int>& intTypes) {
+    m_cutColumns.clear();
     for (size_t i = 0; i < values.size(); ++i)
         if (const lxw_error error =
                 writeField(intRow, lxw_col_t(i), values[i], intTypes.at(qsizetype(i))))
             return error;
+    if (!m_cutColumns.isEmpty())
+        noteCutTexts(values);
     return LXW_NO_ERROR;
+}
+
+void SpreadsheetCells::noteCutTexts(const DiscRow& values) {
+    const QString title = m_titleColumn >= 0 && size_t(m_titleColumn) < values.size()
+                              ? QString::fromUtf8(values[size_t(m_titleColumn)].utf8)
+                              : QString();
+    for (const lxw_col_t column : std::as_const(m_cutColumns))
+        m_cutTexts.append({title, m_columnNames.value(qsizetype(column))});
 }
 
 lxw_error SpreadsheetCells::writeField(lxw_row_t intRow, lxw_col_t intColumn,
@@ -94,12 +106,10 @@ lxw_error SpreadsheetCells::writeStoredText(lxw_row_t intRow, lxw_col_t intColum
     return writeText(intRow, intColumn, QString::fromUtf8(utf8));
 }
 
-// A cell breaks its lines at a line feed alone; a carriage return would show.
 lxw_error SpreadsheetCells::writeText(lxw_row_t intRow, lxw_col_t intColumn,
                                       const QString& strText) {
-    const QByteArray utf8 = QString(strText)
-                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                .left(kCellTextLimit)
-                                .toUtf8();
-    return worksheet_write_string(m_worksheet, intRow, intColumn, utf8.constData(), nullptr);
+    const CellText text = cellText(strText);
+    if (text.cut)
+        m_cutColumns.append(intColumn);
+    return worksheet_write_string(m_worksheet, intRow, intColumn, text.utf8.constData(), nullptr);
 }

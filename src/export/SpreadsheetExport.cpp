@@ -1,9 +1,11 @@
 #include "SpreadsheetExport.h"
 
+#include "CutTexts.h"
 #include "DiscsInTitleOrder.h"
 #include "ExportFile.h"
 #include "SpreadsheetCells.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -16,12 +18,13 @@ QString lxwReason(lxw_error error) {
     return QString::fromUtf8(lxw_strerror(error));
 }
 
-lxw_error writeSheet(lxw_workbook* workbook, DiscsInTitleOrder& rsData) {
+lxw_error writeSheet(lxw_workbook* workbook, DiscsInTitleOrder& rsData, QList<CutText>& cuts) {
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, nullptr);
     SpreadsheetCells cells(workbook, worksheet);
     lxw_error error = cells.writeHeader(rsData);
     for (lxw_row_t intRow = 1; !error && rsData.next(); ++intRow)
         error = cells.writeRow(intRow, rsData.row(), rsData.fieldTypes());
+    cuts = cells.cutTexts();
     return error;
 }
 
@@ -32,12 +35,14 @@ ExportResult writeWorkbook(DiscsInTitleOrder& rsData, const QString& strTempPath
     options.constant_memory = LXW_TRUE;
     lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(strTempPath).constData(), &options);
     if (!workbook)
-        return ExportResult::failed(QStringLiteral("The spreadsheet could not be started."));
-    const lxw_error writeError = writeSheet(workbook, rsData);
+        return ExportResult::failed(QCoreApplication::translate(
+            "SpreadsheetExport", "The spreadsheet could not be started."));
+    QList<CutText> cuts;
+    const lxw_error writeError = writeSheet(workbook, rsData, cuts);
     const lxw_error closeError = workbook_close(workbook);
     if (writeError || closeError)
         return ExportResult::failed(lxwReason(writeError ? writeError : closeError));
-    return ExportResult::done();
+    return ExportResult::done(cutTextsMessage(cuts));
 }
 } // namespace
 
@@ -58,7 +63,7 @@ ExportResult excelPrintRecordSet(DiscsInTitleOrder& rsData, const QString& strPa
         return ExportResult::failed(
             unwrittenFileMessage(strPath, QString::fromLocal8Bit(std::strerror(errno))));
     temp.setAutoRemove(false);
-    return ExportResult::done();
+    return result;
 }
 
 ExportResult exportCollectionToSpreadsheet(Connection& connection, const QString& strPath) {

@@ -28,9 +28,10 @@ template <typename Work> ExportResult whileBusy(Work work) {
     return work();
 }
 
-// Shows why an export did not happen; true when it did.
+// Shows why an export did not happen, or what to know about one that did;
+// true when it did.
 bool reported(const ExportResult& result) {
-    if (!result.blnDone)
+    if (!result.strMessage.isEmpty())
         MsgBox::show(result.strMessage);
     return result.blnDone;
 }

@@ -71,6 +71,10 @@ void frmMain::layOutWindow(QWidget* central, QWidget* pageArea) {
     left->addWidget(m_c.fraSort);
     left->addWidget(m_c.treDiscs, 1);
     left->addLayout(buttons);
+    // Every tab shows its whole caption: the strip's width is part of the
+    // window's minimum rather than hidden behind scroll arrows.
+    m_c.pages.tabMain->setElideMode(Qt::ElideNone);
+    m_c.pages.tabMain->setUsesScrollButtons(false);
     auto* right = new QVBoxLayout();
     right->setSpacing(0);
     right->addWidget(m_c.pages.tabMain);

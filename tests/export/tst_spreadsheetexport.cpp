@@ -1,4 +1,5 @@
 // File > Export to Excel: every DVD in a new .xlsx file, read back cell by cell.
+#include "CutTexts.h"
 #include "DesktopOpener.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
@@ -34,6 +35,9 @@ for row in sheet.iter_rows():
 
 QStringList readSheet(const QString& strPath, const char* strMode = "cells") {
     QProcess python;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PYTHONIOENCODING", "utf-8");
+    python.setProcessEnvironment(environment);
     python.start("/usr/bin/python3", {"-c", kReadSheet, strPath, strMode});
     if (!python.waitForFinished(60000) || python.exitCode() != 0)
         qWarning() << python.readAllStandardError();
@@ -70,6 +74,8 @@ private slots:
     void cancelWritesNothing();
     void moreRowsThanTheOldLimit();
     void unwritableFileIsReported();
+    void longTextsAreCutAndReported();
+    void reportOfManyCutTextsListsTheFirstTen();
 
 private:
     QStringList m_opened;
@@ -219,6 +225,60 @@ void SpreadsheetExportTest::unwritableFileIsReported() {
     QCOMPARE(prompts.messages.size(), 1);
     QVERIFY(prompts.messages.first().strText.contains("could not be written"));
     QVERIFY(m_opened.isEmpty());
+}
+
+void SpreadsheetExportTest::longTextsAreCutAndReported() {
+    const QString digits = QString("0123456789").repeated(4000);
+    const QString x = QString(32766, 'x');
+    const QString smiles = QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80"); // two U+1F600
+    const QString starsAtTheCut = x + smiles + "tail";
+    const QString starsThatFit = x.mid(1) + smiles;     // 32,767 characters, 32,769 UTF-16 units
+    const QString lineEndsThatFit = "a\r\n" + x.mid(2); // 32,767 characters once CRLF is LF
+    ProgramFolder folder;
+    folder.addDisc("Long summary", {{"memSummary", digits}, {"strStudio", digits.left(33000)}});
+    folder.addDisc("Stars at the cut", {{"memSummary", starsAtTheCut}});
+    folder.addDisc("Stars that fit", {{"memSummary", starsThatFit}});
+    folder.addDisc("Line ends that fit", {{"memSummary", lineEndsThatFit}});
+    Prompts prompts;
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    const QString strPath = folder.filePath("DVD Collection.xlsx");
+    prompts.choose(strPath);
+    triggerExcelExport(*window);
+    QCOMPARE(m_opened, QStringList{strPath});
+
+    const QStringList lines = readSheet(strPath);
+    const QStringList header = lines.value(1).split('\t');
+    const auto cell = [&](int intRow, const char* strColumn) {
+        return lines.value(intRow + 1).split('\t').value(header.indexOf(QString("s:") + strColumn));
+    };
+    // Rows in title order: Line ends, Long summary, Stars at the cut, Stars that fit.
+    QCOMPARE(cell(1, "memSummary"), "s:a\\n" + x.mid(2));
+    QCOMPARE(cell(2, "memSummary"), "s:" + digits.left(32767));
+    QCOMPARE(cell(2, "strStudio"), "s:" + digits.left(32767));
+    QCOMPARE(cell(3, "memSummary"), "s:" + x + smiles.left(2));
+    QCOMPARE(cell(4, "memSummary"), "s:" + starsThatFit);
+
+    QCOMPARE(prompts.messages.size(), 1);
+    const QString strText = prompts.messages.first().strText;
+    QVERIFY2(strText.contains("32,767") && strText.contains(": 3."), qPrintable(strText));
+    for (const char* strNamed : {"\"Long summary\" (strStudio)", "\"Long summary\" (memSummary)",
+                                 "\"Stars at the cut\" (memSummary)"})
+        QVERIFY2(strText.contains(strNamed), qPrintable(strText));
+    QVERIFY2(!strText.contains("fit\""), qPrintable(strText));
+}
+
+void SpreadsheetExportTest::reportOfManyCutTextsListsTheFirstTen() {
+    QList<CutText> cuts;
+    for (int i = 1; i <= 12; ++i)
+        cuts.append({QStringLiteral("Disc %1").arg(i), "memSummary"});
+    const QStringList lines = cutTextsMessage(cuts).split('\n');
+    QCOMPARE(lines.size(), 12);
+    QVERIFY(lines.first().endsWith(": 12."));
+    QCOMPARE(lines.at(1), QStringLiteral("\"Disc 1\" (memSummary)"));
+    QCOMPARE(lines.at(10), QStringLiteral("\"Disc 10\" (memSummary)"));
+    QCOMPARE(lines.last(), QStringLiteral("... and 2 more."));
+    QVERIFY(cutTextsMessage({}).isEmpty());
 }
 
 REELBOX_TEST_MAIN(SpreadsheetExportTest)

@@ -1,0 +1,125 @@
+#pragma once
+
+// Checks that a window shows every text of its labels and buttons whole:
+// each returns a line per fault found, empty when there is none.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStringList>
+#include <QTabBar>
+#include <QWidget>
+
+namespace WidgetFit {
+
+inline QString describe(const QWidget* widget) {
+    return QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
+        .arg(QLatin1String(widget->metaObject()->className()), widget->objectName())
+        .arg(widget->x())
+        .arg(widget->y())
+        .arg(widget->width())
+        .arg(widget->height());
+}
+
+// The labels and buttons of the window that show on screen.
+inline QList<QWidget*> textWidgets(QWidget* window) {
+    QList<QWidget*> found;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if ((qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) &&
+            widget->isVisibleTo(window))
+            found << widget;
+    return found;
+}
+
+// A word-wrapped label needs its longest word across and its wrapped lines
+// down; any other label or button its size hint.
+inline QString cutOff(const QWidget* widget) {
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (label && label->wordWrap() && !label->text().isEmpty()) {
+        if (label->width() < label->minimumSizeHint().width() ||
+            label->height() < label->heightForWidth(label->width()))
+            return QStringLiteral("%1 needs a width of %2 and a height of %3")
+                .arg(describe(widget))
+                .arg(label->minimumSizeHint().width())
+                .arg(label->heightForWidth(label->width()));
+        return QString();
+    }
+    const QSize hint = widget->sizeHint();
+    if (widget->width() < hint.width() || widget->height() < hint.height())
+        return QStringLiteral("%1 needs %2x%3")
+            .arg(describe(widget))
+            .arg(hint.width())
+            .arg(hint.height());
+    return QString();
+}
+
+// Each text widget lies whole inside every widget that holds it.
+inline QString outside(const QWidget* widget, const QWidget* window) {
+    QRect place = widget->rect();
+    for (const QWidget* inner = widget; inner != window; inner = inner->parentWidget()) {
+        place.translate(inner->pos());
+        if (!inner->parentWidget()->rect().contains(place))
+            return QStringLiteral("%1 reaches out of %2")
+                .arg(describe(widget), describe(inner->parentWidget()));
+    }
+    return QString();
+}
+
+inline QStringList cutTexts(QWidget* window) {
+    QStringList faults;
+    for (const QWidget* widget : textWidgets(window))
+        for (const QString& fault : {cutOff(widget), outside(widget, window)})
+            if (!fault.isEmpty())
+                faults << fault;
+    for (const QTabBar* tabs : window->findChildren<QTabBar*>())
+        for (int i = 0; tabs->isVisibleTo(window) && i < tabs->count(); ++i)
+            if (!tabs->rect().contains(tabs->tabRect(i)))
+                faults << QStringLiteral("tab \"%1\" of %2").arg(tabs->tabText(i), describe(tabs));
+    return faults;
+}
+
+// Widgets whose children are laid out by the program rather than by Qt's
+// own compound widgets (scroll areas, lists, tab bars, menus).
+inline bool laidOutByProgram(const QWidget* widget) {
+    return widget->isWindow() || qobject_cast<const QGroupBox*>(widget) ||
+           widget->metaObject() == &QWidget::staticMetaObject;
+}
+
+// No two visible children of one parent share a pixel, at any depth.
+inline QStringList overlaps(QWidget* parent) {
+    QStringList faults;
+    QList<QWidget*> shown;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && child->isVisibleTo(parent))
+            shown << child;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                faults << describe(shown[i]) + " overlaps " + describe(shown[j]);
+        if (laidOutByProgram(shown[i]))
+            faults << overlaps(shown[i]);
+    }
+    return faults;
+}
+
+// The application font at this many times its usual size, for as long as
+// the object lives.
+class ScaledFont {
+public:
+    explicit ScaledFont(qreal factor) : m_usual(QApplication::font()) {
+        QFont font = m_usual;
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * factor);
+        else
+            font.setPixelSize(qRound(font.pixelSize() * factor));
+        QApplication::setFont(font);
+    }
+    ~ScaledFont() { QApplication::setFont(m_usual); }
+    ScaledFont(const ScaledFont&) = delete;
+    ScaledFont& operator=(const ScaledFont&) = delete;
+
+private:
+    QFont m_usual;
+};
+
+} // namespace WidgetFit
