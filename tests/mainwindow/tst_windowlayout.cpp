@@ -1,7 +1,7 @@
 // Every page of the main window and its left side show their texts whole
 // at a font half as large again as usual, at the window's first size and
 // at the smallest size it allows.
-#include "../about/WidgetFit.h"
+#include "WidgetFit.h"
 #include "ProgramFolder.h"
 #include "ReelboxTest.h"
 #include "StartUp.h"
