@@ -7,7 +7,9 @@ namespace {
 constexpr qsizetype kMostFieldChars = 10 * 1024 * 1024;
 const QChar kQuote = u'"';
 
-bool isLineEnd(QChar c) { return c == u'\n' || c == u'\r'; }
+bool isLineEnd(QChar c) {
+    return c == u'\n' || c == u'\r';
+}
 } // namespace
 
 QString CsvReader::errorString() const {
@@ -107,7 +109,8 @@ bool CsvReader::fitColumns(CsvRecord& record) {
     while (record.fields.size() > m_columns.size() && record.fields.constLast().isEmpty())
         record.fields.removeLast();
     if (record.fields.size() > m_columns.size()) {
-        fail(tr("Line %1 of the file '%2' has %3 fields, more than the %4 columns of the first line.")
+        fail(tr("Line %1 of the file '%2' has %3 fields, more than the %4 columns of the first "
+                "line.")
                  .arg(record.line)
                  .arg(m_path)
                  .arg(record.fields.size())

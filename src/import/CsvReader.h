@@ -6,13 +6,13 @@
 #include <QVector>
 
 struct CsvOptions {
-    QString encoding;           // an encoding name; empty: found from the file
-    QChar separator;            // comma, semicolon or tab; null: found from the first line
+    QString encoding;              // an encoding name; empty: found from the file
+    QChar separator;               // comma, semicolon or tab; null: found from the first line
     bool firstLineHasNames = true; // else the columns are "Column 1", "Column 2"...
 };
 
 struct CsvRecord {
-    int line = 0; // the line the record starts on, from 1
+    int line = 0;       // the line the record starts on, from 1
     QStringList fields; // one per column, missing trailing fields empty
 };
 

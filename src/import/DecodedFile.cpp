@@ -47,7 +47,8 @@ QString DecodedFile::detectEncoding() {
     while (!m_file.atEnd() && !utf8.hasError()) {
         const QByteArray chunk = m_file.read(kChunkBytes);
         if (chunk.isEmpty() && m_file.error() != QFile::NoError) {
-            fail(tr("The file '%1' cannot be read: %2").arg(m_file.fileName(), m_file.errorString()));
+            fail(tr("The file '%1' cannot be read: %2")
+                     .arg(m_file.fileName(), m_file.errorString()));
             return QString();
         }
         const QString decoded = utf8.decode(chunk); // decoding is lazy: the QString runs it
@@ -68,7 +69,7 @@ bool DecodedFile::read(QString& text) {
                               .arg(m_file.fileName(), m_file.errorString()));
     text = m_decoder.decode(chunk);
     if (m_decoder.hasError())
-        return fail(tr("The file '%1' is not text in the encoding %2.")
-                        .arg(m_file.fileName(), m_encoding));
+        return fail(
+            tr("The file '%1' is not text in the encoding %2.").arg(m_file.fileName(), m_encoding));
     return true;
 }

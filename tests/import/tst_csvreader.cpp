@@ -39,15 +39,21 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("eol");
         QTest::addColumn<QString>("expectedEncoding");
-        QTest::newRow("utf-8, comma, LF") << "UTF-8" << QByteArray() << "," << "\n" << "UTF-8";
-        QTest::newRow("utf-8 bom, semicolon, CRLF")
-            << "UTF-8" << QByteArray("\xEF\xBB\xBF") << ";" << "\r\n" << "UTF-8";
-        QTest::newRow("utf-16le bom, tab, CRLF")
-            << "UTF-16LE" << QByteArray("\xFF\xFE") << "\t" << "\r\n" << "UTF-16LE";
-        QTest::newRow("utf-16be bom, comma, LF")
-            << "UTF-16BE" << QByteArray("\xFE\xFF") << "," << "\n" << "UTF-16BE";
-        QTest::newRow("windows-1252, semicolon, CRLF")
-            << "windows-1252" << QByteArray() << ";" << "\r\n" << "Windows-1252";
+        QTest::newRow("utf-8, comma, LF") << "UTF-8" << QByteArray() << ","
+                                          << "\n"
+                                          << "UTF-8";
+        QTest::newRow("utf-8 bom, semicolon, CRLF") << "UTF-8" << QByteArray("\xEF\xBB\xBF") << ";"
+                                                    << "\r\n"
+                                                    << "UTF-8";
+        QTest::newRow("utf-16le bom, tab, CRLF") << "UTF-16LE" << QByteArray("\xFF\xFE") << "\t"
+                                                 << "\r\n"
+                                                 << "UTF-16LE";
+        QTest::newRow("utf-16be bom, comma, LF") << "UTF-16BE" << QByteArray("\xFE\xFF") << ","
+                                                 << "\n"
+                                                 << "UTF-16BE";
+        QTest::newRow("windows-1252, semicolon, CRLF") << "windows-1252" << QByteArray() << ";"
+                                                       << "\r\n"
+                                                       << "Windows-1252";
     }
 
     void encodingsAndSeparators() {
@@ -70,8 +76,9 @@ private slots:
         CsvRecord record;
         QVERIFY(reader.next(record));
         QCOMPARE(record.line, 2);
-        QCOMPARE(record.fields,
-                 (QStringList{"Amélie", "Paris" + separator + " \"Montmartre\"" + eol + "€ 5", "12.5"}));
+        QCOMPARE(
+            record.fields,
+            (QStringList{"Amélie", "Paris" + separator + " \"Montmartre\"" + eol + "€ 5", "12.5"}));
         QVERIFY(reader.next(record));
         QCOMPARE(record.line, 5);
         QCOMPARE(record.fields.at(0),
@@ -126,20 +133,22 @@ private slots:
         QTest::addColumn<QString>("encoding");
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty") << QByteArray() << QString() << "is empty";
-        QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF") << QString() << "is empty";
+        QTest::newRow("byte order mark alone")
+            << QByteArray("\xEF\xBB\xBF") << QString() << "is empty";
         QTest::newRow("blank lines alone") << QByteArray("\r\n\n") << QString() << "is empty";
-        QTest::newRow("NUL bytes") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << QString()
-                                   << "binary data";
+        QTest::newRow("NUL bytes")
+            << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << QString() << "binary data";
         QTest::newRow("not UTF-8 as asked") << QByteArray("a,b\n\xFF\xFE\xFD,c\n") << "UTF-8"
                                             << "not text in the encoding UTF-8";
-        QTest::newRow("unknown encoding") << QByteArray("a\n") << "klingon" << "'klingon'";
-        QTest::newRow("too many fields") << QByteArray("a,b\n1,2\n\"x\ny\",2,3\n") << QString()
-                                         << "Line 3 of the file";
-        QTest::newRow("unterminated quote") << QByteArray("a,b\n1,2\n3,\"open\n\n") << QString()
-                                            << "starting on line 3";
+        QTest::newRow("unknown encoding") << QByteArray("a\n") << "klingon"
+                                          << "'klingon'";
+        QTest::newRow("too many fields")
+            << QByteArray("a,b\n1,2\n\"x\ny\",2,3\n") << QString() << "Line 3 of the file";
+        QTest::newRow("unterminated quote")
+            << QByteArray("a,b\n1,2\n3,\"open\n\n") << QString() << "starting on line 3";
         QTest::newRow("field over 10 MB")
-            << "a\n\"" + QByteArray(10 * 1024 * 1024 + 1, 'x') + "\"\n" << QString()
-            << "larger than 10 MB";
+            << "a\n\"" + QByteArray(10 * 1024 * 1024 + 1, 'x') + "\"\n"
+            << QString() << "larger than 10 MB";
     }
 
     void badInput() {
