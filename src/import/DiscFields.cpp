@@ -74,7 +74,7 @@ QVector<DiscField> makeFields() {
         flag("blnSubtitleOther", {"Subtitles: Other", "Other Subtitles", "Subtitle Other"}),
         flag("blnStereo", {"Stereo"}),
         flag("blnDolbySurround", {"Dolby Surround"}),
-        flag("blnDolbyProLogic", {"Dolby Pro-Logic", "Dolby Pro Logic", "Pro Logic"}),
+        flag("blnDolbyProLogic", {"Dolby Pro-Logic", "Pro Logic"}),
         flag("blnDD51", {"Dolby Digital 5.1 (AC-3)", "Dolby Digital 5.1", "DD 5.1", "AC-3"}),
         flag("blnDDEx", {"Dolby Digital Surround EX", "Dolby Digital EX", "DD EX"}),
         flag("blnDTS", {"DTS"}),
