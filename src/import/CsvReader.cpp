@@ -142,6 +142,7 @@ bool CsvReader::endOfLine(QChar c) {
 
 CsvReader::Step CsvReader::parseRecord(CsvRecord& record) {
     record.fields.clear();
+    record.fields.reserve(m_columns.size());
     QString field;
     State state = State::FieldStart;
     bool started = false;
