@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those still missing.
 set -euo pipefail
-packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev libsqlite3-dev libxlsxwriter-dev zlib1g-dev
+packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev libsqlite3-dev libxlsxwriter-dev zlib1g-dev mdbtools-dev
           sqlite3 cups printer-driver-cups-pdf poppler-utils python3-openpyxl "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include "CoverPicture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -23,34 +24,46 @@ bool jpegIsComplete(QFile& file) {
     file.seek(0);
     return blnComplete;
 }
+
+QString tr(const char* text) { return QCoreApplication::translate("PictureFileCheck", text); }
 } // namespace
 
-QString pictureFileProblem(const QString& strPath) {
+QString pictureFileAccessProblem(const QString& strPath) {
     const QFileInfo info(strPath);
     if (!info.exists())
-        return QStringLiteral("the file does not exist");
+        return tr("the file does not exist");
     if (!info.isFile())
-        return QStringLiteral("it is not a file");
+        return tr("it is not a file");
     QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+        return tr("the file cannot be read (%1)").arg(file.errorString());
     if (file.size() == 0)
-        return QStringLiteral("the file is empty");
+        return tr("the file is empty");
     if (file.size() > kMostPictureBytes)
-        return QStringLiteral("the file is too large for a cover (more than %1 MB)")
+        return tr("the file is too large for a cover (more than %1 MB)")
             .arg(kMostPictureBytes >> 20);
+    return QString();
+}
+
+QString pictureFileProblem(const QString& strPath) {
+    const QString strAccessProblem = pictureFileAccessProblem(strPath);
+    if (!strAccessProblem.isEmpty())
+        return strAccessProblem;
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("the file cannot be read (%1)").arg(file.errorString());
     const CoverFormat format = coverFormatOf(file.peek(kHeaderBytes));
     if (format == CoverFormat::None)
-        return QStringLiteral("it is not a JPEG or bitmap picture");
+        return tr("it is not a JPEG or bitmap picture");
     if (format == CoverFormat::Jpeg && !jpegIsComplete(file))
-        return QStringLiteral("the picture in it cannot be read (the file is cut short)");
+        return tr("the picture in it cannot be read (the file is cut short)");
     QImageReader reader(&file, format == CoverFormat::Jpeg ? "jpeg" : "bmp");
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
-        return QStringLiteral("the picture in it cannot be read");
+        return tr("the picture in it cannot be read");
     if (reader.supportsOption(QImageIOHandler::ClipRect))
         reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(kCoverAreaSize)));
     if (reader.read().isNull())
-        return QStringLiteral("the picture in it cannot be read (%1)").arg(reader.errorString());
+        return tr("the picture in it cannot be read (%1)").arg(reader.errorString());
     return QString();
 }

@@ -1,0 +1,73 @@
+#include "CoverFile.h"
+
+#include "CoverPicture.h"
+#include "PictureFileCheck.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
+
+namespace {
+constexpr int kJpegQuality = 95;
+constexpr qsizetype kJpegTailBytes = 4096;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("CoverFile", text);
+}
+
+CoverBytes failed(const QString& problem) {
+    return {QByteArray(), problem};
+}
+
+// A picture in another format, as a JPEG of the same size.
+CoverBytes convertedToJpeg(QIODevice& device) {
+    QImageReader reader(&device);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return failed(tr("it is not a picture that can be read"));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", kJpegQuality))
+        return failed(tr("the picture cannot be converted to JPEG"));
+    return {buffer.data(), QString()};
+}
+
+QString fileProblem(const QString& path, const QString& reason) {
+    return tr("The picture '%1' cannot be used as a cover: %2").arg(path, reason);
+}
+} // namespace
+
+CoverBytes coverBytesFromFile(const QString& path) {
+    QString problem = pictureFileAccessProblem(path);
+    if (!problem.isEmpty())
+        return failed(fileProblem(path, problem));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(fileProblem(path, file.errorString()));
+    if (coverFormatOf(file.peek(64)) == CoverFormat::None) {
+        CoverBytes converted = convertedToJpeg(file);
+        if (!converted.ok())
+            converted.problem = fileProblem(path, converted.problem);
+        return converted;
+    }
+    problem = pictureFileProblem(path);
+    if (!problem.isEmpty())
+        return failed(fileProblem(path, problem));
+    return {file.readAll(), QString()};
+}
+
+CoverBytes coverBytesFromData(const QByteArray& data) {
+    const CoverFormat format = coverFormatOf(data);
+    if (format == CoverFormat::None) {
+        QBuffer buffer;
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        return convertedToJpeg(buffer);
+    }
+    if (format == CoverFormat::Jpeg && !data.right(kJpegTailBytes).contains("\xFF\xD9"))
+        return failed(tr("the picture is cut short"));
+    if (decodeCoverPicture(data).isNull())
+        return failed(tr("the picture cannot be read"));
+    return {data, QString()};
+}

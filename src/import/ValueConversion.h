@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DiscFields.h"
+#include "ImportValueType.h"
+#include "LookupMatching.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QLocale>
+#include <QVariant>
+
+struct ConversionContext {
+    QLocale locale = QLocale::system();
+    // Picture file paths are relative to this folder.
+    QString pictureFolder;
+    // The collection's lookup lists, by the Discs column they fill ("lngGenre"...).
+    QHash<QString, QVector<LookupEntry>> lookups;
+    // A source whose lookup columns hold ids of its own lookup tables (an
+    // older Reelbox collection): those tables' names by id, by Discs column.
+    QHash<QString, QHash<qint64, QString>> sourceLookupNames;
+};
+
+struct ConvertedValue {
+    enum class Status {
+        Converted, // value is what is stored
+        Refused,   // reason says why the source value cannot be stored
+        NotFound,  // a lookup name not in the list: text holds the name, which
+                   // the caller may add to the list or leave unset
+    };
+    Status status = Status::Converted;
+    QVariant value; // as stored: QString, qint32 (lookups, review, disc format, running time),
+                    // double (dates, ratio), qint64 (money, id), bool, QByteArray (pictures)
+    QString text;   // the stored value as the window shows it (empty when unset)
+    QString reason; // why it was refused or not found
+    bool ok() const { return status == Status::Converted; }
+};
+
+// One source value as the value of a DVD field. A null or empty value gives
+// the field's default (unset), but a title is needed.
+ConvertedValue convertValue(const DiscField& field, const QVariant& value, ImportValueType type,
+                            const ConversionContext& context);
+
+// How a stored value of the field reads in the window (for previews).
+QString storedValueText(const DiscField& field, const QVariant& stored,
+                        const ConversionContext& context);

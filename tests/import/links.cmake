@@ -1,0 +1,1 @@
+set(TEST_LINKS reelbox_import Qt6::Test)

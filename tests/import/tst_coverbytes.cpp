@@ -1,0 +1,131 @@
+#include "AccessDatabase.h"
+#include "CoverFile.h"
+#include "ReelboxLayout.h"
+#include "ValueConversion.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCoverBytes : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString writePicture(const QString& name, const char* format) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = m_dir.filePath(name);
+        if (!image.save(path, format))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    QString writeBytes(const QString& name, const QByteArray& bytes) {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    static QByteArray fileBytes(const QString& path) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+private slots:
+    void jpegAndBitmapKeptByteForByte() {
+        for (const char* format : {"JPEG", "BMP"}) {
+            const QString path = writePicture(QStringLiteral("cover.") + format, format);
+            const CoverBytes cover = coverBytesFromFile(path);
+            QVERIFY2(cover.ok(), qPrintable(cover.problem));
+            QCOMPARE(cover.bytes, fileBytes(path));
+        }
+    }
+
+    void otherFormatsBecomeJpegOfTheSameSize() {
+        for (const char* format : {"PNG", "PPM"}) {
+            const CoverBytes cover =
+                coverBytesFromFile(writePicture(QStringLiteral("c.") + format, format));
+            QVERIFY2(cover.ok(), qPrintable(cover.problem));
+            QVERIFY(cover.bytes.startsWith("\xFF\xD8\xFF"));
+            QCOMPARE(QImage::fromData(cover.bytes).size(), QSize(40, 30));
+        }
+    }
+
+    void unusableFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QBuffer jpeg;
+        jpeg.open(QIODevice::WriteOnly);
+        image.save(&jpeg, "JPEG");
+        QTest::newRow("empty") << QByteArray() << "empty";
+        QTest::newRow("garbage") << QByteArray("not a picture at all") << "not a picture";
+        QTest::newRow("cut short") << jpeg.data().left(jpeg.data().size() / 2) << "cut short";
+    }
+
+    void unusableFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString path = writeBytes("bad.jpg", bytes);
+        const CoverBytes cover = coverBytesFromFile(path);
+        QVERIFY(!cover.ok());
+        QVERIFY(cover.bytes.isEmpty());
+        QVERIFY2(cover.problem.contains(path) && cover.problem.contains(reason),
+                 qPrintable(cover.problem));
+        QVERIFY(coverBytesFromFile(m_dir.filePath("none.jpg")).problem.contains("does not exist"));
+    }
+
+    // A picture column of a CSV file names files relative to the catalogue's folder.
+    void pictureFieldFromRelativePath() {
+        const QString path = writePicture("front.jpg", "JPEG");
+        ConversionContext context;
+        context.pictureFolder = m_dir.path();
+        const DiscField& front = *discField("binFrontImage");
+        const ConvertedValue value =
+            convertValue(front, "front.jpg", ImportValueType::Text, context);
+        QVERIFY2(value.ok(), qPrintable(value.reason));
+        QCOMPARE(value.value.toByteArray(), fileBytes(path));
+        QVERIFY(value.text.startsWith("JPEG picture"));
+        const ConvertedValue missing =
+            convertValue(front, "back.jpg", ImportValueType::Text, context);
+        QCOMPARE(missing.status, ConvertedValue::Status::Refused);
+        QVERIFY2(missing.reason.contains(m_dir.filePath("back.jpg")), qPrintable(missing.reason));
+    }
+
+    // An OLE value of an Access table gives the picture inside it.
+    void pictureFieldFromOleValue() {
+        AccessDatabase database;
+        QVERIFY(
+            database.open(REELBOX_TEST_DATA "/access/ucanaccess_blobOleLazyLoading_ace12.accdb"));
+        const AccessTable table = readAccessTable(database, "OleTable");
+        const ConvertedValue value =
+            convertValue(*discField("binFrontImage"), table.rows.at(0).at(1),
+                         ImportValueType::Binary, ConversionContext());
+        QVERIFY2(value.ok(), qPrintable(value.reason));
+        QCOMPARE(value.value.toByteArray().size(), 32718);
+
+        const ConvertedValue binary = convertValue(
+            *discField("binFrontImage"), QByteArray(100, '\x01'), ImportValueType::Binary, {});
+        QVERIFY2(binary.reason.contains("no JPEG"), qPrintable(binary.reason));
+    }
+
+    void otherDatabasesAreNoReelboxCollection() {
+        AccessDatabase database;
+        QVERIFY(database.open(REELBOX_TEST_DATA "/access/mdbreader_test_V1997_jet3.mdb"));
+        QStringList missing;
+        QVERIFY(!hasReelboxLayout(database, &missing));
+        QCOMPARE(missing, (QStringList{"Discs", "Genres", "Regions", "Ratings", "Case Types",
+                                       "Current Locations"}));
+    }
+};
+
+QTEST_MAIN(TestCoverBytes)
+#include "tst_coverbytes.moc"
