@@ -1,0 +1,13 @@
+#pragma once
+
+#include "BackupResults.h"
+
+#include <QFuture>
+
+// SQLite's quick check of the collection on a read-only connection of its
+// own. When damage is found, the backups are checked whole, newest first,
+// and the newest sound one is named, to be offered for a restore.
+DamageCheckResult checkCollection(const QString& collectionPath);
+
+// checkCollection on a thread of its own.
+QFuture<DamageCheckResult> startDamageCheck(const QString& collectionPath);

@@ -1,0 +1,89 @@
+#include "Restore.h"
+
+#include "BackupNames.h"
+#include "BackupWriter.h"
+#include "CollectionLock.h"
+#include "CollectionSignature.h"
+#include "EngineFile.h"
+#include "InThread.h"
+#include "PartialFile.h"
+#include "ReadOnlyDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+RestoreResult refused(const QString& reason) {
+    RestoreResult result;
+    result.message =
+        QCoreApplication::translate("Backup", "The backup was not restored: %1").arg(reason);
+    return result;
+}
+
+// The collection as it is, copied byte for byte while it is locked, so that
+// even a damaged collection is kept.
+BackupResult keepCurrent(const BackupNames& names, sqlite3* collection) {
+    BackupResult result;
+    const auto signature = CollectionSignature::read(collection, names.collectionPath());
+    PartialFile kept;
+    if (!signature || !QDir().mkpath(names.folder()) ||
+        !kept.create(names.folder(), names.partialPrefix()) ||
+        !copyEngineFile(collection, kept) || !kept.sync()) {
+        result.message = kept.errorString().isEmpty()
+                             ? QCoreApplication::translate("Backup", "Could not read the collection.")
+                             : kept.errorString();
+        return result;
+    }
+    return publishBackup(kept, names, QDateTime::currentDateTime(), *signature);
+}
+
+bool copyInto(PartialFile& copy, const QString& backupPath, const QString& collectionPath) {
+    const QString folder = QFileInfo(collectionPath).absolutePath();
+    const BackupNames names(collectionPath);
+    PartialFile::removeStale(folder, names.restorePrefix());
+    return copy.create(folder, names.restorePrefix()) && copy.appendFile(backupPath) &&
+           copy.sync() &&
+           QFile::setPermissions(copy.path(), QFileInfo(collectionPath).permissions());
+}
+
+// Only called with the collection locked: a journal still there then belongs
+// to no write under way, and would damage the restored file if it stayed.
+bool removeStaleJournal(const QString& collectionPath) {
+    const QString journal = collectionPath + QStringLiteral("-journal");
+    return !QFileInfo::exists(journal) || QFile::remove(journal);
+}
+} // namespace
+
+RestoreResult restoreBackup(const QString& collectionPath, const QString& backupPath) {
+    const BackupNames names(collectionPath);
+    const CheckOutcome check = checkDatabase(backupPath, CheckDepth::Full);
+    if (!check.passed)
+        return refused(QCoreApplication::translate("Backup", "'%1' is damaged or unreadable.\n%2")
+                           .arg(QDir::toNativeSeparators(backupPath), check.details));
+    const CollectionLock lock(names.collectionPath());
+    if (lock.state() == CollectionLock::State::Failed || !lock.handle())
+        return refused(QCoreApplication::translate("Backup", "The collection is in use: %1")
+                           .arg(lock.errorString()));
+    const BackupResult kept = keepCurrent(names, lock.handle());
+    if (!kept.ok)
+        return refused(kept.message);
+    PartialFile copy;
+    if (!copyInto(copy, backupPath, names.collectionPath()))
+        return refused(copy.errorString());
+    if (!removeStaleJournal(names.collectionPath()))
+        return refused(QCoreApplication::translate("Backup", "Could not remove the old journal."));
+    if (!copy.commitReplacing(names.collectionPath()))
+        return refused(copy.errorString());
+    syncFolder(QFileInfo(names.collectionPath()).absolutePath());
+    RestoreResult result;
+    result.ok = true;
+    result.keptBackupPath = kept.backupPath;
+    return result;
+}
+
+QFuture<RestoreResult> startRestore(const QString& collectionPath, const QString& backupPath) {
+    return runInOwnThread<RestoreResult>([collectionPath, backupPath](QPromise<RestoreResult>&) {
+        return restoreBackup(collectionPath, backupPath);
+    });
+}
