@@ -59,7 +59,8 @@ PruneResult pruneBackups(const QString& collectionPath, int keepCount) {
             failed.append(QDir::toNativeSeparators(backups.at(i).path));
     }
     if (!failed.isEmpty())
-        result.message = QCoreApplication::translate("Backup", "Could not remove the old backups %1.")
-                             .arg(failed.join(QStringLiteral(", ")));
+        result.message =
+            QCoreApplication::translate("Backup", "Could not remove the old backups %1.")
+                .arg(failed.join(QStringLiteral(", ")));
     return result;
 }

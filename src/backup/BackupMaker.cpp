@@ -24,8 +24,9 @@ BackupResult makeBackup(const QString& collectionPath, int keepCount,
                                    SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         BackupResult result;
-        result.message = QCoreApplication::translate("Backup", "Could not back up the collection: %1")
-                             .arg(QString::fromUtf8(sqlite3_errmsg(source)));
+        result.message =
+            QCoreApplication::translate("Backup", "Could not back up the collection: %1")
+                .arg(QString::fromUtf8(sqlite3_errmsg(source)));
         sqlite3_close_v2(source);
         return result;
     }
@@ -38,12 +39,13 @@ BackupResult makeBackup(const QString& collectionPath, int keepCount,
 }
 
 QFuture<BackupResult> startBackup(const QString& collectionPath, int keepCount) {
-    return runInOwnThread<BackupResult>([collectionPath, keepCount](QPromise<BackupResult>& promise) {
-        return makeBackup(collectionPath, keepCount, [&promise](int copied, int total) {
-            promise.setProgressRange(0, total);
-            promise.setProgressValue(copied);
+    return runInOwnThread<BackupResult>(
+        [collectionPath, keepCount](QPromise<BackupResult>& promise) {
+            return makeBackup(collectionPath, keepCount, [&promise](int copied, int total) {
+                promise.setProgressRange(0, total);
+                promise.setProgressValue(copied);
+            });
         });
-    });
 }
 
 bool changedSinceNewestBackup(const QString& collectionPath) {
@@ -54,8 +56,8 @@ bool changedSinceNewestBackup(const QString& collectionPath) {
         record->backupName != QFileInfo(backups.first().path).fileName())
         return true;
     const ReadOnlyDatabase collection(names.collectionPath());
-    const auto current = collection.handle()
-                             ? CollectionSignature::read(collection.handle(), names.collectionPath())
-                             : std::nullopt;
+    const auto current =
+        collection.handle() ? CollectionSignature::read(collection.handle(), names.collectionPath())
+                            : std::nullopt;
     return !current || *current != record->signature;
 }

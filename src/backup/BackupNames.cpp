@@ -28,11 +28,10 @@ QString BackupNames::fileName(const QDateTime& taken, int sequence) const {
 
 std::optional<BackupNames::Stamp> BackupNames::parse(const QString& fileName) const {
     const QString suffix = m_suffix.isEmpty() ? QString() : u'.' + m_suffix;
-    const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(
-            QRegularExpression::escape(m_baseName) +
-            QStringLiteral(" (\\d{4}-\\d{2}-\\d{2} \\d{2}\\.\\d{2}\\.\\d{2})(?: \\((\\d+)\\))?") +
-            QRegularExpression::escape(suffix)));
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(m_baseName) +
+        QStringLiteral(" (\\d{4}-\\d{2}-\\d{2} \\d{2}\\.\\d{2}\\.\\d{2})(?: \\((\\d+)\\))?") +
+        QRegularExpression::escape(suffix)));
     const QRegularExpressionMatch match = pattern.match(fileName);
     if (!match.hasMatch())
         return std::nullopt;

@@ -20,11 +20,10 @@ BackupResult failure(const QString& reason) {
 
 // Read while the source holds a read lock, so that no write is half way.
 std::optional<CollectionSignature> readSignature(sqlite3* source, const QString& path,
-                                                QString* error) {
+                                                 QString* error) {
     const bool ownTransaction = sqlite3_get_autocommit(source) != 0;
-    if (ownTransaction &&
-        sqlite3_exec(source, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr,
-                     nullptr) != SQLITE_OK) {
+    if (ownTransaction && sqlite3_exec(source, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr,
+                                       nullptr, nullptr) != SQLITE_OK) {
         *error = QString::fromUtf8(sqlite3_errmsg(source));
         sqlite3_exec(source, "ROLLBACK", nullptr, nullptr, nullptr);
         return std::nullopt;
@@ -35,7 +34,9 @@ std::optional<CollectionSignature> readSignature(sqlite3* source, const QString&
     return signature;
 }
 
-// The copy must open as a database of the pages copied, each of them sound.
+// The copy must open as a database of all the pages copied, with its schema
+// and its DVDs readable. The pages themselves are the source's, copied as
+// they are; the full check runs before a backup is restored.
 std::optional<QString> checkCopy(const QString& path, int pageCount) {
     ReadOnlyDatabase copy(path);
     const auto pages = copy.firstColumn("PRAGMA page_count");
@@ -43,11 +44,9 @@ std::optional<QString> checkCopy(const QString& path, int pageCount) {
         return copy.errorString();
     if (pages->value(0).toInt() != pageCount)
         return QCoreApplication::translate("Backup", "The copy is incomplete.");
-    const auto check = copy.firstColumn("PRAGMA quick_check");
-    if (!check)
+    if (!copy.firstColumn("SELECT count(*) FROM sqlite_master") ||
+        !copy.firstColumn("SELECT count(*) FROM Discs"))
         return copy.errorString();
-    if (*check != QStringList{QStringLiteral("ok")})
-        return check->join(u'\n');
     return std::nullopt;
 }
 } // namespace

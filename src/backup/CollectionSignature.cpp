@@ -18,7 +18,7 @@ const QString kModified = QStringLiteral("modifiedMs");
 } // namespace
 
 std::optional<CollectionSignature> CollectionSignature::read(sqlite3* db,
-                                                            const QString& collectionPath) {
+                                                             const QString& collectionPath) {
     CollectionSignature signature;
     signature.size = engineFileSize(db);
     if (signature.size < 0)
@@ -38,8 +38,8 @@ bool BackupRecord::save(const QString& stateFile) const {
                              {kSize, signature.size},
                              {kModified, signature.modifiedMs}};
     QSaveFile file(stateFile);
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(QJsonDocument(object).toJson()) >= 0 && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(object).toJson()) >= 0 &&
+           file.commit();
 }
 
 std::optional<BackupRecord> BackupRecord::load(const QString& stateFile) {

@@ -24,8 +24,9 @@ DamageCheckResult checkCollection(const QString& collectionPath) {
     result.checked = check.ran;
     result.damaged = check.ran && !check.passed;
     if (!check.ran)
-        result.message = QCoreApplication::translate("Backup", "The collection could not be checked: %1")
-                             .arg(check.details);
+        result.message =
+            QCoreApplication::translate("Backup", "The collection could not be checked: %1")
+                .arg(check.details);
     else if (result.damaged)
         result.message = QCoreApplication::translate("Backup", "The collection is damaged:\n%1")
                              .arg(check.details);

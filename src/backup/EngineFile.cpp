@@ -10,8 +10,8 @@ constexpr int kCopyChunk = 1 << 20;
 
 sqlite3_file* engineFile(sqlite3* db) {
     sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
-        !file || !file->pMethods)
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
         return nullptr;
     return file;
 }

@@ -1,5 +1,7 @@
 #include "OnlineCopy.h"
 
+#include "SequentialWriteVfs.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QThread>
@@ -16,11 +18,14 @@ constexpr int kBusyWaitMs = 5;
 constexpr int kMaxBusyWaits = 6000; // half a minute of a lock held by others
 constexpr int kTargetCacheKiB = 16 * 1024;
 
-QString engineMessage(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+QString engineMessage(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
 
 bool prepareTarget(sqlite3* target) {
     const QByteArray pragmas = "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; "
-                               "PRAGMA cache_size=-" + QByteArray::number(kTargetCacheKiB);
+                               "PRAGMA cache_size=-" +
+                               QByteArray::number(kTargetCacheKiB);
     return sqlite3_exec(target, pragmas.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -76,9 +81,8 @@ private:
 CopyOutcome copyOnline(sqlite3* source, const QString& targetPath, const CopyProgress& progress) {
     CopyOutcome outcome;
     sqlite3* target = nullptr;
-    // "unix-none": the file is new and ours alone, so it takes no locks.
     int rc = sqlite3_open_v2(QFile::encodeName(targetPath).constData(), &target,
-                             SQLITE_OPEN_READWRITE, "unix-none");
+                             SQLITE_OPEN_READWRITE, sequentialWriteVfs());
     if (rc != SQLITE_OK || !prepareTarget(target)) {
         outcome.message = engineMessage(target);
         sqlite3_close_v2(target);

@@ -16,9 +16,13 @@ namespace {
 constexpr int kMaxSequence = 1000;
 constexpr int kCopyChunk = 1 << 20;
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
+QByteArray native(const QString& path) {
+    return QFile::encodeName(path);
+}
 
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 // A rename that fails when the target exists; link() where the file system has
 // no such rename.
@@ -66,8 +70,8 @@ bool PartialFile::fail(const QString& what) {
 
 bool PartialFile::create(const QString& folder, const QString& prefix) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        m_path = folder + u'/' + prefix +
-                 QString::number(QRandomGenerator::global()->generate64(), 36);
+        m_path =
+            folder + u'/' + prefix + QString::number(QRandomGenerator::global()->generate64(), 36);
         const QByteArray name = native(m_path);
         m_handle = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (m_handle < 0) {
@@ -77,7 +81,8 @@ bool PartialFile::create(const QString& folder, const QString& prefix) {
         }
         // A cleaner may have taken the file for stale between open() and flock():
         // it is ours only if the name still leads to the file we locked.
-        struct stat opened {}, named {};
+        struct stat opened {
+        }, named{};
         if (::flock(m_handle, LOCK_EX | LOCK_NB) == 0 && ::fstat(m_handle, &opened) == 0 &&
             ::stat(name.constData(), &named) == 0 && opened.st_ino == named.st_ino &&
             opened.st_dev == named.st_dev)

@@ -9,8 +9,8 @@ constexpr int kDetailLines = 10;
 } // namespace
 
 ReadOnlyDatabase::ReadOnlyDatabase(const QString& path) {
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
-                                   SQLITE_OPEN_READONLY, nullptr);
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK) {
         m_errorCode = rc;
         m_error = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
@@ -21,7 +21,9 @@ ReadOnlyDatabase::ReadOnlyDatabase(const QString& path) {
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
 }
 
-ReadOnlyDatabase::~ReadOnlyDatabase() { sqlite3_close_v2(m_db); }
+ReadOnlyDatabase::~ReadOnlyDatabase() {
+    sqlite3_close_v2(m_db);
+}
 
 std::optional<QStringList> ReadOnlyDatabase::firstColumn(const char* sql) {
     if (!m_db)
@@ -32,8 +34,8 @@ std::optional<QStringList> ReadOnlyDatabase::firstColumn(const char* sql) {
     while (rc == SQLITE_OK || rc == SQLITE_ROW) {
         rc = sqlite3_step(stmt);
         if (rc == SQLITE_ROW)
-            values.append(QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
+            values.append(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
     }
     sqlite3_finalize(stmt);
     if (rc == SQLITE_DONE)
@@ -47,7 +49,7 @@ CheckOutcome checkDatabase(const QString& path, CheckDepth depth) {
     CheckOutcome outcome;
     ReadOnlyDatabase db(path);
     const auto rows = db.firstColumn(depth == CheckDepth::Quick ? "PRAGMA quick_check"
-                                                                 : "PRAGMA integrity_check");
+                                                                : "PRAGMA integrity_check");
     if (!rows) {
         const int primary = db.errorCode() & 0xff;
         outcome.ran = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;

@@ -28,11 +28,12 @@ BackupResult keepCurrent(const BackupNames& names, sqlite3* collection) {
     const auto signature = CollectionSignature::read(collection, names.collectionPath());
     PartialFile kept;
     if (!signature || !QDir().mkpath(names.folder()) ||
-        !kept.create(names.folder(), names.partialPrefix()) ||
-        !copyEngineFile(collection, kept) || !kept.sync()) {
-        result.message = kept.errorString().isEmpty()
-                             ? QCoreApplication::translate("Backup", "Could not read the collection.")
-                             : kept.errorString();
+        !kept.create(names.folder(), names.partialPrefix()) || !copyEngineFile(collection, kept) ||
+        !kept.sync()) {
+        result.message =
+            kept.errorString().isEmpty()
+                ? QCoreApplication::translate("Backup", "Could not read the collection.")
+                : kept.errorString();
         return result;
     }
     return publishBackup(kept, names, QDateTime::currentDateTime(), *signature);
