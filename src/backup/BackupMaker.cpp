@@ -25,7 +25,7 @@ BackupResult makeBackup(const QString& collectionPath, int keepCount,
     if (rc != SQLITE_OK) {
         BackupResult result;
         result.message =
-            QCoreApplication::translate("Backup", "Could not back up the collection: %1")
+            QCoreApplication::translate("Backup", "Could not back up the collection. %1")
                 .arg(QString::fromUtf8(sqlite3_errmsg(source)));
         sqlite3_close_v2(source);
         return result;

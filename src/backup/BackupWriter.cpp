@@ -14,7 +14,7 @@ namespace {
 BackupResult failure(const QString& reason) {
     BackupResult result;
     result.message =
-        QCoreApplication::translate("Backup", "Could not back up the collection: %1").arg(reason);
+        QCoreApplication::translate("Backup", "Could not back up the collection. %1").arg(reason);
     return result;
 }
 

@@ -63,8 +63,9 @@ void PartialFile::release() {
     m_handle = -1;
 }
 
-bool PartialFile::fail(const QString& what) {
-    m_error = QCoreApplication::translate("Backup", "%1 '%2': %3").arg(what, m_path, systemError());
+// The message names the file (%1) and the system's reason (%2).
+bool PartialFile::fail(const QString& message) {
+    m_error = message.arg(QDir::toNativeSeparators(m_path), systemError());
     return false;
 }
 
@@ -77,7 +78,7 @@ bool PartialFile::create(const QString& folder, const QString& prefix) {
         if (m_handle < 0) {
             if (errno == EEXIST)
                 continue;
-            return fail(QCoreApplication::translate("Backup", "Could not create"));
+            return fail(QCoreApplication::translate("Backup", "Could not create '%1': %2"));
         }
         // A cleaner may have taken the file for stale between open() and flock():
         // it is ours only if the name still leads to the file we locked.
@@ -89,7 +90,7 @@ bool PartialFile::create(const QString& folder, const QString& prefix) {
             return true;
         release();
     }
-    return fail(QCoreApplication::translate("Backup", "Could not create"));
+    return fail(QCoreApplication::translate("Backup", "Could not create '%1': %2"));
 }
 
 bool PartialFile::append(const char* data, qint64 size) {
@@ -98,7 +99,7 @@ bool PartialFile::append(const char* data, qint64 size) {
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return fail(QCoreApplication::translate("Backup", "Could not write"));
+            return fail(QCoreApplication::translate("Backup", "Could not write '%1': %2"));
         data += written;
         size -= written;
     }
@@ -129,7 +130,7 @@ bool PartialFile::appendFile(const QString& path) {
 
 bool PartialFile::sync() {
     if (::fsync(m_handle) != 0)
-        return fail(QCoreApplication::translate("Backup", "Could not write"));
+        return fail(QCoreApplication::translate("Backup", "Could not write '%1': %2"));
     return true;
 }
 
@@ -144,13 +145,13 @@ QString PartialFile::commitAsNew(const std::function<QString(int)>& nameFor) {
         if (errno != EEXIST)
             break;
     }
-    fail(QCoreApplication::translate("Backup", "Could not name"));
+    fail(QCoreApplication::translate("Backup", "Could not name '%1': %2"));
     return QString();
 }
 
 bool PartialFile::commitReplacing(const QString& target) {
     if (::rename(native(m_path).constData(), native(target).constData()) != 0)
-        return fail(QCoreApplication::translate("Backup", "Could not rename"));
+        return fail(QCoreApplication::translate("Backup", "Could not rename '%1': %2"));
     m_path = target;
     release();
     return true;

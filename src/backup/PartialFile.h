@@ -33,7 +33,7 @@ public:
     static void removeStale(const QString& folder, const QString& prefix);
 
 private:
-    bool fail(const QString& what);
+    bool fail(const QString& message);
     void release();
 
     QString m_path;

@@ -17,7 +17,7 @@ namespace {
 RestoreResult refused(const QString& reason) {
     RestoreResult result;
     result.message =
-        QCoreApplication::translate("Backup", "The backup was not restored: %1").arg(reason);
+        QCoreApplication::translate("Backup", "The backup was not restored. %1").arg(reason);
     return result;
 }
 
@@ -64,7 +64,8 @@ RestoreResult restoreBackup(const QString& collectionPath, const QString& backup
                            .arg(QDir::toNativeSeparators(backupPath), check.details));
     const CollectionLock lock(names.collectionPath());
     if (lock.state() == CollectionLock::State::Failed || !lock.handle())
-        return refused(QCoreApplication::translate("Backup", "The collection is in use: %1")
+        return refused(QCoreApplication::translate(
+                           "Backup", "The collection is in use by another program (%1).")
                            .arg(lock.errorString()));
     const BackupResult kept = keepCurrent(names, lock.handle());
     if (!kept.ok)
