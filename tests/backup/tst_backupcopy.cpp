@@ -18,6 +18,7 @@ private slots:
     void backupTakenWhileAnotherConnectionWrites();
     void backupDueOnlyAfterAChange();
     void listingNewestFirstWithCountsAndSizes();
+    void listingOrdersBackupsOfOneSecond();
     void pruneKeepsTheNewestAndOnlyOurs();
 };
 
@@ -134,6 +135,23 @@ void BackupCopyTest::listingNewestFirstWithCountsAndSizes() {
     }
     QCOMPARE(fileBytes(made.first()), before);
     QCOMPARE(QFileInfo(made.first()).lastModified(), modifiedBefore);
+}
+
+void BackupCopyTest::listingOrdersBackupsOfOneSecond() {
+    TestCollection collection;
+    QVERIFY(QDir().mkpath(collection.backupFolder()));
+    const QStringList newestFirst{QStringLiteral("Reelbox 2026-01-01 10.00.00 (10).mdb"),
+                                  QStringLiteral("Reelbox 2026-01-01 10.00.00 (2).mdb"),
+                                  QStringLiteral("Reelbox 2026-01-01 10.00.00.mdb"),
+                                  QStringLiteral("Reelbox 2025-12-31 23.59.59 (3).mdb")};
+    for (const QString& name : newestFirst) {
+        QFile file(collection.backupFolder() + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList listed;
+    for (const BackupInfo& backup : listBackups(collection.path()))
+        listed.append(QFileInfo(backup.path).fileName());
+    QCOMPARE(listed, newestFirst);
 }
 
 void BackupCopyTest::pruneKeepsTheNewestAndOnlyOurs() {

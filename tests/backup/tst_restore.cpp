@@ -18,6 +18,7 @@ class RestoreTest : public QObject {
 
 private slots:
     void restoreKeepsTheCurrentFileAsABackup();
+    void restoreReplacesAFileThatIsNoDatabaseAnyMore();
     void restoreRefused_data();
     void restoreRefused();
     void restoreRefusedWhileAnotherConnectionWrites();
@@ -48,6 +49,20 @@ void RestoreTest::restoreKeepsTheCurrentFileAsABackup() {
     QCOMPARE(backups.first().discCount, 5);
     QCOMPARE(filesIn(collection.folder()), QStringList{QStringLiteral("Reelbox.mdb")});
     QVERIFY(changedSinceNewestBackup(collection.path()));
+}
+
+void RestoreTest::restoreReplacesAFileThatIsNoDatabaseAnyMore() {
+    TestCollection collection;
+    QVERIFY(collection.addDiscs(4));
+    const BackupResult chosen = makeBackup(collection.path());
+    QVERIFY2(chosen.ok, qPrintable(chosen.message));
+    QVERIFY(overwriteBytes(collection.path(), 0, 100)); // the header gone
+    const QByteArray current = fileBytes(collection.path());
+
+    const RestoreResult result = restoreBackup(collection.path(), chosen.backupPath);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QCOMPARE(collection.discCount(collection.path()), 4);
+    QCOMPARE(fileBytes(result.keptBackupPath), current);
 }
 
 void RestoreTest::restoreRefused_data() {
