@@ -13,8 +13,8 @@ struct sqlite3;
 // Writes one complete backup of the open source database into the backup
 // folder: under a temporary name, synced and checked, then renamed to its
 // dated name. Records the collection's signature for the next "changed?".
-// The source may be inside a transaction of its own; otherwise it is read
-// between the copy's steps only.
+// The source may hold a read transaction of its own; otherwise it is read
+// in the copy's steps only.
 BackupResult writeBackup(sqlite3* source, const BackupNames& names, const CopyProgress& progress);
 
 // Gives a complete, synced backup file its dated name in the backup folder,

@@ -3,6 +3,7 @@
 #include "SequentialWriteVfs.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <sqlite3.h>
@@ -15,7 +16,7 @@ constexpr int kStepPages = 1024;
 // one step at worst.
 constexpr int kMaxRestarts = 12;
 constexpr int kBusyWaitMs = 5;
-constexpr int kMaxBusyWaits = 6000; // half a minute of a lock held by others
+constexpr qint64 kMaxLockedMs = 30 * 1000; // a lock held by others that long ends the copy
 constexpr int kTargetCacheKiB = 16 * 1024;
 
 QString engineMessage(sqlite3* db) {
@@ -40,12 +41,14 @@ public:
         while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
             rc = sqlite3_backup_step(m_backup, m_step);
             if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-                if (++m_busyWaits > kMaxBusyWaits)
+                if (!m_locked.isValid())
+                    m_locked.start();
+                if (m_locked.hasExpired(kMaxLockedMs))
                     return rc;
                 QThread::msleep(kBusyWaitMs);
                 continue;
             }
-            m_busyWaits = 0;
+            m_locked.invalidate();
             if (!noteProgress())
                 return SQLITE_BUSY;
         }
@@ -73,8 +76,8 @@ private:
     const CopyProgress& m_progress;
     int m_step = kStepPages;
     int m_lastRemaining = 0;
-    int m_restarts = -1; // the first step is no restart
-    int m_busyWaits = 0;
+    int m_restarts = -1;    // the first step is no restart
+    QElapsedTimer m_locked; // since when the source is locked by others
 };
 } // namespace
 
