@@ -49,6 +49,15 @@ void removeIfStale(const QString& path) {
         ::unlink(name.constData());
     ::close(handle);
 }
+
+// A cleaner may have taken a new file for stale between open() and flock():
+// it is ours only if the name still leads to the file we locked.
+bool stillNamed(int handle, const QByteArray& name) {
+    struct stat opened = {};
+    struct stat named = {};
+    return ::fstat(handle, &opened) == 0 && ::stat(name.constData(), &named) == 0 &&
+           opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
+}
 } // namespace
 
 PartialFile::~PartialFile() {
@@ -80,13 +89,7 @@ bool PartialFile::create(const QString& folder, const QString& prefix) {
                 continue;
             return fail(QCoreApplication::translate("Backup", "Could not create '%1': %2"));
         }
-        // A cleaner may have taken the file for stale between open() and flock():
-        // it is ours only if the name still leads to the file we locked.
-        struct stat opened {
-        }, named{};
-        if (::flock(m_handle, LOCK_EX | LOCK_NB) == 0 && ::fstat(m_handle, &opened) == 0 &&
-            ::stat(name.constData(), &named) == 0 && opened.st_ino == named.st_ino &&
-            opened.st_dev == named.st_dev)
+        if (::flock(m_handle, LOCK_EX | LOCK_NB) == 0 && stillNamed(m_handle, name))
             return true;
         release();
     }
