@@ -40,19 +40,33 @@ BackupResult keepCurrent(const BackupNames& names, sqlite3* collection) {
 }
 
 bool copyInto(PartialFile& copy, const QString& backupPath, const QString& collectionPath) {
-    const QString folder = QFileInfo(collectionPath).absolutePath();
+    const QFileInfo collection(collectionPath);
     const BackupNames names(collectionPath);
-    PartialFile::removeStale(folder, names.restorePrefix());
-    return copy.create(folder, names.restorePrefix()) && copy.appendFile(backupPath) &&
-           copy.sync() &&
-           QFile::setPermissions(copy.path(), QFileInfo(collectionPath).permissions());
+    PartialFile::removeStale(collection.absolutePath(), names.restorePrefix());
+    return copy.create(collection.absolutePath(), names.restorePrefix()) &&
+           copy.appendFile(backupPath) && copy.sync() &&
+           (!collection.exists() || QFile::setPermissions(copy.path(), collection.permissions()));
 }
 
-// Only called with the collection locked: a journal still there then belongs
-// to no write under way, and would damage the restored file if it stayed.
+// Only called with the collection locked or missing: a journal still there
+// then belongs to no write under way, and would damage the restored file.
 bool removeStaleJournal(const QString& collectionPath) {
     const QString journal = collectionPath + QStringLiteral("-journal");
     return !QFileInfo::exists(journal) || QFile::remove(journal);
+}
+
+RestoreResult putInPlace(const QString& collectionPath, const QString& backupPath) {
+    PartialFile copy;
+    if (!copyInto(copy, backupPath, collectionPath))
+        return refused(copy.errorString());
+    if (!removeStaleJournal(collectionPath))
+        return refused(QCoreApplication::translate("Backup", "Could not remove the old journal."));
+    if (!copy.commitReplacing(collectionPath))
+        return refused(copy.errorString());
+    syncFolder(QFileInfo(collectionPath).absolutePath());
+    RestoreResult result;
+    result.ok = true;
+    return result;
 }
 } // namespace
 
@@ -62,6 +76,8 @@ RestoreResult restoreBackup(const QString& collectionPath, const QString& backup
     if (!check.passed)
         return refused(QCoreApplication::translate("Backup", "'%1' is damaged or unreadable.\n%2")
                            .arg(QDir::toNativeSeparators(backupPath), check.details));
+    if (!QFileInfo::exists(names.collectionPath()))
+        return putInPlace(names.collectionPath(), backupPath);
     const CollectionLock lock(names.collectionPath());
     if (lock.state() == CollectionLock::State::Failed || !lock.handle())
         return refused(QCoreApplication::translate(
@@ -70,17 +86,9 @@ RestoreResult restoreBackup(const QString& collectionPath, const QString& backup
     const BackupResult kept = keepCurrent(names, lock.handle());
     if (!kept.ok)
         return refused(kept.message);
-    PartialFile copy;
-    if (!copyInto(copy, backupPath, names.collectionPath()))
-        return refused(copy.errorString());
-    if (!removeStaleJournal(names.collectionPath()))
-        return refused(QCoreApplication::translate("Backup", "Could not remove the old journal."));
-    if (!copy.commitReplacing(names.collectionPath()))
-        return refused(copy.errorString());
-    syncFolder(QFileInfo(names.collectionPath()).absolutePath());
-    RestoreResult result;
-    result.ok = true;
-    result.keptBackupPath = kept.backupPath;
+    RestoreResult result = putInPlace(names.collectionPath(), backupPath);
+    if (result.ok)
+        result.keptBackupPath = kept.backupPath;
     return result;
 }
 

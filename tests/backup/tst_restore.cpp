@@ -19,6 +19,7 @@ class RestoreTest : public QObject {
 private slots:
     void restoreKeepsTheCurrentFileAsABackup();
     void restoreReplacesAFileThatIsNoDatabaseAnyMore();
+    void restoreWhereTheCollectionIsMissing();
     void restoreRefused_data();
     void restoreRefused();
     void restoreRefusedWhileAnotherConnectionWrites();
@@ -63,6 +64,24 @@ void RestoreTest::restoreReplacesAFileThatIsNoDatabaseAnyMore() {
     QVERIFY2(result.ok, qPrintable(result.message));
     QCOMPARE(collection.discCount(collection.path()), 4);
     QCOMPARE(fileBytes(result.keptBackupPath), current);
+}
+
+void RestoreTest::restoreWhereTheCollectionIsMissing() {
+    TestCollection collection;
+    QVERIFY(collection.addDiscs(2));
+    const BackupResult chosen = makeBackup(collection.path());
+    QVERIFY2(chosen.ok, qPrintable(chosen.message));
+    QVERIFY(QFile::remove(collection.path()));
+    QFile journal(collection.path() + QStringLiteral("-journal")); // of the lost file
+    QVERIFY(journal.open(QIODevice::WriteOnly));
+    journal.write(fileBytes(chosen.backupPath).left(3 * kPage));
+    journal.close();
+
+    const RestoreResult result = restoreBackup(collection.path(), chosen.backupPath);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QVERIFY(result.keptBackupPath.isEmpty());
+    QCOMPARE(filesIn(collection.folder()), QStringList{QStringLiteral("Reelbox.mdb")});
+    QCOMPARE(fileBytes(collection.path()), fileBytes(chosen.backupPath));
 }
 
 void RestoreTest::restoreRefused_data() {
