@@ -5,6 +5,7 @@
 #include "CollectionSignature.h"
 #include "InThread.h"
 #include "ReadOnlyDatabase.h"
+#include "SequentialVfs.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,7 +22,7 @@ BackupResult makeBackup(const QString& collectionPath, int keepCount,
     sqlite3* source = nullptr;
     // Read-write so that the journal of a write cut short can be rolled back.
     const int rc = sqlite3_open_v2(QFile::encodeName(names.collectionPath()).constData(), &source,
-                                   SQLITE_OPEN_READWRITE, nullptr);
+                                   SQLITE_OPEN_READWRITE, sequentialReadVfs());
     if (rc != SQLITE_OK) {
         BackupResult result;
         result.message =

@@ -1,6 +1,6 @@
 #include "OnlineCopy.h"
 
-#include "SequentialWriteVfs.h"
+#include "SequentialVfs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
