@@ -7,8 +7,9 @@
 #include <QFuture>
 
 // Makes one backup of the collection now (also when nothing changed), on a
-// connection of its own, then keeps the newest keepCount backups. Blocks the
-// calling thread; see startBackup.
+// connection of its own, then keeps the newest keepCount backups. A backup
+// made with old ones left that could not be removed is ok with a message.
+// Blocks the calling thread; see startBackup.
 BackupResult makeBackup(const QString& collectionPath, int keepCount = kDefaultBackupsKept,
                         const CopyProgress& progress = {});
 

@@ -8,8 +8,8 @@
 // SQLite's full integrity check; the collection as it was is first kept as a
 // backup (as it is, damaged or not); the copy goes in beside the collection,
 // synced, and replaces it in one rename. Every failure leaves the collection
-// exactly as it was. The caller closes its connection before and reopens the
-// collection after.
+// exactly as it was. A missing collection is put back from the backup. The
+// caller closes its connection before and reopens the collection after.
 RestoreResult restoreBackup(const QString& collectionPath, const QString& backupPath);
 
 // restoreBackup on a thread of its own.
