@@ -1,0 +1,1 @@
+set(TEST_LINKS reelbox_backup Qt6::Test)
