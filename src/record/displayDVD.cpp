@@ -134,9 +134,8 @@ void clsDVD::displayDVD(DiscPages& pages) {
 // file left behind by older versions is cleared away.
 void clsDVD::displayCover(DiscPages& pages, bool blnFront) {
     pages.lblCover->setText(blnFront ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
-    const QString strStale = QDir(pages.strProgramFolder).filePath(QStringLiteral("TempPic.jpg"));
-    if (QFile::exists(strStale))
-        QFile::remove(strStale);
+    if (!pages.portableFolder.isEmpty())
+        QFile::remove(QDir(pages.portableFolder).filePath(QStringLiteral("TempPic.jpg")));
     const QImage image = decodeCoverPicture(coverBytes(blnFront));
     pages.imgTmp->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
     pages.imgTmp->setFixedSize(kCoverAreaSize);
