@@ -89,33 +89,40 @@ class Running:
     def __init__(self, test, executable, home, *args):
         self.process = subprocess.Popen([executable, *args], env=home.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE, text=True)
+        test.addCleanup(self.process.stderr.close)
         test.addCleanup(self.stop)
 
-    def open_collection(self, seconds=20):
-        """The collection file the running program holds open, once it holds one."""
+    def holds_open(self, path, seconds=20):
+        """Whether the running program holds the file open, waiting until it does."""
         deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline and self.process.poll() is None:
+        while self.process.poll() is None:
             for fd in glob.glob("/proc/%d/fd/*" % self.process.pid):
                 try:
-                    target = os.readlink(fd)
+                    if os.readlink(fd) == path:
+                        return True
                 except OSError:
-                    continue
-                if target.endswith(".mdb"):
-                    return target
+                    pass
+            if time.monotonic() > deadline:
+                return False
             time.sleep(0.1)
-        return None
+        return False
 
-    def settled_on(self, seconds=2):
-        """The collection still open and the program still running a while later."""
-        path = self.open_collection()
+    def settles_on(self, path, seconds=2):
+        """The collection open and the program still running with it a while later."""
+        if not self.holds_open(path):
+            return False
         time.sleep(seconds)
-        return path if self.process.poll() is None and self.open_collection(0.5) == path else None
+        return self.holds_open(path, 0)
+
+    def failure(self):
+        """What the program said, for a failed check."""
+        self.stop()
+        return "exit status %s: %s" % (self.process.returncode, self.process.stderr.read())
 
     def stop(self):
         if self.process.poll() is None:
             self.process.terminate()
         self.process.wait(10)
-        self.process.stderr.close()
 
 
 class PackageContents(unittest.TestCase):
@@ -150,7 +157,7 @@ class PackageContents(unittest.TestCase):
         checks = [["desktop-file-validate", installed("usr/share/applications/%s.desktop" % APP_ID)],
                   ["appstreamcli", "validate", "--no-net",
                    installed("usr/share/metainfo/%s.metainfo.xml" % APP_ID)],
-                  ["lintian", "--fail-on", "error", "--no-tag-display-limit", deb]]
+                  ["lintian", "--fail-on", "error", "--tag-display-limit", "0", deb]]
         for check in checks:
             with self.subTest(check=check[0]):
                 done = subprocess.run(check, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
@@ -184,10 +191,14 @@ class InstalledProgram(unittest.TestCase):
         self.addCleanup(self.home.cleanup)
         self.program = installed("usr/bin/reelbox")
 
+    def assert_settles(self, running, path):
+        if not running.settles_on(path):
+            self.fail("%s was not kept open; %s" % (path, running.failure()))
+
     def test_first_start_copies_the_supplied_collection_and_a_second_start_keeps_it(self):
         before = snapshot(root.name)
         first = Running(self, self.program, self.home)
-        self.assertEqual(first.settled_on(), self.home.collection())
+        self.assert_settles(first, self.home.collection())
         first.stop()
         self.assertEqual(os.listdir(os.path.dirname(self.home.collection())), ["Reelbox.mdb"])
         self.assertEqual(snapshot(root.name), before, "the installed folders changed")
@@ -197,7 +208,7 @@ class InstalledProgram(unittest.TestCase):
         db.close()
         made = os.stat(self.home.collection())
         second = Running(self, self.program, self.home)
-        self.assertEqual(second.settled_on(), self.home.collection())
+        self.assert_settles(second, self.home.collection())
         second.stop()
         kept = os.stat(self.home.collection())
         self.assertEqual((kept.st_ino, kept.st_mtime_ns), (made.st_ino, made.st_mtime_ns))
@@ -212,14 +223,26 @@ class InstalledProgram(unittest.TestCase):
         for name in ("Reelbox.mdb", "front.jpg", "back.jpg"):
             shutil.copy(installed("usr/share/reelbox/" + name), folder)
         running = Running(self, os.path.join(folder, "reelbox"), self.home)
-        self.assertEqual(running.settled_on(), os.path.join(folder, "Reelbox.mdb"))
+        self.assert_settles(running, os.path.join(folder, "Reelbox.mdb"))
         self.assertFalse(os.path.exists(os.path.dirname(self.home.collection())))
+
+    def test_install_under_another_prefix_gives_the_same_layout_and_runs(self):
+        stage = self.home.path("stage")
+        done = subprocess.run(["cmake", "--install", BUILD, "--prefix", "/opt/reelbox"],
+                              env=dict(os.environ, DESTDIR=stage), stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True)
+        self.assertEqual(done.returncode, 0, done.stdout)
+        prefix = os.path.join(stage, "opt/reelbox")
+        self.assertEqual({os.path.relpath(path, prefix) for path in snapshot(prefix)},
+                         {os.path.relpath(path, installed("usr")) for path in snapshot(installed("usr"))})
+        running = Running(self, os.path.join(prefix, "bin/reelbox"), self.home)
+        self.assert_settles(running, self.home.collection())
 
     def test_named_file_is_opened_instead_of_the_users(self):
         named = self.home.path("My DVDs.mdb")
         shutil.copy(installed("usr/share/reelbox/Reelbox.mdb"), named)
         running = Running(self, self.program, self.home, named)
-        self.assertEqual(running.settled_on(), named)
+        self.assert_settles(running, named)
         self.assertFalse(os.path.exists(os.path.dirname(self.home.collection())))
 
 

@@ -57,6 +57,7 @@ void StartUpPlacesTest::firstStartOpensTheUsersCopyWithTheInstalledCovers() {
     QCOMPARE(prompts.texts(), QStringList());
     const QString userFile = QDir(user).filePath("Reelbox.mdb");
     QCOMPARE(window->global().database.dbConnection.path(), userFile);
+    window->show();
     WindowDriver::clickDisc(*window, lngID);
     WindowDriver::clickTab(*window, 1);
     window->global().objCurrentDVD->addDVD("Brazil");
