@@ -131,7 +131,8 @@ void clsDVD::displayDVD(DiscPages& pages) {
 }
 
 // Pictures are decoded from the stored bytes in memory; a temporary picture
-// file left behind by older versions is cleared away.
+// file left behind by older versions in a portable program folder is cleared
+// away; an installed program writes nothing beside itself.
 void clsDVD::displayCover(DiscPages& pages, bool blnFront) {
     pages.lblCover->setText(blnFront ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
     if (!pages.portableFolder.isEmpty())
