@@ -2,7 +2,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PROGRAM_FOLDER = $(BUILD)/bin
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench clean package install
 
 all: build
 
@@ -19,6 +19,15 @@ run: build
 test: build
 	@scripts/start-print-queue.sh
 	cd $(BUILD) && ctest --output-on-failure --timeout 600
+
+# The Debian package, build/reelbox_<version>_<arch>.deb
+package: build
+	@cmake --build $(BUILD) --target package
+
+# The installed layout under PREFIX, staged under DESTDIR when that is given.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # Options pass through, e.g. make bench BENCH_ARGS="--sizes 1000 --runs 1"
 bench: build

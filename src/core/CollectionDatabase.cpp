@@ -5,8 +5,7 @@
 #include <QDir>
 #include <sqlite3.h>
 
-void CollectionDatabase::openConnection(const QString& strProgramFolder) {
-    const QString strPath = QDir(strProgramFolder).filePath(strDatabaseFileName);
+void CollectionDatabase::openConnection(const QString& strPath) {
     strConnection = QStringLiteral("Data Source=") + QDir::toNativeSeparators(strPath) +
                     QStringLiteral(";Mode=Read|Write");
     dbConnection.open(strPath);

@@ -19,7 +19,7 @@ public:
     // id index instead of in a snapshot of every id.
     Command cmdLatestByID;
 
-    void openConnection(const QString& strProgramFolder);
+    void openConnection(const QString& strPath);
     void addOLEField();
     void prepareCommands();
 };

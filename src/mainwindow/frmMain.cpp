@@ -19,12 +19,12 @@
 #include <QRadioButton>
 #include <QTabBar>
 
-frmMain::frmMain(const QString& strProgramFolder, QWidget* parent)
-    : QMainWindow(parent), m_global(strProgramFolder) {
+frmMain::frmMain(const CollectionLocation& location, QWidget* parent)
+    : QMainWindow(parent), m_global(location) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(strCaption);
     setWindowIcon(reelboxIcon());
-    m_c.pages.strProgramFolder = strProgramFolder;
+    m_c.pages.portableFolder = location.portableFolder;
     buildWindow();
     wireEvents();
     Form_Load();

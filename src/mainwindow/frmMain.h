@@ -19,7 +19,7 @@ class frmMain : public QMainWindow {
 public:
     static inline const QString strCaption = QStringLiteral("Reelbox - Your Handy Film Shelf");
 
-    explicit frmMain(const QString& strProgramFolder, QWidget* parent = nullptr);
+    explicit frmMain(const CollectionLocation& location, QWidget* parent = nullptr);
     ~frmMain() override;
 
     globalCode& global() { return m_global; }

@@ -22,7 +22,9 @@ struct LookupBinding {
 // The controls of the four detail pages that showing a DVD fills.
 struct DiscPages {
     QTabBar* tabMain = nullptr;
-    QString strProgramFolder;
+    // The portable program's folder, where a stale picture file may be left;
+    // empty when the program is installed and writes nothing beside itself.
+    QString portableFolder;
 
     // General
     QLineEdit* txtTitle = nullptr;

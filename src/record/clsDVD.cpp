@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFile>
 
-clsDVD::clsDVD(CollectionDatabase& database, const QString& strProgramFolder)
-    : m_database(database), m_strProgramFolder(strProgramFolder) {}
+clsDVD::clsDVD(CollectionDatabase& database, const QString& strCoversFolder)
+    : m_database(database), m_strCoversFolder(strCoversFolder) {}
 
 template <typename T>
 void clsDVD::writeThrough(T& held, const T& value, const QString& strColumn, Guard guard) {

@@ -13,7 +13,7 @@ struct DiscPages;
 // stores the value, writes its column and saves the row before returning.
 class clsDVD {
 public:
-    clsDVD(CollectionDatabase& database, const QString& strProgramFolder);
+    clsDVD(CollectionDatabase& database, const QString& strCoversFolder);
 
     void deleteDVD();
     void closeDVD();
@@ -114,7 +114,7 @@ private:
     void putDefaultCovers();
 
     CollectionDatabase& m_database;
-    QString m_strProgramFolder;
+    QString m_strCoversFolder;
     DiscValues m_values;
     Recordset m_rsDVD;
 };

@@ -100,7 +100,7 @@ void clsDVD::copyRowIntoValues() {
 // file with the record's next update. A missing default picture leaves the
 // column empty, to be filled on a later load.
 void clsDVD::putDefaultCovers() {
-    const QDir folder(m_strProgramFolder);
+    const QDir folder(m_strCoversFolder);
     if (m_rsDVD.isNull(kFrontImage)) {
         const QByteArray bytes = readImageFile(folder.filePath(QStringLiteral("front.jpg")));
         if (!bytes.isEmpty())
@@ -137,7 +137,7 @@ void clsDVD::addDVD(const QString& strNewTitle) {
         return;
     }
     // Read both pictures first: a failure then leaves no half-made row behind.
-    const QDir folder(m_strProgramFolder);
+    const QDir folder(m_strCoversFolder);
     const QByteArray front = readImageFile(folder.filePath(QStringLiteral("front.jpg")));
     const QByteArray back = readImageFile(folder.filePath(QStringLiteral("back.jpg")));
     m_rsDVD.addNew();

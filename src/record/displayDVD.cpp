@@ -131,12 +131,12 @@ void clsDVD::displayDVD(DiscPages& pages) {
 }
 
 // Pictures are decoded from the stored bytes in memory; a temporary picture
-// file left behind by older versions is cleared away.
+// file left behind by older versions in a portable program folder is cleared
+// away; an installed program writes nothing beside itself.
 void clsDVD::displayCover(DiscPages& pages, bool blnFront) {
     pages.lblCover->setText(blnFront ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
-    const QString strStale = QDir(pages.strProgramFolder).filePath(QStringLiteral("TempPic.jpg"));
-    if (QFile::exists(strStale))
-        QFile::remove(strStale);
+    if (!pages.portableFolder.isEmpty())
+        QFile::remove(QDir(pages.portableFolder).filePath(QStringLiteral("TempPic.jpg")));
     const QImage image = decodeCoverPicture(coverBytes(blnFront));
     pages.imgTmp->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
     pages.imgTmp->setFixedSize(kCoverAreaSize);

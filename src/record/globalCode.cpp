@@ -3,10 +3,10 @@
 #include <QLocale>
 
 void globalCode::initDatabase() {
-    database.openConnection(strProgramFolder);
+    database.openConnection(location.databaseFile);
     database.addOLEField();
     database.prepareCommands();
-    objCurrentDVD = std::make_unique<clsDVD>(database, strProgramFolder);
+    objCurrentDVD = std::make_unique<clsDVD>(database, location.coversFolder);
 }
 
 // The user's currency symbol from the regional settings; empty when none is set.

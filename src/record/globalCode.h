@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CollectionDatabase.h"
+#include "CollectionLocation.h"
 #include "clsDVD.h"
 
 #include <QString>
@@ -12,12 +13,12 @@
 // Element k (from 1) of an id list belongs to item k - 1 of its list.
 class globalCode {
 public:
-    explicit globalCode(const QString& strFolder) : strProgramFolder(strFolder) {}
+    explicit globalCode(const CollectionLocation& location) : location(location) {}
 
     void initDatabase();
     static QString GetRegionalCurrencySymbol();
 
-    QString strProgramFolder;
+    CollectionLocation location;
     CollectionDatabase database;
     std::unique_ptr<clsDVD> objCurrentDVD;
     qint16 intEditMode = 0;

@@ -30,7 +30,7 @@ void report(const QByteArray& line) {
 // it starts ("begin ...") and what has returned ("done").
 int runWriter(const QString& strFolder, quint32 lngSeed) {
     QRandomGenerator random(lngSeed);
-    globalCode global(strFolder);
+    globalCode global(CollectionLocation::inProgramFolder(strFolder));
     global.initDatabase();
     clsDVD& dvd = *global.objCurrentDVD;
     const QString strPicture = strFolder + QStringLiteral("/picture.bin");

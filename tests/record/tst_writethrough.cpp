@@ -28,7 +28,7 @@ private:
 
 void WriteThroughTest::init() {
     m_folder = std::make_unique<ProgramFolder>();
-    m_global = std::make_unique<globalCode>(m_folder->path());
+    m_global = std::make_unique<globalCode>(CollectionLocation::inProgramFolder(m_folder->path()));
     m_global->initDatabase();
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Copies the supplied collection to the user's collection file, creating its
+// folder: the bytes go to a temporary file beside the target, reach the disk
+// and are then renamed, so a failed copy leaves no half-made file. An
+// existing target is never replaced. Returns a message for the user, empty on
+// success.
+QString copySuppliedCollection(const QString& suppliedFile, const QString& targetFile);

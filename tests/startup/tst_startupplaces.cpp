@@ -1,0 +1,104 @@
+// Start-up of an installed program: the user's copy of the supplied
+// collection is opened with the installed covers, nothing is written beside
+// the executable, and a collection that cannot be found or made ends the start.
+#include "CollectionLocation.h"
+#include "Connection.h"
+#include "ProgramFolder.h"
+#include "Prompts.h"
+#include "ReelboxTest.h"
+#include "StartUp.h"
+#include "WindowDriver.h"
+#include "clsDVD.h"
+#include "frmMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <sqlite3.h>
+
+namespace {
+QByteArray newestFrontCover(const QString& databaseFile) {
+    Connection connection;
+    connection.open(databaseFile);
+    sqlite3_stmt* stmt =
+        connection.prepare("SELECT binFrontImage FROM Discs ORDER BY lngID DESC LIMIT 1");
+    const QByteArray bytes = sqlite3_step(stmt) == SQLITE_ROW
+                                 ? Connection::columnValue(stmt, 0).toByteArray()
+                                 : QByteArray();
+    sqlite3_finalize(stmt);
+    return bytes;
+}
+
+void touch(const QString& path) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+} // namespace
+
+class StartUpPlacesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartOpensTheUsersCopyWithTheInstalledCovers();
+    void unusableCollectionEndsTheStart_data();
+    void unusableCollectionEndsTheStart();
+};
+
+void StartUpPlacesTest::firstStartOpensTheUsersCopyWithTheInstalledCovers() {
+    ProgramFolder installed; // stands for /usr/share/reelbox
+    const qint32 lngID = installed.addDisc("Alien");
+    QTemporaryDir program, home;
+    touch(QDir(program.path()).filePath("TempPic.jpg"));
+    const QString user = home.filePath("Reelbox");
+    Prompts prompts;
+
+    auto window = startProgram(CollectionPlaces{program.path(), installed.path(), user, {}});
+
+    QVERIFY(window);
+    QCOMPARE(prompts.texts(), QStringList());
+    const QString userFile = QDir(user).filePath("Reelbox.mdb");
+    QCOMPARE(window->global().database.dbConnection.path(), userFile);
+    window->show();
+    WindowDriver::clickDisc(*window, lngID);
+    WindowDriver::clickTab(*window, 1);
+    window->global().objCurrentDVD->addDVD("Brazil");
+    QCOMPARE(newestFrontCover(userFile), installed.frontCover());
+    QCOMPARE(QDir(program.path()).entryList(QDir::Files), QStringList{"TempPic.jpg"});
+    QCOMPARE(installed.discCount(), 1);
+}
+
+void StartUpPlacesTest::unusableCollectionEndsTheStart_data() {
+    QTest::addColumn<bool>("namedFile");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("named file is not a collection") << true << "file is not a database";
+    QTest::newRow("data folder cannot be made") << false << "Could not create the folder";
+}
+
+void StartUpPlacesTest::unusableCollectionEndsTheStart() {
+    QFETCH(bool, namedFile);
+    QFETCH(QString, message);
+    ProgramFolder installed;
+    QTemporaryDir program, home;
+    const QString named = home.filePath("notes.mdb");
+    QFile file(named);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    // A file where the user's data folder belongs.
+    const QString user = namedFile ? home.filePath("Reelbox") : named;
+    Prompts prompts;
+
+    auto window = startProgram(
+        CollectionPlaces{program.path(), installed.path(), user, namedFile ? named : QString()});
+
+    QVERIFY(!window);
+    QCOMPARE(prompts.texts().size(), 1);
+    QVERIFY2(prompts.texts().constFirst().contains(message),
+             qPrintable(prompts.texts().constFirst()));
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"notes.mdb"});
+    QCOMPARE(QDir(program.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+REELBOX_TEST_MAIN(StartUpPlacesTest)
+#include "tst_startupplaces.moc"
