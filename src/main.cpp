@@ -1,3 +1,4 @@
+#include "BackupCommands.h"
 #include "CollectionLocation.h"
 #include "CommandLine.h"
 #include "FatalError.h"
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
     WindowSettings::placeWindow(*window);
     window->show();
     WindowSettings::keepOnScreen(*window);
+    backupCommands(*window).checkAtStartUp();
     return app.exec();
 }

@@ -95,6 +95,7 @@ void frmMain::buildMenus() {
     m_c.mnuExportToFile = m_c.named(file->addAction(QStringLiteral("Export to &File")), "mnuExportToFile");
     m_c.mnuSeparator2 = m_c.named(file->addSeparator(), "mnuSeparator2");
     m_c.mnuPrintDVDList = m_c.named(file->addAction(QStringLiteral("Print DVD List")), "mnuPrintDVDList");
+    buildBackupCommands();
     m_c.mnuAbout = m_c.named(menuBar()->addAction(QStringLiteral("&About")), "mnuAbout");
 }
 

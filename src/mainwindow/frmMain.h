@@ -34,6 +34,10 @@ public:
     QString sortWord() const;
     // Editors checked before the focus leaves them are registered here.
     FocusValidator& focusValidator() { return *m_validator; }
+    // Close the open DVD and the connection, and open the collection file
+    // anew with nothing open (around a restore that replaces the file).
+    void closeCollection();
+    void reopenCollection();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -42,6 +46,7 @@ private:
     void buildWindow();
     void layOutWindow(QWidget* central, QWidget* pageArea);
     void buildMenus();
+    void buildBackupCommands();
     void wireEvents();
     void wireLookupLists();
     void wireOptions();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "BackupResults.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <optional>
+
+class QAction;
+class frmMain;
+
+// What the check at start-up found, and the backup it made when one was due.
+struct StartUpCare {
+    DamageCheckResult damage;
+    std::optional<BackupResult> backup;
+};
+
+// The window's backups: File > Back Up Now and Restore from Backup, and the
+// check at start-up that looks for damage and backs up a changed collection,
+// both in the background. One piece of background work runs at a time;
+// closing the window waits for it.
+class BackupCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit BackupCommands(frmMain& window);
+    ~BackupCommands() override;
+
+    // Starts the check at start-up; the window stays usable meanwhile.
+    void checkAtStartUp();
+    bool isBusy() const;
+
+private:
+    void backUpNow();
+    void backUpNowFinished();
+    void showProgress(int intCopied);
+    void chooseAndRestore();
+    void restore(const QString& strBackupPath);
+    void startUpFinished();
+    void offerNewestGoodBackup(const DamageCheckResult& damage);
+    void reportInStatusBar(const QString& strText);
+    void setBusy(bool blnBusy);
+    QString collectionPath() const;
+
+    frmMain& m_window;
+    QAction* m_backUpNow = nullptr;
+    QAction* m_restore = nullptr;
+    QFutureWatcher<BackupResult> m_backup;
+    QFutureWatcher<StartUpCare> m_startUp;
+    bool m_blnBusy = false;
+};
+
+// The window's backup commands; the check at start-up is started by the program.
+BackupCommands& backupCommands(frmMain& window);

@@ -1,0 +1,113 @@
+// File > Restore from Backup, and the restore offered when the check at
+// start-up finds the collection damaged.
+#include "BackupCommands.h"
+
+#include "BackupList.h"
+#include "BackupNames.h"
+#include "DateValue.h"
+#include "FocusValidator.h"
+#include "MsgBox.h"
+#include "RegionalText.h"
+#include "Restore.h"
+#include "RestoreDialog.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QString restoreCaption() {
+    return BackupCommands::tr("Restore from Backup");
+}
+
+QString takenText(const QString& strCollectionPath, const QString& strBackupPath) {
+    const auto stamp = BackupNames(strCollectionPath).parse(QFileInfo(strBackupPath).fileName());
+    return stamp ? dateText(dateValueFromDateTime(stamp->taken))
+                 : QDir::toNativeSeparators(strBackupPath);
+}
+
+QString restoredText(const RestoreResult& result) {
+    if (result.keptBackupPath.isEmpty())
+        return BackupCommands::tr("The backup was restored.");
+    return BackupCommands::tr("The backup was restored. The collection as it was is kept as the "
+                              "backup\n%1")
+        .arg(QDir::toNativeSeparators(result.keptBackupPath));
+}
+} // namespace
+
+void BackupCommands::chooseAndRestore() {
+    if (isBusy() || !m_window.focusValidator().validateFocusedEditor())
+        return;
+    QList<BackupInfo> backups;
+    {
+        const WaitCursor busy;
+        backups = listBackups(collectionPath());
+    }
+    if (backups.isEmpty()) {
+        MsgBox::show(tr("The collection has no backups yet."), restoreCaption());
+        return;
+    }
+    const QString strChosen = RestoreDialog::choose(backups, &m_window);
+    if (strChosen.isEmpty())
+        return;
+    if (MsgBox::show(tr("Restore the backup taken %1? The collection as it is now is kept as a "
+                        "backup.")
+                         .arg(takenText(collectionPath(), strChosen)),
+                     restoreCaption(), MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
+        return;
+    restore(strChosen);
+}
+
+// The window lets go of the file while the backup takes its place, and opens
+// it anew afterwards: with nothing open when the backup came in, with the
+// DVD it showed when the file was left as it was.
+void BackupCommands::restore(const QString& strBackupPath) {
+    globalCode& global = m_window.global();
+    const qint32 lngShown = global.intEditMode == 2 && global.objCurrentDVD->isOpen()
+                                ? global.objCurrentDVD->lngID()
+                                : 0;
+    RestoreResult result;
+    {
+        const WaitCursor busy;
+        m_window.closeCollection();
+        result = restoreBackup(collectionPath(), strBackupPath);
+        m_window.reopenCollection();
+    }
+    if (!result.ok) {
+        m_window.reopenDVD(lngShown);
+        if (lngShown > 0 && global.objCurrentDVD->isOpen())
+            m_window.setWindowTitle(frmMain::strCaption + QStringLiteral(" : ") +
+                                    global.objCurrentDVD->strTitle());
+        MsgBox::show(result.message, restoreCaption());
+        return;
+    }
+    MsgBox::show(restoredText(result), restoreCaption());
+}
+
+void BackupCommands::offerNewestGoodBackup(const DamageCheckResult& damage) {
+    const QString strCaption = tr("Damaged Collection");
+    if (damage.newestGoodBackup.isEmpty()) {
+        MsgBox::show(damage.message + QStringLiteral("\n\n") +
+                         tr("None of its backups passes the check."),
+                     strCaption);
+        return;
+    }
+    const QString strQuestion =
+        tr("The newest backup that passes the check was taken %1. The damaged file is kept as a "
+           "backup.\n\nRestore it?")
+            .arg(takenText(collectionPath(), damage.newestGoodBackup));
+    if (MsgBox::show(damage.message + QStringLiteral("\n\n") + strQuestion, strCaption,
+                     MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
+        return;
+    if (m_window.focusValidator().validateFocusedEditor())
+        restore(damage.newestGoodBackup);
+}
