@@ -93,6 +93,7 @@ private slots:
     void startUpKeepsTheNumberOfBackupsSet();
     void startUpFailureGoesToTheStatusBar();
     void backUpNowWritesThePendingEditFirst();
+    void closingWaitsForTheBackup();
     void restoreChosenBackup();
     void refusedRestoreChangesNothing();
     void damagedCollectionFoundAfterStartUp_data();
@@ -218,6 +219,19 @@ void BackupCommandsTest::backUpNowWritesThePendingEditFirst() {
     ProgramFolder copy;
     QVERIFY(QFile::remove(copy.databasePath()) && QFile::copy(strBackup, copy.databasePath()));
     QCOMPARE(copy.column(lngAlien, "strStudio").toString(), QStringLiteral("Brandywine"));
+}
+
+void BackupCommandsTest::closingWaitsForTheBackup() {
+    addDiscWithLargeCover();
+    open();
+    action("mnuBackUpNow")->trigger();
+    m_window.reset();
+    const QDir folder(m_folder->filePath(QStringLiteral("Backups")));
+    QCOMPARE(backups().size(), 1);
+    QCOMPARE(backups().first().discCount, 1);
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(files.size() == 2 && files.contains(QFileInfo(backups().first().path).fileName()),
+             qPrintable(files.join(u',')));
 }
 
 void BackupCommandsTest::restoreChosenBackup() {
