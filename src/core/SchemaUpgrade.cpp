@@ -7,11 +7,13 @@
 #include <sqlite3.h>
 
 namespace {
-// The write transaction of an upgrade; anything but a commit rolls it back.
+// The transaction of an upgrade; anything but a commit rolls it back. It
+// starts as a reader, so a file with nothing to change is never locked for
+// writing, and no other program can write the file while it is open.
 class UpgradeTransaction {
 public:
     explicit UpgradeTransaction(Connection& connection) : m_connection(connection) {
-        connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        connection.execute(QStringLiteral("BEGIN"));
     }
     ~UpgradeTransaction() {
         if (!m_committed)
@@ -65,7 +67,7 @@ void upgradeSchema(Connection& connection, const QVector<SchemaMigration>& migra
     if (versionRead == newest)
         return;
     UpgradeTransaction transaction(connection);
-    // Read again under the write lock: another program may have upgraded the file meanwhile.
+    // Read again inside the transaction: another program may have upgraded the file meanwhile.
     const int version = schemaVersion(connection);
     refuseNewerFile(version, newest);
     if (version == newest || !applyPending(connection, migrations, version))

@@ -11,6 +11,7 @@
 #include "frmMain.h"
 
 #include <QDir>
+#include <sqlite3.h>
 
 namespace {
 // A collection of the time before covers and summaries, which carried no version.
@@ -59,6 +60,7 @@ private slots:
     void failingStepLeavesTheFileAsItWas();
     void pendingStepsRunInOrderFromTheFilesVersion();
     void stepsWithNothingToDoKeepTheVersion();
+    void unnumberedCurrentFileStartsWhileAnotherProgramWrites();
     void newerFileIsRefusedUnchanged();
 };
 
@@ -151,6 +153,27 @@ void SchemaVersionsTest::stepsWithNothingToDoKeepTheVersion() {
     connection.close();
     QCOMPARE(stepsRun(), (QList<int>{1, 2}));
     QCOMPARE(folder.fileBytes(), before);
+}
+
+// A file of today's layout made before versions were numbered needs no
+// change, so its start takes no write lock and waits for no writer.
+void SchemaVersionsTest::unnumberedCurrentFileStartsWhileAnotherProgramWrites() {
+    ProgramFolder folder;
+    folder.exec("PRAGMA user_version=0");
+    folder.addDisc("Alien");
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(folder.databasePath().toUtf8().constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE Discs SET strStudio='Fox'", nullptr,
+                          nullptr, nullptr),
+             SQLITE_OK);
+    {
+        Prompts prompts;
+        QVERIFY(startProgram(folder.path()));
+        QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.texts().join('\n')));
+    }
+    QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    QCOMPARE(fileVersion(folder), 0);
 }
 
 void SchemaVersionsTest::newerFileIsRefusedUnchanged() {
