@@ -1,9 +1,8 @@
 #include "CollectionDatabase.h"
 
-#include "DbError.h"
+#include "SchemaUpgrade.h"
 
 #include <QDir>
-#include <sqlite3.h>
 
 void CollectionDatabase::openConnection(const QString& strPath) {
     strConnection = QStringLiteral("Data Source=") + QDir::toNativeSeparators(strPath) +
@@ -11,25 +10,8 @@ void CollectionDatabase::openConnection(const QString& strPath) {
     dbConnection.open(strPath);
 }
 
-// Collections made before covers and summaries existed lack the last three columns.
-void CollectionDatabase::addOLEField() {
-    Command table;
-    table.activeConnection = &dbConnection;
-    table.commandType = CommandType::Table;
-    table.commandText = QStringLiteral("Discs");
-    sqlite3_stmt* stmt = dbConnection.prepare(table.sqliteText());
-    bool blnFound = false;
-    for (int i = 0; i < sqlite3_column_count(stmt); ++i)
-        if (QString::fromUtf8(sqlite3_column_name(stmt, i)) == QLatin1String("binFrontImage"))
-            blnFound = true;
-    sqlite3_finalize(stmt);
-    if (blnFound)
-        return;
-    dbConnection.execute(QStringLiteral("ALTER TABLE Discs ADD binFrontImage OLEOBJECT"));
-    dbConnection.execute(QStringLiteral("ALTER TABLE Discs ADD binBackImage OLEOBJECT"));
-    dbConnection.execute(QStringLiteral("ALTER TABLE Discs ADD memSummary LONGTEXT"));
-    dbConnection.execute(QStringLiteral("UPDATE Discs SET memSummary=") + QChar(39) + QChar(39) +
-                         QStringLiteral(",binFrontImage=NULL,binBackImage=NULL;"));
+void CollectionDatabase::upgradeSchema() {
+    ::upgradeSchema(dbConnection);
 }
 
 void CollectionDatabase::prepareCommands() {

@@ -20,6 +20,7 @@ public:
     Command cmdLatestByID;
 
     void openConnection(const QString& strPath);
-    void addOLEField();
+    // Brings an older file to the newest schema; refuses a newer one.
+    void upgradeSchema();
     void prepareCommands();
 };

@@ -1,6 +1,8 @@
 #include "Schema.h"
 
+#include "Connection.h"
 #include "DbError.h"
+#include "SchemaUpgrade.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -72,6 +74,14 @@ CREATE TABLE `Current Locations` (lngCurrentLocation INTEGER PRIMARY KEY, strCur
 )sql");
 }
 
+namespace {
+// The layout of version 1, written as one transaction with its version number.
+QString firstVersionSql() {
+    return QStringLiteral("BEGIN;") + collectionSchemaSql() +
+           QStringLiteral("PRAGMA user_version=1;COMMIT;");
+}
+} // namespace
+
 void createCollectionFile(const QString& strPath) {
     if (QFileInfo::exists(strPath))
         throw DbError(QStringLiteral("'%1' already exists.").arg(strPath));
@@ -80,10 +90,13 @@ void createCollectionFile(const QString& strPath) {
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     char* error = nullptr;
     if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, collectionSchemaSql().toUtf8().constData(), nullptr, nullptr, &error);
+        rc = sqlite3_exec(db, firstVersionSql().toUtf8().constData(), nullptr, nullptr, &error);
     const QString strMessage = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
     sqlite3_free(error);
     sqlite3_close_v2(db);
     if (rc != SQLITE_OK)
         throw DbError(QStringLiteral("Could not create '%1': %2").arg(strPath, strMessage));
+    Connection connection;
+    connection.open(strPath);
+    upgradeSchema(connection);
 }

@@ -4,10 +4,12 @@
 
 class Connection;
 
-// The statements that lay out a new collection file: the table of DVDs, the
-// five lookup tables and the indexes that let the title and category lists,
-// and the newest id, be read without touching the rows' pictures.
+// The statements that lay out version 1 of the collection file: the table of
+// DVDs, the five lookup tables and the indexes that let the title and
+// category lists, and the newest id, be read without touching the rows'
+// pictures.
 QString collectionSchemaSql();
 
-// Creates a new, empty collection file at the path (which must not exist yet).
+// Creates a new, empty collection file at the path (which must not exist yet):
+// the layout of version 1, brought to the newest version by the migrations.
 void createCollectionFile(const QString& strPath);

@@ -2,13 +2,10 @@
 
 #include <QString>
 
-// The save dialogs of the two exports. Each gives the chosen path, or an
-// empty text when the user cancelled.
+class Exporter;
 
-// "Save As" with a text and a web-page entry; a name typed without any
-// ending takes the ending of the entry picked.
-QString askTreeExportPath();
-
-// A new spreadsheet file, "DVD Collection.xlsx" unless the user names
-// another; a name typed without any ending gets ".xlsx".
-QString askSpreadsheetPath();
+// The save dialog of an export: the exporter's file types, the first one
+// offered first, and its proposed file name. A name typed without any ending
+// takes the first ending of the file type picked. Gives the chosen path, or
+// an empty text when the user cancelled.
+QString askExportPath(const Exporter& exporter, const QString& strTitle);

@@ -7,8 +7,9 @@
 #include "DiscsInTitleOrder.h"
 #include "ExportDialogs.h"
 #include "MsgBox.h"
-#include "SpreadsheetExport.h"
+#include "SpreadsheetExporter.h"
 #include "TreeTextExport.h"
+#include "TreeTextExporter.h"
 #include "frmAbout.h"
 
 #include <QApplication>
@@ -35,26 +36,27 @@ bool reported(const ExportResult& result) {
         MsgBox::show(result.strMessage);
     return result.blnDone;
 }
+
+// Writes to the path chosen (none: cancelled) and opens the file written.
+void exportTo(Exporter& exporter, const QString& strPath) {
+    if (strPath.isEmpty())
+        return;
+    if (reported(whileBusy([&] { return exporter.write(strPath); })))
+        DesktopOpener::open(strPath);
+}
 } // namespace
 
 void frmMain::mnuExportToFile_Click() {
-    const QString strPath = askTreeExportPath();
-    if (strPath.isEmpty())
-        return;
-    if (reported(whileBusy(
-            [&] { return exportTreeTexts(exportedNodeTexts(m_c.treDiscs->Nodes()), strPath); })))
-        DesktopOpener::open(strPath);
+    TreeTextExporter exporter(m_c.treDiscs->Nodes());
+    exportTo(exporter, askExportPath(exporter, tr("Save As")));
 }
 
 void frmMain::mnuExporttoExcel_Click() {
     DiscsInTitleOrder rsData(m_global.database.dbConnection);
     if (rsData.isEmpty())
         return;
-    const QString strPath = askSpreadsheetPath();
-    if (strPath.isEmpty())
-        return;
-    if (reported(whileBusy([&] { return excelPrintRecordSet(rsData, strPath); })))
-        DesktopOpener::open(strPath);
+    SpreadsheetExporter exporter(rsData);
+    exportTo(exporter, askExportPath(exporter, tr("Export to Excel")));
 }
 
 void frmMain::mnuPrintDVDList_Click() {

@@ -4,7 +4,7 @@
 
 void globalCode::initDatabase() {
     database.openConnection(location.databaseFile);
-    database.addOLEField();
+    database.upgradeSchema();
     database.prepareCommands();
     objCurrentDVD = std::make_unique<clsDVD>(database, location.coversFolder);
 }

@@ -37,7 +37,7 @@ void RecordsetTest::init() {
     m_folder = std::make_unique<ProgramFolder>();
     m_db = std::make_unique<CollectionDatabase>();
     m_db->openConnection(m_folder->databasePath());
-    m_db->addOLEField();
+    m_db->upgradeSchema();
     m_db->prepareCommands();
 }
 

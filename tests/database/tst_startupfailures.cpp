@@ -23,7 +23,9 @@ const char* kOldDiscs =
     "bytDiscFormat TINYINT NOT NULL DEFAULT 0 %1);";
 
 void replaceDiscsTable(ProgramFolder& folder, const QString& strExtraColumns) {
-    folder.exec(QStringLiteral("DROP TABLE Discs;") + QString::fromLatin1(kOldDiscs).arg(strExtraColumns));
+    // Files of that time carry no schema version.
+    folder.exec(QStringLiteral("PRAGMA user_version=0; DROP TABLE Discs;") +
+                QString::fromLatin1(kOldDiscs).arg(strExtraColumns));
 }
 
 QStringList discsColumns(const ProgramFolder& folder) {

@@ -1,0 +1,14 @@
+#include "TreeTextExporter.h"
+
+#include "TreeTextExport.h"
+
+#include <QCoreApplication>
+
+QString TreeTextExporter::nameFilter() const {
+    return QCoreApplication::translate("TreeTextExporter", "Text Only (*.txt)") +
+           QStringLiteral(";;*.htm;*.html (*.htm *.html)");
+}
+
+ExportResult TreeTextExporter::writeFile(const QString& strPath) {
+    return exportTreeTexts(exportedNodeTexts(m_nodes), strPath);
+}
