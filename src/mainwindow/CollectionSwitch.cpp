@@ -9,6 +9,18 @@
 
 #include <QPushButton>
 
+namespace {
+// The ids behind the lookup lists; filling a list from an empty table sets none.
+void forgetLookups(globalCode& global) {
+    for (QVector<qint32>* ids : {&global.lngGenreIDs, &global.lngRegionIDs, &global.lngRatingIDs,
+                                 &global.lngCaseTypeIDs, &global.lngCurrentLocationIDs})
+        *ids = {0};
+    for (qint16* count : {&global.intGenreCount, &global.intRegionCount, &global.intRatingCount,
+                          &global.intCaseTypeCount, &global.intCurrentLocationCount})
+        *count = 0;
+}
+} // namespace
+
 CollectionResult frmMain::openCollection(const CollectionLocation& location) {
     const QString strProblem = collectionFileProblem(location.databaseFile);
     if (!strProblem.isEmpty())
@@ -31,14 +43,7 @@ void frmMain::loadCollection(const CollectionLocation& location) {
     m_c.pages.portableFolder = location.portableFolder;
     m_global.intEditMode = 0;
     m_global.initDatabase();
-    for (QVector<qint32>* ids :
-         {&m_global.lngGenreIDs, &m_global.lngRegionIDs, &m_global.lngRatingIDs,
-          &m_global.lngCaseTypeIDs, &m_global.lngCurrentLocationIDs})
-        *ids = {0};
-    for (qint16* count :
-         {&m_global.intGenreCount, &m_global.intRegionCount, &m_global.intRatingCount,
-          &m_global.intCaseTypeCount, &m_global.intCurrentLocationCount})
-        *count = 0;
+    forgetLookups(m_global);
     for (const char* strCombo :
          {"cboGenre", "cboRegion", "cboRating", "cboCaseType", "cboCurrentLocation"})
         fillCombo(QString::fromLatin1(strCombo));

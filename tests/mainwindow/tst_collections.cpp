@@ -99,7 +99,7 @@ void CollectionsTest::openShowsTheOtherCollectionWithNothingOpen() {
     ProgramFolder other;
     const qint32 lngBrazil = other.addDisc("Brazil");
     other.addDisc("Heat");
-    other.exec("DELETE FROM Genres WHERE lngGenre > 1");
+    other.exec("DELETE FROM Genres");
     open();
     clickDisc(*m_window, m_alien);
     Prompts prompts;
@@ -116,8 +116,12 @@ void CollectionsTest::openShowsTheOtherCollectionWithNothingOpen() {
     QVERIFY(!m_window->global().objCurrentDVD->isOpen());
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QString());
     QCOMPARE(m_window->windowTitle(), frmMain::strCaption);
-    QCOMPARE(find<QComboBox>("cboGenre")->count(), 1); // the lists are those of the new file
-    QCOMPARE(m_window->global().intGenreCount, qint16(1));
+    // The lists are those of the new file, even an empty one.
+    QCOMPARE(find<QComboBox>("cboGenre")->count(), 0);
+    QCOMPARE(m_window->global().intGenreCount, qint16(0));
+    QCOMPARE(find<QComboBox>("cboRating")->count(), 3);
+    // The default covers stay those of the running program.
+    QCOMPARE(m_window->global().location.coversFolder, m_folder->path());
     auto* path = find<PathLabel>("lblCollectionFile");
     QCOMPARE(path->toolTip(), native(other.databasePath()));
     QVERIFY(!path->accessibleName().isEmpty());
