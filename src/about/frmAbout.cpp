@@ -70,10 +70,12 @@ QLayout* frmAbout::headingRows() {
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
     lblVersion = addLabel("lblVersion");
+    lblCollectionFile = addLabel("lblCollectionFile");
     QLabel* description = addLabel("lblDescription", tr(kDescription));
     description->setMinimumWidth(fontMetrics().averageCharWidth() * kParagraphColumns);
     auto* texts = new QVBoxLayout();
-    for (QLabel* label : {lblTitle, lblVersion, description, addLabel("Label1", tr(kCredit))})
+    for (QLabel* label :
+         {lblTitle, lblVersion, lblCollectionFile, description, addLabel("Label1", tr(kCredit))})
         texts->addWidget(label);
     auto* row = new QHBoxLayout();
     row->addWidget(picIcon, 0, Qt::AlignTop);
@@ -149,6 +151,19 @@ void frmAbout::Form_Load() {
     fitToContent();
     if (parentWidget())
         move(parentWidget()->frameGeometry().center() - rect().center());
+}
+
+// A long path wraps after its folder separators rather than widening the box.
+void frmAbout::setCollectionFile(const QString& strPath) {
+    QString strShown = QDir::toNativeSeparators(strPath);
+    strShown.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
+    lblCollectionFile->setText(tr("Collection: %1").arg(strShown));
+    lblCollectionFile->setAccessibleName(
+        tr("Collection: %1").arg(QDir::toNativeSeparators(strPath)));
+    // The box grows or shrinks about its centre, wherever it stands.
+    const QPoint centre = frameGeometry().center();
+    fitToContent();
+    move(pos() + centre - frameGeometry().center());
 }
 
 // Every way of not finding or not starting the program ends in one message.

@@ -16,6 +16,8 @@ public:
     explicit frmAbout(QWidget* owner);
 
     void StartSysInfo();
+    // Names the open collection's file under the version.
+    void setCollectionFile(const QString& strPath);
 
 private:
     void buildControls();
@@ -26,6 +28,7 @@ private:
     void Form_Load();
     QLabel* addLabel(const char* name, const QString& text = QString());
 
-    QLabel *picIcon = nullptr, *lblTitle = nullptr, *lblVersion = nullptr;
+    QLabel *picIcon = nullptr, *lblTitle = nullptr, *lblVersion = nullptr,
+           *lblCollectionFile = nullptr;
     QPushButton *cmdOK = nullptr, *cmdSysInfo = nullptr;
 };

@@ -66,6 +66,7 @@ void frmMain::mnuPrintDVDList_Click() {
 void frmMain::mnuAbout_Click() {
     if (!m_frmAbout)
         m_frmAbout = new frmAbout(this);
+    m_frmAbout->setCollectionFile(m_global.location.databaseFile);
     m_frmAbout->show();
     m_frmAbout->raise();
     m_frmAbout->activateWindow();

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "CollectionCommands.h"
 #include "ControlEvents.h"
 #include "ControlStates.h"
 #include "DiscTree.h"
@@ -28,6 +29,7 @@ frmMain::frmMain(const CollectionLocation& location, QWidget* parent)
     buildWindow();
     wireEvents();
     Form_Load();
+    collectionOpened();
 }
 
 frmMain::~frmMain() = default;
@@ -96,6 +98,7 @@ void frmMain::buildMenus() {
     m_c.mnuSeparator2 = m_c.named(file->addSeparator(), "mnuSeparator2");
     m_c.mnuPrintDVDList = m_c.named(file->addAction(QStringLiteral("Print DVD List")), "mnuPrintDVDList");
     buildBackupCommands();
+    m_collectionCommands = new CollectionCommands(*this, file);
     m_c.mnuAbout = m_c.named(menuBar()->addAction(QStringLiteral("&About")), "mnuAbout");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CollectionResult.h"
 #include "fillTree.h"
 #include "frmMainControls.h"
 #include "globalCode.h"
@@ -7,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class CollectionCommands;
 class FocusValidator;
 class QComboBox;
 class frmAbout;
@@ -38,6 +40,9 @@ public:
     // anew with nothing open (around a restore that replaces the file).
     void closeCollection();
     void reopenCollection();
+    // Closes the open DVD and collection and opens the one at the location
+    // with nothing open; one that cannot be opened leaves the open one as it was.
+    CollectionResult openCollection(const CollectionLocation& location);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -90,11 +95,14 @@ private:
     void mnuExporttoExcel_Click();
     void mnuPrintDVDList_Click();
     void mnuAbout_Click();
+    void loadCollection(const CollectionLocation& location);
+    void collectionOpened();
 
     globalCode m_global;
     frmMainControls m_c;
     QPointer<frmAbout> m_frmAbout;
     FocusValidator* m_validator = nullptr;
+    CollectionCommands* m_collectionCommands = nullptr;
     // The drag source, held by its key: a rebuilt tree leaves no stale node behind.
     QString strDragNodeKey;
     bool blnDragging = false;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Opens the file on a connection of its own as start-up would, reads its
+// lookup tables and its titles, and closes it again. Returns the message
+// start-up gives for a file that is not a usable collection (missing, not a
+// database, read-only, locked, without a table...), empty for a usable one.
+QString collectionFileProblem(const QString& strPath);

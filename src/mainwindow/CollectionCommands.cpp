@@ -1,0 +1,136 @@
+#include "CollectionCommands.h"
+
+#include "FileDialogs.h"
+#include "FocusValidator.h"
+#include "MsgBox.h"
+#include "PathLabel.h"
+#include "SuppliedCollection.h"
+#include "SuppliedCollectionCopy.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStatusBar>
+
+namespace {
+QString collectionFilter() {
+    return CollectionCommands::tr("Reelbox collections (*.mdb);;All files (*)");
+}
+
+// "&1 /home/me/films.mdb": the number is the access key; an "&" of the path is shown as such.
+QString recentItemText(int intNumber, const QString& strFile) {
+    QString strPath = QDir::toNativeSeparators(strFile);
+    strPath.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(intNumber).arg(strPath);
+}
+} // namespace
+
+CollectionCommands::CollectionCommands(frmMain& window, QMenu* fileMenu)
+    : QObject(&window), m_window(window) {
+    addOpenAndNew(fileMenu);
+    addRecentItems(fileMenu);
+    m_lblCollectionFile = new PathLabel(&window);
+    m_lblCollectionFile->setObjectName(QStringLiteral("lblCollectionFile"));
+    m_lblCollectionFile->setAccessibleName(tr("Collection file"));
+    window.statusBar()->addPermanentWidget(m_lblCollectionFile, 1);
+}
+
+// New and Open Collection head the File menu, above the DVD commands.
+void CollectionCommands::addOpenAndNew(QMenu* fileMenu) {
+    QAction* first = fileMenu->actions().value(0);
+    auto* newItem = new QAction(tr("New &Collection..."), fileMenu);
+    newItem->setObjectName(QStringLiteral("mnuNewCollection"));
+    auto* openItem = new QAction(tr("&Open Collection..."), fileMenu);
+    openItem->setObjectName(QStringLiteral("mnuOpenCollection"));
+    openItem->setShortcut(QKeySequence::Open);
+    fileMenu->insertActions(first, {newItem, openItem});
+    fileMenu->insertSeparator(first);
+    connect(newItem, &QAction::triggered, this, &CollectionCommands::mnuNewCollection_Click);
+    connect(openItem, &QAction::triggered, this, &CollectionCommands::mnuOpenCollection_Click);
+}
+
+void CollectionCommands::addRecentItems(QMenu* fileMenu) {
+    m_recentSeparator = fileMenu->addSeparator();
+    for (int i = 0; i < RecentCollections::kMaximum; ++i) {
+        QAction* item = fileMenu->addAction(QString());
+        item->setObjectName(QStringLiteral("mnuRecentCollection%1").arg(i + 1));
+        item->setVisible(false);
+        connect(item, &QAction::triggered, this, [this, i] { mnuRecentCollection_Click(i); });
+        m_recentItems[i] = item;
+    }
+}
+
+void CollectionCommands::showOpenCollection(const QString& strFile) {
+    m_lblCollectionFile->setPath(strFile);
+    RecentCollections::add(strFile);
+    refreshRecentItems();
+}
+
+void CollectionCommands::refreshRecentItems() {
+    const QStringList files = RecentCollections::files();
+    m_recentSeparator->setVisible(!files.isEmpty());
+    for (int i = 0; i < RecentCollections::kMaximum; ++i) {
+        QAction* item = m_recentItems[i];
+        item->setVisible(i < files.size());
+        item->setText(i < files.size() ? recentItemText(i + 1, files[i]) : QString());
+        item->setData(files.value(i));
+    }
+}
+
+void CollectionCommands::mnuOpenCollection_Click() {
+    if (!m_window.focusValidator().validateFocusedEditor())
+        return;
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::Open;
+    request.strTitle = tr("Open Collection");
+    request.strInitialName = QFileInfo(m_window.global().location.databaseFile).absolutePath();
+    request.strFilter = collectionFilter();
+    const QString strFile = FileDialogs::ask(request).strPath;
+    if (!strFile.isEmpty())
+        switchTo(strFile);
+}
+
+void CollectionCommands::mnuNewCollection_Click() {
+    if (!m_window.focusValidator().validateFocusedEditor())
+        return;
+    const QString strFile = askNewCollectionFile();
+    if (strFile.isEmpty())
+        return;
+    const QString strProblem = copySuppliedCollection(suppliedCollectionFile(), strFile);
+    if (!strProblem.isEmpty()) {
+        MsgBox::show(strProblem);
+        return;
+    }
+    switchTo(strFile);
+}
+
+// The file for a new collection, with the usual extension when none was typed.
+QString CollectionCommands::askNewCollectionFile() {
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::Save;
+    request.strTitle = tr("New Collection");
+    request.strInitialName = QFileInfo(m_window.global().location.databaseFile)
+                                 .absoluteDir()
+                                 .filePath(tr("New Collection.mdb"));
+    request.strFilter = collectionFilter();
+    const QString strFile = FileDialogs::ask(request).strPath;
+    if (strFile.isEmpty() || !QFileInfo(strFile).suffix().isEmpty())
+        return strFile;
+    return strFile + QStringLiteral(".mdb");
+}
+
+void CollectionCommands::mnuRecentCollection_Click(int intIndex) {
+    if (!m_window.focusValidator().validateFocusedEditor())
+        return;
+    switchTo(m_recentItems[intIndex]->data().toString());
+}
+
+void CollectionCommands::switchTo(const QString& strFile) {
+    CollectionLocation location = m_window.global().location;
+    location.databaseFile = QFileInfo(strFile).absoluteFilePath();
+    const CollectionResult result = m_window.openCollection(location);
+    if (!result.ok())
+        MsgBox::show(result.errorMessage);
+}

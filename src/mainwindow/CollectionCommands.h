@@ -1,0 +1,37 @@
+#pragma once
+
+#include "RecentCollections.h"
+
+#include <QObject>
+#include <array>
+
+class PathLabel;
+class QAction;
+class QMenu;
+class frmMain;
+
+// The File menu's Open Collection, New Collection and recent collections,
+// and the open collection's path in the status bar.
+class CollectionCommands : public QObject {
+    Q_OBJECT
+public:
+    CollectionCommands(frmMain& window, QMenu* fileMenu);
+
+    // Shows the open collection's file and puts it first in the recent list.
+    void showOpenCollection(const QString& strFile);
+
+private:
+    void addOpenAndNew(QMenu* fileMenu);
+    void addRecentItems(QMenu* fileMenu);
+    void refreshRecentItems();
+    void mnuOpenCollection_Click();
+    void mnuNewCollection_Click();
+    void mnuRecentCollection_Click(int intIndex);
+    QString askNewCollectionFile();
+    void switchTo(const QString& strFile);
+
+    frmMain& m_window;
+    PathLabel* m_lblCollectionFile = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    std::array<QAction*, RecentCollections::kMaximum> m_recentItems{};
+};

@@ -1,0 +1,61 @@
+// Closing the open collection and opening another in the same window.
+#include "CollectionCheck.h"
+#include "CollectionCommands.h"
+#include "ControlStates.h"
+#include "DiscTree.h"
+#include "FatalError.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+
+#include <QPushButton>
+
+namespace {
+// The ids behind the lookup lists; filling a list from an empty table sets none.
+void forgetLookups(globalCode& global) {
+    for (QVector<qint32>* ids : {&global.lngGenreIDs, &global.lngRegionIDs, &global.lngRatingIDs,
+                                 &global.lngCaseTypeIDs, &global.lngCurrentLocationIDs})
+        *ids = {0};
+    for (qint16* count : {&global.intGenreCount, &global.intRegionCount, &global.intRatingCount,
+                          &global.intCaseTypeCount, &global.intCurrentLocationCount})
+        *count = 0;
+}
+} // namespace
+
+CollectionResult frmMain::openCollection(const CollectionLocation& location) {
+    const QString strProblem = collectionFileProblem(location.databaseFile);
+    if (!strProblem.isEmpty())
+        return {strProblem};
+    const CollectionLocation previous = m_global.location;
+    try {
+        loadCollection(location);
+    } catch (const std::exception& error) {
+        // The file changed since it was checked: the previous collection comes back.
+        loadCollection(previous);
+        return {FatalError::describe(error)};
+    }
+    return {};
+}
+
+void frmMain::loadCollection(const CollectionLocation& location) {
+    closeCollection();
+    m_global.location = location;
+    m_c.pages.portableFolder = location.portableFolder;
+    m_global.intEditMode = 0;
+    m_global.initDatabase();
+    forgetLookups(m_global);
+    for (const char* strCombo :
+         {"cboGenre", "cboRegion", "cboRating", "cboCaseType", "cboCurrentLocation"})
+        fillCombo(QString::fromLatin1(strCombo));
+    clearFields(m_c);
+    setBrowseState(m_c);
+    m_c.btnAddDVD->hide();
+    setWindowTitle(strCaption);
+    fillTree(sortWord(), 0);
+    collectionOpened();
+}
+
+void frmMain::collectionOpened() {
+    m_collectionCommands->showOpenCollection(m_global.location.databaseFile);
+    if (m_frmAbout)
+        m_frmAbout->setCollectionFile(m_global.location.databaseFile);
+}

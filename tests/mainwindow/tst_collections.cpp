@@ -1,0 +1,309 @@
+// Open Collection, New Collection and the recent collections of the File
+// menu, and where the open collection's path is shown.
+#include "DiscTree.h"
+#include "PathLabel.h"
+#include "ProgramFolder.h"
+#include "Prompts.h"
+#include "ReelboxTest.h"
+#include "StartUp.h"
+#include "SuppliedCollection.h"
+#include "WindowDriver.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <sqlite3.h>
+
+using namespace WindowDriver;
+
+namespace {
+QString native(const QString& strPath) {
+    return QDir::toNativeSeparators(strPath);
+}
+} // namespace
+
+class CollectionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        endedWithStatus() = -1;
+        m_folder = std::make_unique<ProgramFolder>();
+        m_alien = m_folder->addDisc("Alien", {{"lngGenre", 1}, {"curCost", 50000}});
+    }
+    void cleanup() {
+        m_window.reset();
+        m_folder.reset();
+    }
+
+    void openShowsTheOtherCollectionWithNothingOpen();
+    void newCollectionIsACopyOfTheSuppliedOne();
+    void newCollectionRefusesAnExistingFile();
+    void pendingEditRefusedStopsTheSwitch();
+    void unusableFileKeepsTheOpenCollection_data();
+    void unusableFileKeepsTheOpenCollection();
+    void recentCollections();
+    void aboutBoxNamesTheOpenFile();
+
+private:
+    frmMain& open() {
+        m_window = startProgram(m_folder->path());
+        if (!m_window)
+            qFatal("the window did not open");
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            qFatal("the window was not shown");
+        return *m_window;
+    }
+    template <typename T = QWidget> T* find(const QString& strName) {
+        return control<T>(m_window.get(), strName);
+    }
+    // Chooses a menu item as the user does: only a visible, enabled one.
+    void choose(const QString& strItem) {
+        auto* item = find<QAction>(strItem);
+        QVERIFY2(item->isVisible() && item->isEnabled(), qPrintable(strItem));
+        item->trigger();
+    }
+    QString openFile() { return m_window->global().location.databaseFile; }
+    QStringList recentTexts() {
+        QStringList texts;
+        for (int i = 1; i <= 6; ++i)
+            if (auto* item =
+                    m_window->findChild<QAction*>(QStringLiteral("mnuRecentCollection%1").arg(i));
+                item && item->isVisible())
+                texts << item->text();
+        return texts;
+    }
+    // The collection still works: a DVD opens and an edit reaches the file.
+    void verifyStillWorking() {
+        clickDisc(*m_window, m_alien);
+        QCOMPARE(m_window->global().objCurrentDVD->lngID(), m_alien);
+        auto* studio = find<QLineEdit>("txtStudio");
+        click(studio);
+        QTest::keyClicks(studio, "Fox");
+        click(find("txtDirector"));
+        QCOMPARE(m_folder->column(m_alien, "strStudio").toString(), QStringLiteral("Fox"));
+    }
+
+    std::unique_ptr<ProgramFolder> m_folder;
+    std::unique_ptr<frmMain> m_window;
+    qint32 m_alien = 0;
+};
+
+void CollectionsTest::openShowsTheOtherCollectionWithNothingOpen() {
+    ProgramFolder other;
+    const qint32 lngBrazil = other.addDisc("Brazil");
+    other.addDisc("Heat");
+    other.exec("DELETE FROM Genres");
+    open();
+    clickDisc(*m_window, m_alien);
+    Prompts prompts;
+    prompts.choose(other.databasePath());
+    QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+
+    QCOMPARE(prompts.dialogs.size(), 1);
+    QCOMPARE(prompts.dialogs.first().kind, FileDialogRequest::Kind::Open);
+    QVERIFY(prompts.messages.isEmpty());
+    QCOMPARE(openFile(), other.databasePath());
+    QCOMPARE(nodeTexts(m_window->controls().treDiscs),
+             (QStringList{"DVD Collection (2)", "Brazil", "Heat"}));
+    QVERIFY(!m_window->controls().treDiscs->SelectedItem());
+    QVERIFY(!m_window->global().objCurrentDVD->isOpen());
+    QCOMPARE(find<QLineEdit>("txtTitle")->text(), QString());
+    QCOMPARE(m_window->windowTitle(), frmMain::strCaption);
+    // The lists are those of the new file, even an empty one.
+    QCOMPARE(find<QComboBox>("cboGenre")->count(), 0);
+    QCOMPARE(m_window->global().intGenreCount, qint16(0));
+    QCOMPARE(find<QComboBox>("cboRating")->count(), 3);
+    // The default covers stay those of the running program.
+    QCOMPARE(m_window->global().location.coversFolder, m_folder->path());
+    auto* path = find<PathLabel>("lblCollectionFile");
+    QCOMPARE(path->toolTip(), native(other.databasePath()));
+    QVERIFY(!path->accessibleName().isEmpty());
+
+    clickDisc(*m_window, lngBrazil);
+    QCOMPARE(find<QLineEdit>("txtTitle")->text(), QStringLiteral("Brazil"));
+}
+
+void CollectionsTest::newCollectionIsACopyOfTheSuppliedOne() {
+    const QString strSupplied = suppliedCollectionFile();
+    QVERIFY2(QFile::exists(strSupplied), "the supplied collection is made by the build");
+    open();
+    const QTemporaryDir place;
+    const QString strNew = place.filePath("Films.mdb");
+    Prompts prompts;
+    prompts.choose(place.filePath("Films")); // the extension is added
+    choose("mnuNewCollection");
+
+    QCOMPARE(prompts.dialogs.size(), 1);
+    QCOMPARE(prompts.dialogs.first().kind, FileDialogRequest::Kind::Save);
+    QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.texts().join('\n')));
+    QCOMPARE(openFile(), strNew);
+    QCOMPARE(nodeTexts(m_window->controls().treDiscs), QStringList{"DVD Collection (0)"});
+    QVERIFY(find<QComboBox>("cboGenre")->count() > 0);
+    QVERIFY(find<QComboBox>("cboRegion")->count() > 0);
+    QCOMPARE(find<PathLabel>("lblCollectionFile")->toolTip(), native(strNew));
+}
+
+void CollectionsTest::newCollectionRefusesAnExistingFile() {
+    open();
+    const QByteArray before = m_folder->fileBytes();
+    Prompts prompts;
+    prompts.choose(m_folder->databasePath());
+    choose("mnuNewCollection");
+
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages.first().strText.contains(native(m_folder->databasePath())),
+             qPrintable(prompts.messages.first().strText));
+    QCOMPARE(m_folder->fileBytes(), before);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).size(), 3); // no temporary file left
+    QCOMPARE(openFile(), m_folder->databasePath());
+    verifyStillWorking();
+}
+
+void CollectionsTest::pendingEditRefusedStopsTheSwitch() {
+    ProgramFolder other;
+    open();
+    clickDisc(*m_window, m_alien);
+    auto* cost = find<QLineEdit>("txtCost");
+    click(cost);
+    cost->selectAll();
+    QTest::keyClicks(cost, "abc");
+    for (const char* strItem : {"mnuOpenCollection", "mnuNewCollection", "mnuRecentCollection1"}) {
+        Prompts prompts;
+        prompts.choose(other.databasePath());
+        choose(strItem);
+        QCOMPARE(prompts.texts(), QStringList{"Cost must be a number"});
+        QVERIFY(prompts.dialogs.isEmpty());
+        QCOMPARE(openFile(), m_folder->databasePath());
+        QCOMPARE(m_window->global().objCurrentDVD->lngID(), m_alien);
+        QCOMPARE(cost->text(), QStringLiteral("abc"));
+    }
+    QCOMPARE(m_folder->column(m_alien, "curCost").toLongLong(), 50000);
+}
+
+void CollectionsTest::unusableFileKeepsTheOpenCollection_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing"
+                             << "Could not find file";
+    QTest::newRow("not a database") << "bytes"
+                                    << "file is not a database";
+    QTest::newRow("read-only") << "read-only"
+                               << "read-only";
+    QTest::newRow("locked") << "locked"
+                            << "locked";
+    QTest::newRow("no genres table") << "no genres"
+                                     << "no such table: Genres";
+}
+
+void CollectionsTest::unusableFileKeepsTheOpenCollection() {
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    ProgramFolder bad;
+    bad.addDisc("Brazil");
+    sqlite3* locker = nullptr;
+    if (fault == "missing")
+        QFile::remove(bad.databasePath());
+    if (fault == "bytes") {
+        QFile file(bad.databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+    }
+    if (fault == "read-only")
+        QVERIFY(QFile::setPermissions(bad.databasePath(), QFile::ReadOwner));
+    if (fault == "no genres")
+        bad.exec("DROP TABLE Genres");
+    if (fault == "locked") {
+        QCOMPARE(sqlite3_open(bad.databasePath().toUtf8().constData(), &locker), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(locker, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                              nullptr, nullptr),
+                 SQLITE_OK);
+    }
+    // The message start-up gives for the same file.
+    QString strAtStartUp;
+    {
+        Prompts startUp;
+        QVERIFY(!startProgram(CollectionLocation{bad.databasePath(), bad.path(), bad.path()}));
+        QCOMPARE(startUp.messages.size(), 1);
+        strAtStartUp = startUp.messages.first().strText;
+        endedWithStatus() = -1;
+    }
+    QVERIFY2(strAtStartUp.contains(message), qPrintable(strAtStartUp));
+
+    open();
+    Prompts prompts;
+    prompts.choose(bad.databasePath());
+    choose("mnuOpenCollection");
+    if (locker) {
+        sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(locker);
+    }
+    QCOMPARE(prompts.texts(), QStringList{strAtStartUp});
+    QCOMPARE(endedWithStatus(), -1);
+    QCOMPARE(openFile(), m_folder->databasePath());
+    QCOMPARE(nodeTexts(m_window->controls().treDiscs),
+             (QStringList{"DVD Collection (1)", "Alien"}));
+    QCOMPARE(find<PathLabel>("lblCollectionFile")->toolTip(), native(m_folder->databasePath()));
+    QCOMPARE(recentTexts(), QStringList{"&1 " + native(m_folder->databasePath())});
+    verifyStillWorking();
+}
+
+// Newest first, the open one included, five at most, kept across a restart.
+void CollectionsTest::recentCollections() {
+    std::vector<std::unique_ptr<ProgramFolder>> others;
+    for (int i = 0; i < 6; ++i)
+        others.push_back(std::make_unique<ProgramFolder>());
+    auto expected = [](std::initializer_list<QString> files) {
+        QStringList texts;
+        for (const QString& file : files)
+            texts << QStringLiteral("&%1 %2").arg(texts.size() + 1).arg(native(file));
+        return texts;
+    };
+    open();
+    QCOMPARE(recentTexts(), expected({m_folder->databasePath()}));
+    for (const auto& other : others) {
+        Prompts prompts;
+        prompts.choose(other->databasePath());
+        choose("mnuOpenCollection");
+    }
+    auto path = [&](int i) { return others[i]->databasePath(); };
+    QCOMPARE(recentTexts(), expected({path(5), path(4), path(3), path(2), path(1)}));
+
+    choose("mnuRecentCollection3");
+    QCOMPARE(openFile(), path(3));
+    QCOMPARE(recentTexts(), expected({path(3), path(5), path(4), path(2), path(1)}));
+
+    QFile::remove(path(4)); // a file that is gone is left out
+    m_window.reset();
+    open();
+    QCOMPARE(recentTexts(),
+             expected({m_folder->databasePath(), path(3), path(5), path(2), path(1)}));
+    choose("mnuRecentCollection2");
+    QCOMPARE(openFile(), path(3));
+}
+
+void CollectionsTest::aboutBoxNamesTheOpenFile() {
+    ProgramFolder other;
+    open();
+    choose("mnuAbout");
+    auto* box = m_window->findChild<frmAbout*>(QStringLiteral("frmAbout"));
+    QVERIFY(box);
+    auto shownFile = [&] {
+        return control<QLabel>(box, "lblCollectionFile")->text().remove(QChar(0x200B));
+    };
+    QCOMPARE(shownFile(), "Collection: " + native(m_folder->databasePath()));
+    Prompts prompts;
+    prompts.choose(other.databasePath());
+    choose("mnuOpenCollection");
+    QCOMPARE(shownFile(), "Collection: " + native(other.databasePath()));
+    QCOMPARE(box->minimumSize(), box->maximumSize());
+}
+
+REELBOX_TEST_MAIN(CollectionsTest)
+#include "tst_collections.moc"
