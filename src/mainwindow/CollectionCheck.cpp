@@ -8,7 +8,7 @@ QString collectionFileProblem(const QString& strPath) {
     try {
         CollectionDatabase database;
         database.openConnection(strPath);
-        database.addOLEField();
+        database.upgradeSchema();
         database.prepareCommands();
         for (Command* command :
              {&database.cmdGenres, &database.cmdRegions, &database.cmdRatings,
