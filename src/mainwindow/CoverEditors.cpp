@@ -62,6 +62,4 @@ void frmMain::btnLoadPicture_Click() {
     dvd.displayCover(m_c.pages, blnFront);
 }
 
-void frmMain::txtSummary_Validate() {
-    m_global.objCurrentDVD->setMemSummary(m_c.pages.txtSummary->toPlainText());
-}
+void frmMain::txtSummary_Validate() { m_global.objCurrentDVD->setMemSummary(m_c.pages.txtSummary->toPlainText()); }

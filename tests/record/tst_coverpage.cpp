@@ -123,9 +123,7 @@ private:
         file.write(bytes);
         return strPath;
     }
-    template <typename T> T* find(const char* strName) {
-        return control<T>(m_window.get(), strName);
-    }
+    template <typename T> T* find(const char* strName) { return control<T>(m_window.get(), strName); }
     QImage shownPicture() { return find<QLabel>("imgTmp")->pixmap().toImage(); }
 
     std::unique_ptr<ProgramFolder> m_folder;
@@ -135,8 +133,7 @@ private:
 
 void CoverPageTest::init() {
     m_folder = std::make_unique<ProgramFolder>();
-    m_lngID = m_folder->addDisc("Alien", {{"memSummary", ""},
-                                          {"binFrontImage", m_folder->frontCover()},
+    m_lngID = m_folder->addDisc("Alien", {{"memSummary", ""}, {"binFrontImage", m_folder->frontCover()},
                                           {"binBackImage", m_folder->backCover()}});
     m_window = startProgram(m_folder->path());
     QVERIFY(m_window);
@@ -149,8 +146,7 @@ void CoverPageTest::loadPictureStoresTheFileBytes_data() {
     QTest::addColumn<QByteArray>("picture");
     QTest::addColumn<bool>("front");
     QTest::newRow("baseline JPEG, front") << encoded(pattern(120, 90, Qt::green), "jpeg") << true;
-    QTest::newRow("progressive JPEG, back")
-        << encoded(pattern(120, 90, Qt::green), "jpeg", true) << false;
+    QTest::newRow("progressive JPEG, back") << encoded(pattern(120, 90, Qt::green), "jpeg", true) << false;
     QTest::newRow("24-bit bitmap, back") << encoded(pattern(30, 20, Qt::green), "bmp") << false;
     QTest::newRow("32-bit bitmap, front") << bitmap32(30, 20, qRgb(0, 255, 0)) << true;
 }
@@ -165,18 +161,15 @@ void CoverPageTest::loadPictureStoresTheFileBytes() {
     prompts.choose(strPath);
     click(find<QPushButton>("btnLoadPicture"));
     QCOMPARE(prompts.dialogs.size(), 1);
-    QCOMPARE(prompts.dialogs.first().strTitle,
-             front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
+    QCOMPARE(prompts.dialogs.first().strTitle, front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
     QCOMPARE(prompts.dialogs.first().strInitialName, QString());
     QVERIFY(prompts.dialogs.first().strFilter.contains("JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg)"));
     QVERIFY(prompts.messages.isEmpty());
     const char* strStored = front ? "binFrontImage" : "binBackImage";
     const char* strOther = front ? "binBackImage" : "binFrontImage";
     QCOMPARE(m_folder->column(m_lngID, strStored).toByteArray(), picture);
-    QCOMPARE(m_folder->column(m_lngID, strOther).toByteArray(),
-             front ? m_folder->backCover() : m_folder->frontCover());
-    QCOMPARE(find<QLabel>("lblCover")->text(),
-             front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
+    QCOMPARE(m_folder->column(m_lngID, strOther).toByteArray(), front ? m_folder->backCover() : m_folder->frontCover());
+    QCOMPARE(find<QLabel>("lblCover")->text(), front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
     const QImage shown = shownPicture();
     QVERIFY(!shown.isNull());
     QVERIFY(qGreen(shown.pixel(3, 3)) > 200 && qRed(shown.pixel(3, 3)) < 60);
@@ -270,8 +263,7 @@ void CoverPageTest::badFilesAreRefusedAndTheCoverKept() {
     const quint32 lngChanges = m_folder->fileChangeCounter();
     click(find<QPushButton>("btnLoadPicture"));
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.first().strText.contains(reason),
-             qPrintable(prompts.messages.first().strText));
+    QVERIFY2(prompts.messages.first().strText.contains(reason), qPrintable(prompts.messages.first().strText));
     QVERIFY(prompts.messages.first().strText.contains(strPath));
     QCOMPARE(m_folder->fileChangeCounter(), lngChanges);
     QCOMPARE(m_folder->column(m_lngID, "binFrontImage").toByteArray(), m_folder->frontCover());
