@@ -108,7 +108,7 @@ QWidget* ImportMappingDialog::buildAccessControls() {
     }
     if (!m_tables->currentItem())
         m_tables->setCurrentRow(0);
-    m_settings.table = settings.table = this->settings().table;
+    m_settings.table = this->settings().table;
     connect(m_tables, &QListWidget::currentRowChanged, this, &ImportMappingDialog::reloadSource);
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(m_tables);

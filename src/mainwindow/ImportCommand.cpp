@@ -8,6 +8,7 @@
 #include "ImportSource.h"
 #include "ImportWriter.h"
 #include "MsgBox.h"
+#include "SourceLookupNames.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -46,6 +47,8 @@ void ImportCommand::run(frmMain& window) {
     ConversionContext context;
     context.pictureFolder = QFileInfo(settings.path).absolutePath();
     context.lookups = collectionLookups(window.global().database.dbConnection);
+    if (settings.kind == ImportSourceSettings::Kind::Access)
+        context.sourceLookupNames = reelboxSourceLookupNames(settings.path);
     ImportMappingDialog dialog(settings, context, &window);
     if (DialogSeam::exec(dialog) != QDialog::Accepted)
         return;
@@ -86,9 +89,11 @@ ImportResult ImportCommand::write(frmMain& window, const ImportSourceSettings& s
     QProgressDialog progress(tr("Importing..."), tr("Cancel"), 0, 0, &window);
     progress.setObjectName(QStringLiteral("dlgImportProgress"));
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
+    // Shown from the second slice on: a small catalogue is written before it could be read.
     while (writer.writeSlice(kRowsPerSlice) == ImportWriter::Step::More) {
         progress.setLabelText(tr("Rows done: %1").arg(writer.rowsDone()));
+        if (!progress.isVisible())
+            progress.show();
         QCoreApplication::processEvents();
         if (progress.wasCanceled())
             writer.cancel();

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -50,10 +51,12 @@ private slots:
     void badInputWritesNothing_data();
     void badInputWritesNothing();
     void pendingEditIsCheckedFirst();
+    void importsAnAccessTable();
 
 private:
     void workMappingDialog(QDialog& dialog);
     void workReportDialog(QDialog& dialog, const QString& reportPath);
+    void workAccessDialog(QDialog& dialog);
     QString writeFile(const QString& name, const QByteArray& bytes) {
         QFile file(m_folder->filePath(name));
         file.open(QIODevice::WriteOnly);
@@ -226,6 +229,38 @@ void ImportCommandTest::pendingEditIsCheckedFirst() {
     QVERIFY(m_prompts->dialogs.isEmpty());
     QVERIFY(m_dialogs.isEmpty());
     QCOMPARE(m_folder->discCount(), 1);
+}
+
+void ImportCommandTest::workAccessDialog(QDialog& dialog) {
+    auto* tables = inDialog<QListWidget>(dialog, "lstTables");
+    QStringList names;
+    for (int i = 0; i < tables->count(); ++i)
+        names << tables->item(i)->text();
+    QVERIFY2(names.contains("Table1 (rows: 2)"), qPrintable(names.join(", ")));
+    tables->setCurrentItem(tables->findItems("Table1 (rows: 2)", Qt::MatchExactly).first());
+    auto* import = inDialog<QPushButton>(dialog, "btnImport");
+    QVERIFY(!import->isEnabled()); // no column is named like a title
+    auto* first = inDialog<QComboBox>(dialog, "cboMapping1");
+    first->setCurrentIndex(first->findData(QStringLiteral("strTitle")));
+    QCOMPARE(inDialog<QTableWidget>(dialog, "tblPreview")->rowCount(), 2);
+    import->click();
+}
+
+void ImportCommandTest::importsAnAccessTable() {
+    m_work = [this](QDialog& dialog) {
+        if (dialog.objectName() == "dlgImportMapping")
+            workAccessDialog(dialog);
+        else
+            inDialog<QPushButton>(dialog, "btnClose")->click();
+        return dialog.result();
+    };
+    importFile(QStringLiteral(REELBOX_TEST_DATA "/access/mdbreader_test_V2010_ace14.accdb"));
+    QCOMPARE(m_dialogs, (QStringList{"dlgImportMapping", "dlgImportReport"}));
+    QVERIFY(m_prompts->messages.isEmpty());
+    QCOMPARE(m_folder->discCount(), 3);
+    QCOMPARE(
+        m_folder->scalar("SELECT count(*) FROM Discs WHERE strTitle IN ('a', 'abcdefg')").toInt(),
+        2);
 }
 
 REELBOX_TEST_MAIN(ImportCommandTest)
