@@ -18,8 +18,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace WindowDriver;
 
@@ -52,6 +54,7 @@ private slots:
     void badInputWritesNothing();
     void pendingEditIsCheckedFirst();
     void importsAnAccessTable();
+    void cancelInTheProgressDialogWritesNothing();
 
 private:
     void workMappingDialog(QDialog& dialog);
@@ -261,6 +264,31 @@ void ImportCommandTest::importsAnAccessTable() {
     QCOMPARE(
         m_folder->scalar("SELECT count(*) FROM Discs WHERE strTitle IN ('a', 'abcdefg')").toInt(),
         2);
+}
+
+void ImportCommandTest::cancelInTheProgressDialogWritesNothing() {
+    QByteArray catalogue = "Title,Genre\n";
+    for (int i = 1; i <= 3000; ++i)
+        catalogue += "Film " + QByteArray::number(i) + ",Genre " + QByteArray::number(i) + "\n";
+    const QString source = writeFile("large.csv", catalogue);
+    int shown = 0;
+    QTimer canceller;
+    connect(&canceller, &QTimer::timeout, this, [&] {
+        auto* progress = m_window->findChild<QProgressDialog*>("dlgImportProgress");
+        if (progress && progress->isVisible()) {
+            ++shown;
+            progress->cancel();
+        }
+    });
+    canceller.start(0);
+    const quint32 changes = m_folder->fileChangeCounter();
+    importFile(source);
+    QCOMPARE(shown, 1);
+    QCOMPARE(m_dialogs, QStringList{"dlgImportMapping"});
+    QCOMPARE(m_prompts->texts(), QStringList{"The import was cancelled; nothing was imported."});
+    QCOMPARE(m_folder->fileChangeCounter(), changes);
+    QCOMPARE(m_folder->discCount(), 1);
+    QCOMPARE(m_folder->scalar("SELECT count(*) FROM Genres").toInt(), 4);
 }
 
 REELBOX_TEST_MAIN(ImportCommandTest)
