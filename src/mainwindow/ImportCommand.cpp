@@ -12,7 +12,6 @@
 #include "frmMain.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
