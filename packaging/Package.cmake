@@ -12,6 +12,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/reelbox/reelbox)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Load Picture reads TIFF and WebP covers through these plugins of Qt.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-image-formats-plugins)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "catalogue for a private DVD collection
 Reelbox keeps a catalogue of a private DVD collection in one database file.

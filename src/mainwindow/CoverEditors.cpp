@@ -1,11 +1,10 @@
 // The Cover page: Front/Back, Load Picture and the summary.
+#include "ChosenPicture.h"
 #include "FileDialogs.h"
 #include "FocusValidator.h"
 #include "MsgBox.h"
-#include "PictureFileCheck.h"
 #include "frmMain.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,27 +36,30 @@ void frmMain::btnLoadPicture_Click() {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Open;
     request.strTitle = m_c.pages.lblCover->text();
-    request.strFilter = QStringLiteral("JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg);;Bitmap Files (*.bmp) (*.bmp)");
+    request.strFilter = tr("Pictures (*.jpg *.jpeg *.bmp *.png *.gif *.tif *.tiff *.webp);;"
+                           "JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg);;Bitmap Files (*.bmp) (*.bmp);;"
+                           "PNG (*.png);;GIF (*.gif);;TIFF (*.tif, *.tiff) (*.tif *.tiff);;"
+                           "WebP (*.webp)");
     const QString strPath = FileDialogs::ask(request).strPath;
     if (strPath.isEmpty())
         return;
     const QString strSide = m_c.pages.lblCover->text();
     if (strSide != kFront && strSide != kBack)
         return;
-    const QString strProblem = pictureFileProblem(strPath);
-    if (!strProblem.isEmpty()) {
-        MsgBox::show(QStringLiteral("The picture \"%1\" was not stored: %2.")
-                         .arg(QDir::toNativeSeparators(strPath), strProblem));
+    const ChosenPicture picture = choosePicture(strPath);
+    if (!picture.ok()) {
+        MsgBox::show(picture.problem);
         return;
     }
     clsDVD& dvd = *m_global.objCurrentDVD;
-    if (strSide == kFront) {
+    const bool blnFront = strSide == kFront;
+    if (!picture.converted.isEmpty())
+        dvd.storeCoverBytes(blnFront, picture.converted);
+    else if (blnFront)
         dvd.imgFront(strPath);
-        dvd.displayCover(m_c.pages, true);
-    } else {
+    else
         dvd.imgBack(strPath);
-        dvd.displayCover(m_c.pages, false);
-    }
+    dvd.displayCover(m_c.pages, blnFront);
 }
 
 void frmMain::txtSummary_Validate() { m_global.objCurrentDVD->setMemSummary(m_c.pages.txtSummary->toPlainText()); }

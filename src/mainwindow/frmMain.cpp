@@ -5,6 +5,7 @@
 #include "ControlStates.h"
 #include "DiscTree.h"
 #include "Icons.h"
+#include "ImportCommand.h"
 #include "PageBuilders.h"
 #include "WindowSettings.h"
 #include "fillTree.h"
@@ -93,6 +94,7 @@ void frmMain::buildMenus() {
     m_c.mnuNewDVD = m_c.named(file->addAction(QStringLiteral("&New DVD")), "mnuNewDVD");
     m_c.mnuDeleteDVD = m_c.named(file->addAction(QStringLiteral("Delete DVD")), "mnuDeleteDVD");
     m_c.mnuSeparator1 = m_c.named(file->addSeparator(), "mnuSeparator1");
+    ImportCommand::addMenuItem(*this, file);
     m_c.mnuExporttoExcel = m_c.named(file->addAction(QStringLiteral("&Export to Excel")), "mnuExporttoExcel");
     m_c.mnuExportToFile = m_c.named(file->addAction(QStringLiteral("Export to &File")), "mnuExportToFile");
     m_c.mnuSeparator2 = m_c.named(file->addSeparator(), "mnuSeparator2");

@@ -48,6 +48,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class ImportCommand;
     void buildWindow();
     void layOutWindow(QWidget* central, QWidget* pageArea);
     void buildMenus();

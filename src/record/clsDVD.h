@@ -24,6 +24,7 @@ public:
     void displayCover(DiscPages& pages, bool blnFront);
     void imgFront(const QString& strPath);
     void imgBack(const QString& strPath);
+    void storeCoverBytes(bool front, const QByteArray& bytes);
     // The file's bytes; a missing file gives none. An unreadable one is a failure.
     QByteArray readImageFile(const QString& strPath) const;
 

@@ -204,3 +204,9 @@ void clsDVD::storeImage(const QString& strColumn, const QString& strPath) {
 
 void clsDVD::imgFront(const QString& strPath) { storeImage(kFrontImage, strPath); }
 void clsDVD::imgBack(const QString& strPath) { storeImage(kBackImage, strPath); }
+
+// A picture converted in memory (a PNG made a JPEG) takes the file's place.
+void clsDVD::storeCoverBytes(bool front, const QByteArray& bytes) {
+    m_rsDVD.collect(front ? kFrontImage : kBackImage, bytes);
+    m_rsDVD.update();
+}

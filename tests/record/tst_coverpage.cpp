@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
@@ -56,6 +57,41 @@ QByteArray bitmap32(int intWidth, int intHeight, QRgb colour) {
         put32(54 + 4 * i, colour | 0xFF000000u);
     return bytes;
 }
+// A GIF of one colour, written by hand: Qt reads GIF but does not write it.
+// Every two pixels begin a new code table, so the codes stay three bits wide.
+QByteArray solidGif(int intWidth, int intHeight, QRgb colour) {
+    QByteArray bytes("GIF89a");
+    auto put16 = [&bytes](int value) { bytes.append(char(value & 0xFF)).append(char(value >> 8)); };
+    put16(intWidth);
+    put16(intHeight);
+    bytes.append("\x80\x00\x00", 3); // a global table of two colours
+    bytes.append(char(qRed(colour))).append(char(qGreen(colour))).append(char(qBlue(colour)));
+    bytes.append("\xFF\xFF\xFF\x2C\x00\x00\x00\x00", 8);
+    put16(intWidth);
+    put16(intHeight);
+    bytes.append("\x00\x02", 2); // no local table; the smallest code size
+    QByteArray data;
+    quint32 bits = 0;
+    int intBitCount = 0;
+    auto code = [&](int value) {
+        bits |= quint32(value) << intBitCount;
+        for (intBitCount += 3; intBitCount >= 8; intBitCount -= 8, bits >>= 8)
+            data.append(char(bits & 0xFF));
+    };
+    for (int i = 0; i < intWidth * intHeight; ++i) {
+        if (i % 2 == 0)
+            code(4); // clear
+        code(0);
+    }
+    code(5); // end of information
+    if (intBitCount > 0)
+        data.append(char(bits & 0xFF));
+    for (int at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        bytes.append(char(block.size())).append(block);
+    }
+    return bytes.append("\x00\x3B", 2);
+}
 } // namespace
 
 class CoverPageTest : public QObject {
@@ -70,6 +106,8 @@ private slots:
 
     void loadPictureStoresTheFileBytes_data();
     void loadPictureStoresTheFileBytes();
+    void otherPicturesAreStoredAsJpeg_data();
+    void otherPicturesAreStoredAsJpeg();
     void cancelChangesNothing();
     void pictureOfAnOldRowReplacesTheWaitingDefault();
     void badFilesAreRefusedAndTheCoverKept_data();
@@ -125,7 +163,7 @@ void CoverPageTest::loadPictureStoresTheFileBytes() {
     QCOMPARE(prompts.dialogs.size(), 1);
     QCOMPARE(prompts.dialogs.first().strTitle, front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
     QCOMPARE(prompts.dialogs.first().strInitialName, QString());
-    QVERIFY(prompts.dialogs.first().strFilter.startsWith("JPEG (*.jpg, *.jpeg)"));
+    QVERIFY(prompts.dialogs.first().strFilter.contains("JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg)"));
     QVERIFY(prompts.messages.isEmpty());
     const char* strStored = front ? "binFrontImage" : "binBackImage";
     const char* strOther = front ? "binBackImage" : "binFrontImage";
@@ -134,6 +172,44 @@ void CoverPageTest::loadPictureStoresTheFileBytes() {
     QCOMPARE(find<QLabel>("lblCover")->text(), front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
     const QImage shown = shownPicture();
     QVERIFY(!shown.isNull());
+    QVERIFY(qGreen(shown.pixel(3, 3)) > 200 && qRed(shown.pixel(3, 3)) < 60);
+}
+
+void CoverPageTest::otherPicturesAreStoredAsJpeg_data() {
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("front");
+    QTest::newRow("PNG, front") << QByteArray("png") << true;
+    QTest::newRow("GIF, back") << QByteArray("gif") << false;
+    QTest::newRow("WebP, front") << QByteArray("webp") << true;
+    QTest::newRow("TIFF, back") << QByteArray("tiff") << false;
+}
+
+void CoverPageTest::otherPicturesAreStoredAsJpeg() {
+    QFETCH(QByteArray, format);
+    QFETCH(bool, front);
+    if (!QImageReader::supportedImageFormats().contains(format))
+        QSKIP("Qt has no plugin for this picture format here");
+    const QByteArray picture = format == "gif"
+                                   ? solidGif(60, 40, qRgb(0, 255, 0))
+                                   : encoded(pattern(60, 40, Qt::green), format.constData());
+    QVERIFY(!picture.isEmpty());
+    const QString strPath = writeFile("chosen." + QString::fromLatin1(format), picture);
+    if (!front)
+        click(find<QPushButton>("btnFrontBack"));
+    Prompts prompts;
+    prompts.choose(strPath);
+    click(find<QPushButton>("btnLoadPicture"));
+    QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.texts().join(' ')));
+    QVERIFY(prompts.dialogs.first().strFilter.contains(
+        "*." + QString::fromLatin1(format == "tiff" ? "tif" : format)));
+    const QByteArray stored =
+        m_folder->column(m_lngID, front ? "binFrontImage" : "binBackImage").toByteArray();
+    QVERIFY(stored.startsWith("\xFF\xD8\xFF"));
+    QCOMPARE(QImage::fromData(stored).size(), QSize(60, 40));
+    QCOMPARE(m_folder->column(m_lngID, front ? "binBackImage" : "binFrontImage").toByteArray(),
+             front ? m_folder->backCover() : m_folder->frontCover());
+    const QImage shown = shownPicture();
+    QCOMPARE(shown.size(), QSize(60, 40));
     QVERIFY(qGreen(shown.pixel(3, 3)) > 200 && qRed(shown.pixel(3, 3)) < 60);
 }
 
@@ -168,8 +244,7 @@ void CoverPageTest::badFilesAreRefusedAndTheCoverKept_data() {
     QTest::newRow("missing") << QByteArray("-") << "does not exist";
     QTest::newRow("empty") << QByteArray() << "empty";
     QTest::newRow("truncated JPEG") << jpeg.left(jpeg.size() / 3) << "cannot be read";
-    QTest::newRow("PNG") << encoded(pattern(20, 20, Qt::green), "png") << "not a JPEG or bitmap";
-    QTest::newRow("random bytes") << QByteArray(5000, '\x5a') << "not a JPEG or bitmap";
+    QTest::newRow("random bytes") << QByteArray(5000, '\x5a') << "not a picture that can be read";
     QTest::newRow("bitmap header only") << bitmap32(30, 20, 0).left(54) << "cannot be read";
     QTest::newRow("huge") << QByteArray("huge") << "too large";
 }

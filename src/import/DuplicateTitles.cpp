@@ -1,0 +1,44 @@
+#include "DuplicateTitles.h"
+
+#include "Connection.h"
+#include "DateValue.h"
+
+#include <sqlite3.h>
+
+namespace {
+int yearOf(double movieYear) {
+    return movieYear == 0 ? 0 : yearOfDateValue(movieYear);
+}
+} // namespace
+
+QString titleKey(const QString& title) {
+    const QString decomposed = title.trimmed().normalized(QString::NormalizationForm_D);
+    QString key;
+    key.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            key.append(c);
+    return key.toCaseFolded();
+}
+
+void DuplicateTitles::load(Connection& connection) {
+    sqlite3_stmt* stmt =
+        connection.prepare(QStringLiteral("SELECT strTitle, datMovieYear FROM Discs"));
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        add(Connection::columnValue(stmt, 0).toString(), sqlite3_column_double(stmt, 1));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        connection.fail();
+}
+
+bool DuplicateTitles::contains(const QString& title, double movieYear) const {
+    const int year = yearOf(movieYear);
+    const QList<int> years = m_years.values(titleKey(title));
+    return std::any_of(years.cbegin(), years.cend(),
+                       [year](int other) { return other == 0 || year == 0 || other == year; });
+}
+
+void DuplicateTitles::add(const QString& title, double movieYear) {
+    m_years.insert(titleKey(title), yearOf(movieYear));
+}

@@ -1,0 +1,64 @@
+#include "ImportLookups.h"
+
+#include "Connection.h"
+#include "ReelboxLayout.h"
+
+#include <sqlite3.h>
+
+namespace {
+const ReelboxLookupTable* tableFor(const QString& column) {
+    for (const ReelboxLookupTable& table : reelboxLookupTables())
+        if (table.idColumn == column)
+            return &table;
+    return nullptr;
+}
+
+QVector<LookupEntry> readList(Connection& connection, const ReelboxLookupTable& table) {
+    sqlite3_stmt* stmt = connection.prepare(QStringLiteral("SELECT %1, %2 FROM %3")
+                                                .arg(Connection::quotedName(table.idColumn),
+                                                     Connection::quotedName(table.nameColumn),
+                                                     Connection::quotedName(table.table)));
+    QVector<LookupEntry> entries;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        entries.append(
+            {qint32(sqlite3_column_int64(stmt, 0)), Connection::columnValue(stmt, 1).toString()});
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        connection.fail();
+    return entries;
+}
+} // namespace
+
+QHash<QString, QVector<LookupEntry>> collectionLookups(Connection& connection) {
+    QHash<QString, QVector<LookupEntry>> lists;
+    for (const ReelboxLookupTable& table : reelboxLookupTables())
+        lists.insert(table.idColumn, readList(connection, table));
+    return lists;
+}
+
+LookupNames::LookupNames(Connection& connection)
+    : m_connection(connection), m_lists(collectionLookups(connection)) {}
+
+qint32 LookupNames::find(const QString& column, const QString& name) const {
+    return lookupId(name, m_lists.value(column)).value_or(0);
+}
+
+qint32 LookupNames::findOrAdd(const QString& column, const QString& name) {
+    if (const qint32 id = find(column, name))
+        return id;
+    const ReelboxLookupTable* table = tableFor(column);
+    if (!table)
+        return 0;
+    sqlite3_stmt* stmt = m_connection.prepare(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
+            .arg(Connection::quotedName(table->table), Connection::quotedName(table->nameColumn)));
+    Connection::bind(stmt, 1, name.trimmed());
+    const int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        m_connection.fail();
+    const auto id = qint32(sqlite3_last_insert_rowid(m_connection.handle()));
+    m_lists[column].append({id, name.trimmed()});
+    return id;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "DuplicateTitles.h"
+#include "ImportLookups.h"
+#include "ImportRows.h"
+
+#include <QCoreApplication>
+#include <functional>
+#include <memory>
+
+class Connection;
+struct sqlite3_stmt;
+
+struct ImportOptions {
+    enum class Duplicates { Skip, Add };
+    // Lookup names not in their list are added to it; else left unset.
+    bool addUnknownLookups = true;
+    Duplicates duplicates = Duplicates::Skip;
+};
+
+struct SkippedRow {
+    int line = 0;
+    QString reason;
+};
+
+struct ImportResult {
+    enum class Outcome { Imported, Cancelled, Failed };
+    Outcome outcome = Outcome::Imported;
+    int imported = 0;
+    QVector<SkippedRow> skipped;
+    QString error; // why the import failed; nothing was written then
+    bool ok() const { return outcome == Outcome::Imported; }
+};
+
+// Writes converted rows into the collection as new DVDs, all in one
+// transaction on the given connection: either every row that is not skipped
+// is there afterwards, or (cancelled, failed) the collection is as before.
+// The rows are written a slice at a time, so the caller can keep a window
+// responsive between slices.
+class ImportWriter {
+    Q_DECLARE_TR_FUNCTIONS(ImportWriter)
+public:
+    enum class Step { More, Done };
+
+    ImportWriter(Connection& connection, ImportRowSource& source, const ImportOptions& options);
+    ~ImportWriter(); // rolls back an import neither finished nor cancelled
+    ImportWriter(const ImportWriter&) = delete;
+    ImportWriter& operator=(const ImportWriter&) = delete;
+
+    // Begins the transaction; false (see result()) when the file cannot be locked.
+    bool start();
+    // Writes up to rowCount more rows; Done once committed, cancelled or failed.
+    Step writeSlice(int rowCount);
+    void cancel();
+    int rowsDone() const { return m_rowsDone; }
+    const ImportResult& result() const { return m_result; }
+
+private:
+    void writeRow(ImportRow& row);
+    QString problemOf(ImportRow& row);
+    bool isDuplicate(const ImportRow& row) const;
+    void bindRow(const ImportRow& row);
+    Step finish();
+    Step fail(const QString& message);
+    void rollBack();
+
+    Connection& m_connection;
+    ImportRowSource& m_source;
+    ImportOptions m_options;
+    std::unique_ptr<LookupNames> m_lookups;
+    DuplicateTitles m_titles;
+    sqlite3_stmt* m_insert = nullptr;
+    bool m_inTransaction = false;
+    int m_rowsDone = 0;
+    ImportResult m_result;
+};
+
+// The whole import at once; progress is told the rows done after each slice
+// and returns false to cancel.
+ImportResult writeImport(Connection& connection, ImportRowSource& source,
+                         const ImportOptions& options,
+                         const std::function<bool(int)>& progress = {});

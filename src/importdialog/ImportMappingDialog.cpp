@@ -1,0 +1,192 @@
+#include "ImportMappingDialog.h"
+
+#include "ColumnMappingEditor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kPreviewRows = 20;
+const QStringList kEncodings = {"UTF-8",        "UTF-16LE",   "UTF-16BE",
+                                "Windows-1252", "ISO-8859-1", "ISO-8859-15"};
+
+template <typename T> T* named(T* widget, const char* name, const QString& accessibleName) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+} // namespace
+
+ImportMappingDialog::ImportMappingDialog(const ImportSourceSettings& settings,
+                                         const ConversionContext& context, QWidget* parent)
+    : QDialog(parent), m_settings(settings), m_context(context) {
+    setObjectName(QStringLiteral("dlgImportMapping"));
+    setWindowTitle(tr("Import %1").arg(QFileInfo(settings.path).fileName()));
+    ImportSource source;
+    source.open(settings); // the caller has opened it once already
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(settings.kind == ImportSourceSettings::Kind::Csv
+                          ? buildCsvControls(source.encoding(), source.separator())
+                          : buildAccessControls());
+    m_mapping = new ColumnMappingEditor;
+    auto* scroll = named(new QScrollArea(this), "scrMapping", tr("Columns"));
+    scroll->setWidget(m_mapping);
+    scroll->setWidgetResizable(true);
+    m_preview = named(new ImportPreviewTable(this), "tblPreview", tr("Preview"));
+    m_problem = named(new QLabel(this), "lblProblem", tr("Problem"));
+    m_problem->setWordWrap(true);
+    m_problem->setStyleSheet(QStringLiteral("color: red"));
+    auto* buttons = new QDialogButtonBox(this);
+    m_import = named(buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole), "btnImport",
+                     tr("Import"));
+    named(buttons->addButton(QDialogButtonBox::Cancel), "btnCancel", tr("Cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_mapping, &ColumnMappingEditor::mappingChanged, this,
+            &ImportMappingDialog::refreshPreview);
+    layout->addWidget(new QLabel(tr("Each column fills the DVD field chosen for it:"), this));
+    layout->addWidget(scroll, 1);
+    layout->addWidget(m_preview, 1);
+    layout->addWidget(m_problem);
+    layout->addWidget(buildOptions());
+    layout->addWidget(buttons);
+    resize(760, 620);
+    reloadSource();
+}
+
+QWidget* ImportMappingDialog::buildCsvControls(const QString& encoding, QChar separator) {
+    auto* box = new QGroupBox(tr("Text file"), this);
+    m_encoding = named(new QComboBox(box), "cboEncoding", tr("Encoding"));
+    m_encoding->addItems(kEncodings);
+    if (!kEncodings.contains(encoding))
+        m_encoding->addItem(encoding);
+    m_encoding->setCurrentText(encoding);
+    m_separator = named(new QComboBox(box), "cboSeparator", tr("Separator"));
+    m_separator->addItem(tr("Comma"), QChar(u','));
+    m_separator->addItem(tr("Semicolon"), QChar(u';'));
+    m_separator->addItem(tr("Tab"), QChar(u'\t'));
+    m_separator->setCurrentIndex(qMax(0, m_separator->findData(separator)));
+    m_firstLineNames = named(new QCheckBox(tr("&First line holds column names"), box),
+                             "chkFirstLineNames", tr("First line holds column names"));
+    m_firstLineNames->setChecked(m_settings.csv.firstLineHasNames);
+    for (QComboBox* combo : {m_encoding, m_separator}) {
+        combo->setFocusPolicy(Qt::StrongFocus);
+        connect(combo, &QComboBox::currentIndexChanged, this, &ImportMappingDialog::reloadSource);
+    }
+    connect(m_firstLineNames, &QCheckBox::toggled, this, &ImportMappingDialog::reloadSource);
+    auto* form = new QFormLayout(box);
+    form->addRow(tr("&Encoding:"), m_encoding);
+    form->addRow(tr("&Separator:"), m_separator);
+    form->addRow(m_firstLineNames);
+    return box;
+}
+
+QWidget* ImportMappingDialog::buildAccessControls() {
+    auto* box = new QGroupBox(tr("&Table"), this);
+    m_tables = named(new QListWidget(box), "lstTables", tr("Table"));
+    m_tables->setMaximumHeight(120);
+    ImportSource database;
+    ImportSourceSettings settings = m_settings;
+    settings.table.clear();
+    database.open(settings);
+    for (const AccessTableInfo& table : database.tables()) {
+        auto* item = new QListWidgetItem(tr("%1 (rows: %2)").arg(table.name).arg(table.rowCount));
+        item->setData(Qt::UserRole, table.name);
+        m_tables->addItem(item);
+        if (table.name == m_settings.table)
+            m_tables->setCurrentItem(item);
+    }
+    if (!m_tables->currentItem())
+        m_tables->setCurrentRow(0);
+    m_settings.table = this->settings().table;
+    connect(m_tables, &QListWidget::currentRowChanged, this, &ImportMappingDialog::reloadSource);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(m_tables);
+    return box;
+}
+
+QWidget* ImportMappingDialog::buildOptions() {
+    auto* box = new QGroupBox(tr("Options"), this);
+    m_addLookups =
+        named(new QCheckBox(tr("&Add names missing from the lists (genres, regions...)"), box),
+              "chkAddLookups", tr("Add names missing from the lists"));
+    m_addLookups->setChecked(true);
+    auto* skip = named(new QRadioButton(tr("S&kip DVDs already in the collection"), box),
+                       "optDuplicatesSkip", tr("Skip DVDs already in the collection"));
+    m_addDuplicates = named(new QRadioButton(tr("Add DVDs already in the collection a&gain"), box),
+                            "optDuplicatesAdd", tr("Add DVDs already in the collection again"));
+    skip->setChecked(true);
+    auto* layout = new QVBoxLayout(box);
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_addLookups, skip, m_addDuplicates})
+        layout->addWidget(widget);
+    return box;
+}
+
+ImportSourceSettings ImportMappingDialog::settings() const {
+    ImportSourceSettings settings = m_settings;
+    if (m_encoding) {
+        settings.csv.encoding = m_encoding->currentText();
+        settings.csv.separator = m_separator->currentData().toChar();
+        settings.csv.firstLineHasNames = m_firstLineNames->isChecked();
+    }
+    if (m_tables && m_tables->currentItem())
+        settings.table = m_tables->currentItem()->data(Qt::UserRole).toString();
+    return settings;
+}
+
+QStringList ImportMappingDialog::mapping() const {
+    return m_mapping->mapping();
+}
+
+ImportOptions ImportMappingDialog::options() const {
+    ImportOptions options;
+    options.addUnknownLookups = m_addLookups->isChecked();
+    options.duplicates = m_addDuplicates->isChecked() ? ImportOptions::Duplicates::Add
+                                                      : ImportOptions::Duplicates::Skip;
+    return options;
+}
+
+void ImportMappingDialog::reloadSource() {
+    m_records.clear();
+    m_types.clear();
+    ImportSource source;
+    if (!source.open(settings())) {
+        m_mapping->setColumns({});
+        showProblem(source.errorString());
+        return;
+    }
+    m_types = source.types();
+    m_mapping->setColumns(source.columns());
+    readPreviewRecords(source);
+    showProblem(source.errorString());
+}
+
+void ImportMappingDialog::readPreviewRecords(ImportSource& source) {
+    ImportPreviewTable::Record record;
+    while (m_records.size() < kPreviewRows && source.next(record.line, record.values))
+        m_records.append(record);
+}
+
+void ImportMappingDialog::showProblem(const QString& problem) {
+    m_problem->setText(problem);
+    m_problem->setVisible(!problem.isEmpty());
+    refreshPreview();
+}
+
+// Import needs a readable source and a column for the title.
+void ImportMappingDialog::refreshPreview() {
+    const QStringList columns = mapping();
+    m_preview->showRecords(m_records, m_types, columns, m_context);
+    m_import->setEnabled(m_problem->text().isEmpty() &&
+                         columns.contains(QStringLiteral("strTitle")));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ImportPreviewTable.h"
+#include "ImportSource.h"
+#include "ImportWriter.h"
+
+#include <QDialog>
+
+class ColumnMappingEditor;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+// How to read a catalogue and which DVD field each of its columns fills,
+// with a preview of the first rows as they will be stored. For a CSV file
+// the encoding, separator and header line; for an Access database the table.
+class ImportMappingDialog : public QDialog {
+    Q_OBJECT
+public:
+    ImportMappingDialog(const ImportSourceSettings& settings, const ConversionContext& context,
+                        QWidget* parent = nullptr);
+
+    ImportSourceSettings settings() const;
+    QStringList mapping() const;
+    ImportOptions options() const;
+
+private:
+    QWidget* buildCsvControls(const QString& encoding, QChar separator);
+    QWidget* buildAccessControls();
+    QWidget* buildOptions();
+    void reloadSource();
+    void readPreviewRecords(ImportSource& source);
+    void refreshPreview();
+    void showProblem(const QString& problem);
+
+    ImportSourceSettings m_settings;
+    ConversionContext m_context;
+    QVector<ImportValueType> m_types;
+    QVector<ImportPreviewTable::Record> m_records;
+    QComboBox* m_encoding = nullptr;
+    QComboBox* m_separator = nullptr;
+    QCheckBox* m_firstLineNames = nullptr;
+    QListWidget* m_tables = nullptr;
+    ColumnMappingEditor* m_mapping = nullptr;
+    ImportPreviewTable* m_preview = nullptr;
+    QLabel* m_problem = nullptr;
+    QCheckBox* m_addLookups = nullptr;
+    QRadioButton* m_addDuplicates = nullptr;
+    QPushButton* m_import = nullptr;
+};

@@ -1,0 +1,54 @@
+#include "ImportReportDialog.h"
+
+#include "FileDialogs.h"
+#include "ImportReport.h"
+#include "MsgBox.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+ImportReportDialog::ImportReportDialog(const ImportResult& result, const QString& sourcePath,
+                                       QWidget* parent)
+    : QDialog(parent), m_text(importReportText(result, sourcePath)) {
+    setObjectName(QStringLiteral("dlgImportReport"));
+    setWindowTitle(tr("Import Report"));
+    auto* summary = new QLabel(importedCountText(result.imported), this);
+    summary->setObjectName(QStringLiteral("lblImported"));
+    auto* report = new QPlainTextEdit(m_text, this);
+    report->setObjectName(QStringLiteral("txtReport"));
+    report->setReadOnly(true);
+    report->setAccessibleName(tr("Report"));
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* save = buttons->addButton(tr("&Save Report..."), QDialogButtonBox::ActionRole);
+    save->setObjectName(QStringLiteral("btnSaveReport"));
+    QPushButton* close = buttons->addButton(tr("&Close"), QDialogButtonBox::AcceptRole);
+    close->setObjectName(QStringLiteral("btnClose"));
+    close->setDefault(true);
+    connect(save, &QPushButton::clicked, this, &ImportReportDialog::saveReport);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary);
+    layout->addWidget(report, 1);
+    layout->addWidget(buttons);
+    resize(560, 360);
+}
+
+void ImportReportDialog::saveReport() {
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::Save;
+    request.strTitle = tr("Save Report");
+    request.strInitialName = tr("Import Report.txt");
+    request.strFilter = tr("Text Files (*.txt)");
+    const QString path = FileDialogs::ask(request).strPath;
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_text.toUtf8()) < 0 || !file.commit())
+        MsgBox::show(tr("The report could not be saved as \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString()));
+}

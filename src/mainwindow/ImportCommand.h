@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCoreApplication>
+
+class QMenu;
+class frmMain;
+struct ImportResult;
+struct ImportSourceSettings;
+struct ConversionContext;
+struct ImportOptions;
+
+// File > Import...: a CSV/text file or an Access table brought into the
+// collection, all of it or nothing.
+class ImportCommand {
+    Q_DECLARE_TR_FUNCTIONS(ImportCommand)
+public:
+    // Adds "Import..." (mnuImport) to the File menu.
+    static void addMenuItem(frmMain& window, QMenu* file);
+    static void run(frmMain& window);
+
+private:
+    static QString askSourcePath();
+    static ImportResult write(frmMain& window, const ImportSourceSettings& settings,
+                              const QStringList& mapping, const ConversionContext& context,
+                              const ImportOptions& options);
+    static void showCollection(frmMain& window);
+    static void report(frmMain& window, const ImportResult& result, const QString& path);
+};
