@@ -200,7 +200,9 @@ class InstalledProgram(unittest.TestCase):
         first = Running(self, self.program, self.home)
         self.assert_settles(first, self.home.collection())
         first.stop()
-        self.assertEqual(os.listdir(os.path.dirname(self.home.collection())), ["Reelbox.mdb"])
+        # The collection, and the folder of its backups; no temporary copy.
+        made_beside = set(os.listdir(os.path.dirname(self.home.collection()))) - {"Backups"}
+        self.assertEqual(made_beside, {"Reelbox.mdb"})
         self.assertEqual(snapshot(root.name), before, "the installed folders changed")
 
         with sqlite3.connect(self.home.collection()) as db:
