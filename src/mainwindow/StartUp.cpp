@@ -3,9 +3,12 @@
 #include "CollectionLocation.h"
 #include "FatalError.h"
 #include "MsgBox.h"
+#include "OldCollectionStartUp.h"
 #include "frmMain.h"
 
 std::unique_ptr<frmMain> startProgram(const CollectionLocation& location) {
+    if (offerOldCollectionConversion(location.databaseFile) == OldCollectionOutcome::Failed)
+        return nullptr;
     try {
         return std::make_unique<frmMain>(location);
     } catch (const std::exception& error) {
