@@ -48,6 +48,10 @@ void ImportCommand::run(frmMain& window) {
     context.lookups = collectionLookups(window.global().database.dbConnection);
     if (settings.kind == ImportSourceSettings::Kind::Access)
         context.sourceLookupNames = reelboxSourceLookupNames(settings.path);
+    if (!context.sourceLookupNames.isEmpty()) {
+        importWhole(window, settings, context);
+        return;
+    }
     ImportMappingDialog dialog(settings, context, &window);
     if (DialogSeam::exec(dialog) != QDialog::Accepted)
         return;

@@ -17,12 +17,15 @@ public:
     // Adds "Import..." (mnuImport) to the File menu.
     static void addMenuItem(frmMain& window, QMenu* file);
     static void run(frmMain& window);
-
-private:
-    static QString askSourcePath();
+    // Writes the mapped rows a slice at a time behind a progress dialog.
     static ImportResult write(frmMain& window, const ImportSourceSettings& settings,
                               const QStringList& mapping, const ConversionContext& context,
                               const ImportOptions& options);
+
+private:
+    static QString askSourcePath();
+    static void importWhole(frmMain& window, ImportSourceSettings settings,
+                            const ConversionContext& context);
     static void showCollection(frmMain& window);
     static void report(frmMain& window, const ImportResult& result, const QString& path);
 };

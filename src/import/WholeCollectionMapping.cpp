@@ -1,0 +1,10 @@
+#include "WholeCollectionMapping.h"
+
+#include "DiscFields.h"
+
+QStringList wholeCollectionMapping(const QStringList& columns) {
+    QStringList mapping;
+    for (const QString& column : columns)
+        mapping.append(discField(column) ? column : QString());
+    return mapping;
+}

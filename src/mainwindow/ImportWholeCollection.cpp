@@ -1,0 +1,24 @@
+#include "ImportCommand.h"
+
+#include "ImportSource.h"
+#include "ImportWriter.h"
+#include "MsgBox.h"
+#include "WholeCollectionMapping.h"
+#include "frmMain.h"
+
+// An older Reelbox collection is imported whole, without the mapping dialog:
+// its Discs table column for column, the lookup ids through their names.
+void ImportCommand::importWhole(frmMain& window, ImportSourceSettings settings,
+                                const ConversionContext& context) {
+    settings.table = QStringLiteral("Discs");
+    ImportSource discs;
+    if (!discs.open(settings)) {
+        MsgBox::show(discs.errorString());
+        return;
+    }
+    const ImportResult result =
+        write(window, settings, wholeCollectionMapping(discs.columns()), context, ImportOptions());
+    if (result.imported > 0)
+        showCollection(window);
+    report(window, result, settings.path);
+}
