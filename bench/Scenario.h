@@ -51,3 +51,4 @@ int runExportTextFile(const ScenarioContext& context);
 int runExportHtmlFile(const ScenarioContext& context);
 int runExportSpreadsheet(const ScenarioContext& context);
 int runFloorSpreadsheet(const ScenarioContext& context);
+int runImportCsv(const ScenarioContext& context);

@@ -22,6 +22,7 @@ const std::vector<Scenario>& allScenarios() {
         {"export-html-file", runExportHtmlFile, ScenarioScope::LargestCopy},
         {"export-spreadsheet", runExportSpreadsheet, ScenarioScope::LargestCopy},
         {"floor-spreadsheet", runFloorSpreadsheet, ScenarioScope::LargestCopy},
+        {"import-csv", runImportCsv, ScenarioScope::LargestCopy},
     };
     return scenarios;
 }

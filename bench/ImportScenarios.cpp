@@ -1,0 +1,84 @@
+// File > Import... of a large CSV catalogue, timed on the command's own
+// writing loop with its progress dialog, and the longest pause of the event
+// loop meanwhile.
+#include "BenchClock.h"
+#include "ColumnMatching.h"
+#include "ImportCommand.h"
+#include "ImportCsvFile.h"
+#include "ImportLookups.h"
+#include "ImportSource.h"
+#include "ImportWriter.h"
+#include "ProgramUnderTest.h"
+#include "Scenario.h"
+#include "ScenarioReport.h"
+#include "frmMain.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+constexpr int kImportRows = 100000;
+
+// The longest time between two turns of the event loop while it lives.
+class PauseWatch {
+public:
+    PauseWatch() {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_lastNs = monotonicNs();
+        m_timer.start();
+    }
+    double longestMs() {
+        tick();
+        return m_longestMs;
+    }
+
+private:
+    void tick() {
+        const qint64 nowNs = monotonicNs();
+        m_longestMs = std::max(m_longestMs, millisecondsBetween(m_lastNs, nowNs));
+        m_lastNs = nowNs;
+    }
+    QTimer m_timer;
+    qint64 m_lastNs = 0;
+    double m_longestMs = 0;
+};
+} // namespace
+
+int runImportCsv(const ScenarioContext& context) {
+    const QString path = importCsvFile(context.strDataFolder, kImportRows);
+    if (path.isEmpty()) {
+        ScenarioReport::error(QStringLiteral("the CSV catalogue could not be written"));
+        return 1;
+    }
+    ProgramUnderTest program(context);
+    if (!program.start())
+        return 1;
+    ImportSourceSettings settings;
+    settings.path = path;
+    ImportSource header;
+    if (!header.open(settings)) {
+        ScenarioReport::error(header.errorString());
+        return 1;
+    }
+    ConversionContext conversion;
+    conversion.pictureFolder = QFileInfo(path).absolutePath();
+    conversion.lookups = collectionLookups(program.window().global().database.dbConnection);
+    const QStringList mapping = matchDiscColumns(header.columns());
+
+    const qint64 beforeNs = monotonicNs();
+    PauseWatch pauses;
+    const ImportResult result =
+        ImportCommand::write(program.window(), settings, mapping, conversion, ImportOptions());
+    ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
+    ScenarioReport::value("longest-pause-ms", pauses.longestMs());
+    ScenarioReport::value("imported", result.imported);
+    if (result.imported != kImportRows)
+        ScenarioReport::error(
+            QStringLiteral("imported %1 of %2 rows: %3")
+                .arg(result.imported)
+                .arg(kImportRows)
+                .arg(result.skipped.isEmpty() ? result.error : result.skipped.first().reason));
+    return result.imported == kImportRows && program.succeeded() ? 0 : 1;
+}
