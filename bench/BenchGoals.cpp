@@ -79,6 +79,17 @@ void spreadsheetGoal(const SizeResults& size) {
             dblValue < 5000 && result.dblPeakMB < 100,
             ms(dblValue) + QStringLiteral(", %1 MB").arg(result.dblPeakMB, 0, 'f', 1));
 }
+
+void importGoal(const SizeResults& size) {
+    const ScenarioResult result = size.result("import-csv");
+    const double dblValue = result.figure("ms");
+    const double dblPause = result.figure("longest_pause_ms");
+    verdict("CSV import of 100,000 rows under 5 s and 200 MB, no pause over 100 ms",
+            result.blnMeasured, dblValue < 5000 && result.dblPeakMB < 200 && dblPause <= 100,
+            ms(dblValue) +
+                QStringLiteral(", %1 MB, longest pause ").arg(result.dblPeakMB, 0, 'f', 1) +
+                ms(dblPause));
+}
 } // namespace
 
 void printGoals(const SizeResults& size) {
@@ -98,4 +109,5 @@ void printGoals(const SizeResults& size) {
     underLimit(size, "text file export under 0.5 s", "export-text-file", 500);
     underLimit(size, "HTML file export under 0.5 s", "export-html-file", 500);
     spreadsheetGoal(size);
+    importGoal(size);
 }

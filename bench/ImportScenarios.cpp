@@ -72,7 +72,7 @@ int runImportCsv(const ScenarioContext& context) {
     const ImportResult result =
         ImportCommand::write(program.window(), settings, mapping, conversion, ImportOptions());
     ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
-    ScenarioReport::value("longest-pause-ms", pauses.longestMs());
+    ScenarioReport::value("longest_pause_ms", pauses.longestMs());
     ScenarioReport::value("imported", result.imported);
     if (result.imported != kImportRows)
         ScenarioReport::error(
