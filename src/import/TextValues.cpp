@@ -56,8 +56,30 @@ std::optional<qint64> importedMoney(const QString& text, const QLocale& locale) 
     return qint64(units);
 }
 
+namespace {
+// A plain yyyy-MM-dd date or a year alone, read without Qt's date parser:
+// its local-time checks ask the C library, which looks at the time zone file
+// every time, and a catalogue holds these forms in most rows.
+std::optional<double> plainDateOrYear(const QString& text, const QLocale& locale) {
+    static const QRegularExpression isoDate(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    static const QRegularExpression year(QStringLiteral("^\\d{4}$"));
+    const QRegularExpressionMatch match = isoDate.match(text);
+    if (match.hasMatch()) {
+        const QDate date(match.captured(1).toInt(), match.captured(2).toInt(),
+                         match.captured(3).toInt());
+        if (date.isValid())
+            return dateValueFromDateTime(QDateTime(date, QTime(0, 0), Qt::UTC));
+    }
+    if (year.match(text).hasMatch())
+        return yearTextValue(text, locale);
+    return std::nullopt;
+}
+} // namespace
+
 std::optional<double> importedDate(const QString& text, const QLocale& locale) {
     const QString trimmed = text.trimmed();
+    if (const auto value = plainDateOrYear(trimmed, locale))
+        return value;
     for (const QString& format :
          {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-MM-ddTHH:mm:ss"),
           QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm")}) {
