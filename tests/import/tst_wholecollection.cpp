@@ -70,8 +70,8 @@ void WholeCollectionTest::rowsKeepEveryFieldWithLookupsByName() {
     };
     QVector<ImportRow> rows;
     for (const QVariantList& values : source)
-        rows.append(
-            {rows.size() + 1, previewRow(values, types, wholeCollectionMapping(columns), context)});
+        rows.append({int(rows.size()) + 1,
+                     previewRow(values, types, wholeCollectionMapping(columns), context)});
     ImportRowList list(rows);
     const ImportResult result = writeImport(connection, list, ImportOptions());
     QVERIFY2(result.ok(), qPrintable(result.error));
