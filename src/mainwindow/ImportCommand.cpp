@@ -19,7 +19,7 @@
 namespace {
 // Rows written between two looks at the event loop: the window stays
 // responsive and Cancel is seen within a fraction of a second.
-constexpr int kRowsPerSlice = 500;
+constexpr int kRowsPerSlice = 100;
 const QStringList kLookupLists = {"cboGenre", "cboRegion", "cboRating", "cboCaseType",
                                   "cboCurrentLocation"};
 } // namespace
