@@ -235,6 +235,17 @@ Restore it?</source>
     </message>
 </context>
 <context>
+    <name>Command</name>
+    <message>
+        <source>Item cannot be found in the collection corresponding to the requested name or ordinal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection cannot be used to perform this operation. It is either closed or invalid in this context.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Only one collection file can be opened.</source>
@@ -258,6 +269,25 @@ Restore it?</source>
     </message>
     <message>
         <source>The collection file to open instead of your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>Could not find file &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is read-only. Reelbox needs to write every change to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the database &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -327,6 +357,13 @@ Restore it?</source>
     </message>
 </context>
 <context>
+    <name>DVDListPrinter</name>
+    <message>
+        <source>DVD List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DecodedFile</name>
     <message>
         <source>The file &apos;%1&apos; does not exist.</source>
@@ -346,6 +383,13 @@ Restore it?</source>
     </message>
     <message>
         <source>The file &apos;%1&apos; is not text in the encoding %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiscTree</name>
+    <message>
+        <source>DVD Collection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -616,6 +660,37 @@ Restore it?</source>
     </message>
 </context>
 <context>
+    <name>Recordset</name>
+    <message>
+        <source>Could not read the picture file &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation is not allowed when the object is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item cannot be found in the collection corresponding to the requested name or ordinal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Recordset does not support updating.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient key column information for updating or refreshing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DVD could not be deleted: another program has changed or deleted it since it was read. Row cannot be located for deletion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RestoreDialog</name>
     <message>
         <source>unreadable</source>
@@ -655,6 +730,17 @@ Restore it?</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>&apos;%1&apos; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -801,6 +887,17 @@ Restore it?</source>
     </message>
 </context>
 <context>
+    <name>clsDVD</name>
+    <message>
+        <source>Front Cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Reelbox is a database for your DVD collection. It is easy to use, shows no advertisements and is free for anyone to use. Ideas and reports are welcome: please write to its author.</source>
@@ -838,6 +935,10 @@ Restore it?</source>
         <source>Collection: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -851,6 +952,403 @@ Restore it?</source>
     </message>
     <message>
         <source>Export to Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot add, DVD Title must have less than 150 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to add this DVD?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Add DVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this DVD?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletion Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD Title must have 1 or more characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot update, DVD Title must have more than 1 character and less than 150 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost must be a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date purchased must be a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movie year must be a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD release must be a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio must be a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio / Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Formats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Widescreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan &amp; Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 x 9 Enhanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtitles: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Formats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dolby Surround</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dolby Pro-Logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dolby Digital 5.1 (AC-3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dolby Digital Surround EX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sony SDDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio: Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disc Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animated Menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Making Of&quot; Documentary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commentary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted Scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theatrical Trailer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star Bios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-ROM Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disc Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual-Sided</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flipper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD Covers and Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front/Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add DVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to add this DVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movie Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location Purchased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Purchased</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Director</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should be of the form hh:mm:ss, anything else will be rejected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to view an unsorted DVD list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to see a list sorted by genre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to view a list sorted by region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to see a list by rating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New DVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete DVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to see the general properties of this DVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD Cover and Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to see an image of the cover of this DVD or to store a summary with this DVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to see the Audio and Video properties of this DVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to see the features of this DVD and see the disc type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New DVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export to Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to &amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print DVD List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reelbox - Your Handy Film Shelf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running time must be of form hh, hh:mm, or hh:mm:ss, and total seconds must be less than 65000 seconds 
+which is 18 hours.  Show me a DVD with a running time more than this and I&apos;ll make this field a long.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

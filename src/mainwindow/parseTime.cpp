@@ -6,10 +6,11 @@
 #include <cmath>
 #include <limits>
 
-const QString strRunningTimeMessage = QStringLiteral(
+const QString strRunningTimeMessage = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "frmMain",
     "Running time must be of form hh, hh:mm, or hh:mm:ss, and total seconds must be less "
     "than 65000 seconds \nwhich is 18 hours.  Show me a DVD with a running time more "
-    "than this and I'll make this field a long.");
+    "than this and I'll make this field a long."));
 
 namespace {
 constexpr qint32 kLimit = 65000;
