@@ -896,6 +896,18 @@ Restore it?</source>
         <source>Back Cover</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error: Your database seems to be corrupted, a record could not be found for ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Your database seems to be corrupted, a record was found for ID: -1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Your database seems to be corrupted, no records found for clsDVD.setLatestDVD</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -1349,6 +1361,11 @@ Restore it?</source>
     <message>
         <source>Running time must be of form hh, hh:mm, or hh:mm:ss, and total seconds must be less than 65000 seconds 
 which is 18 hours.  Show me a DVD with a running time more than this and I&apos;ll make this field a long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations you broke #discCode#parseTime with error: 6 Overflow
+Send me a tutorial on writing recursive functions and I&apos;ll make a more robust parser</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

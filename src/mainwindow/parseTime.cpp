@@ -3,6 +3,7 @@
 #include "MsgBox.h"
 #include "RegionalText.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
@@ -98,10 +99,10 @@ qint16 parseTime(const QString& strText) {
     try {
         return parseParts(strText);
     } catch (const Overflow&) {
-        MsgBox::show(
-            QStringLiteral("Congratulations you broke #discCode#parseTime with error: 6 Overflow\n"
-                           "Send me a tutorial on writing recursive functions and I'll make a "
-                           "more robust parser"));
+        MsgBox::show(QCoreApplication::translate(
+            "frmMain", "Congratulations you broke #discCode#parseTime with error: 6 Overflow\n"
+                       "Send me a tutorial on writing recursive functions and I'll make a "
+                       "more robust parser"));
         return -1;
     }
 }

@@ -25,10 +25,10 @@ void clsDVD::fillDVD(qint32 lngNewID) {
     }
     m_rsDVD = runCommand(m_database.cmdDiscByID);
     if (m_rsDVD.eof()) {
-        MsgBox::show(
-            QStringLiteral("Error: Your database seems to be corrupted, a record could not "
-                           "be found for ID: ") +
-            QString::number(lngNewID));
+        MsgBox::show(QCoreApplication::translate(
+                         "clsDVD", "Error: Your database seems to be corrupted, a record could not "
+                                   "be found for ID: %1")
+                         .arg(lngNewID));
         m_rsDVD.close();
         resetDVD();
         return;
@@ -142,9 +142,9 @@ void clsDVD::addDVD(const QString& strNewTitle) {
     m_database.cmdDiscByID.setParameterValue(0, -1);
     m_rsDVD = runCommand(m_database.cmdDiscByID);
     if (!m_rsDVD.eof()) {
-        MsgBox::show(
-            QStringLiteral("Error: Your database seems to be corrupted, a record was found "
-                           "for ID: -1 "));
+        MsgBox::show(QCoreApplication::translate(
+            "clsDVD", "Error: Your database seems to be corrupted, a record was found "
+                      "for ID: -1 "));
         m_rsDVD.close();
         return;
     }
