@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "FatalError.h"
 #include "StartUp.h"
+#include "Translations.h"
 #include "WindowSettings.h"
 #include "frmMain.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     if (early.outcome() == CommandLine::Outcome::Print)
         return early.print();
     ReelboxApplication app(argc, argv);
+    installTranslations(app);
     // The application has taken Qt's own options (-style, ...) out of the list.
     const CommandLine commandLine = CommandLine::parse(QCoreApplication::arguments());
     if (commandLine.outcome() != CommandLine::Outcome::Run)

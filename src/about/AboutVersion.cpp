@@ -1,7 +1,9 @@
 #include "AboutVersion.h"
 
+#include <QCoreApplication>
+
 QString aboutVersionText() {
-    return QStringLiteral("Version %1.%2.%3")
+    return QCoreApplication::translate("frmAbout", "Version %1.%2.%3")
         .arg(REELBOX_VERSION_MAJOR)
         .arg(REELBOX_VERSION_MINOR)
         .arg(REELBOX_VERSION_PATCH);

@@ -6,19 +6,22 @@
 #include <cstdio>
 
 namespace {
-QString tr(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
+// The context of this file's texts in the translations.
+struct CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(tr("Reelbox, a catalogue of your DVD collection."));
-    parser.addOption(
-        {{QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help and ends.")});
-    parser.addOption(
-        {{QStringLiteral("v"), QStringLiteral("version")}, tr("Shows the version and ends.")});
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 tr("The collection file to open instead of your own."),
-                                 QStringLiteral("[file]"));
+    parser.setApplicationDescription(
+        CommandLineText::tr("Reelbox, a catalogue of your DVD collection."));
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      CommandLineText::tr("Shows this help and ends.")});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      CommandLineText::tr("Shows the version and ends.")});
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        CommandLineText::tr("The collection file to open instead of your own."),
+        QStringLiteral("[file]"));
 }
 
 // The parser names the program only once an application object exists; the
@@ -57,9 +60,10 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                       QCoreApplication::applicationVersion() + u'\n';
     } else if (!parsed || parser.positionalArguments().size() > 1) {
         line.m_outcome = Outcome::Fail;
-        const QString error =
-            parsed ? tr("Only one collection file can be opened.") : parser.errorText();
-        line.m_text = error + u'\n' + tr("Try \"reelbox --help\".") + u'\n';
+        const QString error = parsed
+                                  ? CommandLineText::tr("Only one collection file can be opened.")
+                                  : parser.errorText();
+        line.m_text = error + u'\n' + CommandLineText::tr("Try \"reelbox --help\".") + u'\n';
     } else if (!parser.positionalArguments().isEmpty()) {
         line.m_collectionFile = parser.positionalArguments().constFirst();
     }

@@ -4,6 +4,7 @@
 #include "DbError.h"
 #include "JetSql.h"
 
+#include <QCoreApplication>
 #include <sqlite3.h>
 
 void Command::refreshParameters() {
@@ -14,14 +15,16 @@ void Command::refreshParameters() {
 
 void Command::setParameterValue(int intPosition, const QVariant& value) {
     if (intPosition < 0 || intPosition >= m_parameterValues.size())
-        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the "
-                                     "requested name or ordinal."));
+        throw DbError(QCoreApplication::translate(
+            "Command", "Item cannot be found in the collection corresponding to the "
+                       "requested name or ordinal."));
     m_parameterValues[intPosition] = value;
 }
 
 QString Command::sqliteText() const {
     if (commandType == CommandType::Table)
-        return QStringLiteral("SELECT * FROM \"%1\"").arg(QString(commandText).replace(QStringLiteral("\""), QStringLiteral("\"\"")));
+        return QStringLiteral("SELECT * FROM \"%1\"")
+            .arg(QString(commandText).replace(QStringLiteral("\""), QStringLiteral("\"\"")));
     return translateJetSql(commandText).strSql;
 }
 
@@ -31,8 +34,9 @@ sqlite3_stmt* Command::boundStatement() {
 
 sqlite3_stmt* Command::boundStatement(const QString& strSqliteText) {
     if (!activeConnection)
-        throw DbError(QStringLiteral("The connection cannot be used to perform this operation. It "
-                                     "is either closed or invalid in this context."));
+        throw DbError(QCoreApplication::translate(
+            "Command", "The connection cannot be used to perform this operation. It "
+                       "is either closed or invalid in this context."));
     sqlite3_stmt* stmt = activeConnection->cachedStatement(strSqliteText);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);

@@ -2,6 +2,7 @@
 
 #include "DbError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -11,7 +12,9 @@ namespace {
 constexpr int kBusyTimeoutMs = 3000;
 }
 
-Connection::~Connection() { close(); }
+Connection::~Connection() {
+    close();
+}
 
 void Connection::close() {
     for (sqlite3_stmt* stmt : std::as_const(m_statements))
@@ -25,14 +28,16 @@ void Connection::close() {
 void Connection::checkFileUsable(const QString& strPath) const {
     QFileInfo info(strPath);
     if (!info.exists() || !info.isFile())
-        throw DbError(QStringLiteral("Could not find file '%1'.").arg(strPath));
+        throw DbError(
+            QCoreApplication::translate("Connection", "Could not find file '%1'.").arg(strPath));
     struct stat st {};
     const QByteArray native = QFile::encodeName(strPath);
     // root may write anywhere, so the permission bits are what say "read-only" here.
     if (::stat(native.constData(), &st) != 0 || (st.st_mode & 0222) == 0 ||
         ::access(native.constData(), W_OK) != 0)
-        throw DbError(QStringLiteral("The database file '%1' is read-only. Reelbox needs to "
-                                     "write every change to it.")
+        throw DbError(QCoreApplication::translate(
+                          "Connection", "The database file '%1' is read-only. Reelbox needs to "
+                                        "write every change to it.")
                           .arg(strPath));
 }
 
@@ -47,12 +52,16 @@ void Connection::open(const QString& strPath) {
     if (rc != SQLITE_OK) {
         const QString strMessage = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         close();
-        throw DbError(QStringLiteral("Could not open the database '%1': %2").arg(strPath, strMessage));
+        throw DbError(
+            QCoreApplication::translate("Connection", "Could not open the database '%1': %2")
+                .arg(strPath, strMessage));
     }
     if (sqlite3_db_readonly(m_db, "main") == 1) {
         close();
-        throw DbError(QStringLiteral("The database file '%1' is read-only. Reelbox needs to write "
-                                     "every change to it.")
+        throw DbError(QCoreApplication::translate(
+                          "Connection",
+                          "The database file '%1' is read-only. Reelbox needs to write "
+                          "every change to it.")
                           .arg(strPath));
     }
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
@@ -72,7 +81,9 @@ void Connection::verifyReadable() {
         const QString strMessage = lastError();
         const QString strPath = m_strPath;
         close();
-        throw DbError(QStringLiteral("Could not open the database '%1': %2").arg(strPath, strMessage));
+        throw DbError(
+            QCoreApplication::translate("Connection", "Could not open the database '%1': %2")
+                .arg(strPath, strMessage));
     }
     execute(QStringLiteral("PRAGMA synchronous=FULL"));
 }
@@ -86,7 +97,8 @@ qint64 Connection::dataVersion() {
 }
 
 QString Connection::lastError() const {
-    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("The database is not open.");
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
+                : QCoreApplication::translate("Connection", "The database is not open.");
 }
 
 void Connection::fail(const QString& strContext) const {
@@ -97,7 +109,7 @@ void Connection::fail(const QString& strContext) const {
 
 void Connection::execute(const QString& strSql) {
     if (!m_db)
-        throw DbError(QStringLiteral("The database is not open."));
+        throw DbError(QCoreApplication::translate("Connection", "The database is not open."));
     char* error = nullptr;
     if (sqlite3_exec(m_db, strSql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString strMessage = QString::fromUtf8(error ? error : sqlite3_errmsg(m_db));
@@ -108,7 +120,7 @@ void Connection::execute(const QString& strSql) {
 
 sqlite3_stmt* Connection::prepare(const QString& strSql) {
     if (!m_db)
-        throw DbError(QStringLiteral("The database is not open."));
+        throw DbError(QCoreApplication::translate("Connection", "The database is not open."));
     sqlite3_stmt* stmt = nullptr;
     const QByteArray utf8 = strSql.toUtf8();
     if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
@@ -156,7 +168,8 @@ void Connection::bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value
     }
     default: {
         const QString text = value.toString();
-        sqlite3_bind_text16(stmt, intPosition, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        sqlite3_bind_text16(stmt, intPosition, text.utf16(), int(text.size() * 2),
+                            SQLITE_TRANSIENT);
         return;
     }
     }

@@ -12,9 +12,10 @@ namespace {
 constexpr int kJpegQuality = 95;
 constexpr qsizetype kJpegTailBytes = 4096;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("CoverFile", text);
-}
+// The context of this file's texts in the translations.
+struct CoverFileText {
+    Q_DECLARE_TR_FUNCTIONS(CoverFile)
+};
 
 CoverBytes failed(const QString& problem) {
     return {QByteArray(), problem};
@@ -25,16 +26,16 @@ CoverBytes convertedToJpeg(QIODevice& device) {
     QImageReader reader(&device);
     const QImage image = reader.read();
     if (image.isNull())
-        return failed(tr("it is not a picture that can be read"));
+        return failed(CoverFileText::tr("it is not a picture that can be read"));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", kJpegQuality))
-        return failed(tr("the picture cannot be converted to JPEG"));
+        return failed(CoverFileText::tr("the picture cannot be converted to JPEG"));
     return {buffer.data(), QString()};
 }
 
 QString fileProblem(const QString& path, const QString& reason) {
-    return tr("The picture '%1' cannot be used as a cover: %2").arg(path, reason);
+    return CoverFileText::tr("The picture '%1' cannot be used as a cover: %2").arg(path, reason);
 }
 } // namespace
 
@@ -66,8 +67,8 @@ CoverBytes coverBytesFromData(const QByteArray& data) {
         return convertedToJpeg(buffer);
     }
     if (format == CoverFormat::Jpeg && !data.right(kJpegTailBytes).contains("\xFF\xD9"))
-        return failed(tr("the picture is cut short"));
+        return failed(CoverFileText::tr("the picture is cut short"));
     if (decodeCoverPicture(data).isNull())
-        return failed(tr("the picture cannot be read"));
+        return failed(CoverFileText::tr("the picture cannot be read"));
     return {data, QString()};
 }

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "DbError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHashFunctions>
 #include <sqlite3.h>
@@ -123,8 +124,9 @@ DeferredBytes writeFileIntoBlob(Connection& connection, const StoredColumn& colu
                                 const PendingFile& pending) {
     QFile file(pending.strPath);
     if (!file.open(QIODevice::ReadOnly))
-        throw DbError(QStringLiteral("Could not read the picture file '%1': %2")
-                          .arg(pending.strPath, file.errorString()));
+        throw DbError(
+            QCoreApplication::translate("Recordset", "Could not read the picture file '%1': %2")
+                .arg(pending.strPath, file.errorString()));
     Blob blob(connection, column, true);
     DeferredBytes written;
     QByteArray piece(kPieceBytes, Qt::Uninitialized);

@@ -25,22 +25,25 @@ bool jpegIsComplete(QFile& file) {
     return blnComplete;
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("PictureFileCheck", text); }
+// The context of this file's texts in the translations.
+struct PictureFileCheckText {
+    Q_DECLARE_TR_FUNCTIONS(PictureFileCheck)
+};
 } // namespace
 
 QString pictureFileAccessProblem(const QString& strPath) {
     const QFileInfo info(strPath);
     if (!info.exists())
-        return tr("the file does not exist");
+        return PictureFileCheckText::tr("the file does not exist");
     if (!info.isFile())
-        return tr("it is not a file");
+        return PictureFileCheckText::tr("it is not a file");
     QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly))
-        return tr("the file cannot be read (%1)").arg(file.errorString());
+        return PictureFileCheckText::tr("the file cannot be read (%1)").arg(file.errorString());
     if (file.size() == 0)
-        return tr("the file is empty");
+        return PictureFileCheckText::tr("the file is empty");
     if (file.size() > kMostPictureBytes)
-        return tr("the file is too large for a cover (more than %1 MB)")
+        return PictureFileCheckText::tr("the file is too large for a cover (more than %1 MB)")
             .arg(kMostPictureBytes >> 20);
     return QString();
 }
@@ -51,19 +54,20 @@ QString pictureFileProblem(const QString& strPath) {
         return strAccessProblem;
     QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly))
-        return tr("the file cannot be read (%1)").arg(file.errorString());
+        return PictureFileCheckText::tr("the file cannot be read (%1)").arg(file.errorString());
     const CoverFormat format = coverFormatOf(file.peek(kHeaderBytes));
     if (format == CoverFormat::None)
-        return tr("it is not a JPEG or bitmap picture");
+        return PictureFileCheckText::tr("it is not a JPEG or bitmap picture");
     if (format == CoverFormat::Jpeg && !jpegIsComplete(file))
-        return tr("the picture in it cannot be read (the file is cut short)");
+        return PictureFileCheckText::tr("the picture in it cannot be read (the file is cut short)");
     QImageReader reader(&file, format == CoverFormat::Jpeg ? "jpeg" : "bmp");
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
-        return tr("the picture in it cannot be read");
+        return PictureFileCheckText::tr("the picture in it cannot be read");
     if (reader.supportsOption(QImageIOHandler::ClipRect))
         reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(kCoverAreaSize)));
     if (reader.read().isNull())
-        return tr("the picture in it cannot be read (%1)").arg(reader.errorString());
+        return PictureFileCheckText::tr("the picture in it cannot be read (%1)")
+            .arg(reader.errorString());
     return QString();
 }

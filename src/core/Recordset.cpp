@@ -8,6 +8,7 @@
 #include "JetSql.h"
 #include "TitleCollation.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -50,8 +51,9 @@ private:
 };
 
 [[noreturn]] void failNoCurrentRow() {
-    throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has been "
-                                 "deleted. Requested operation requires a current record."));
+    throw DbError(QCoreApplication::translate(
+        "Recordset", "Either BOF or EOF is True, or the current record has been "
+                     "deleted. Requested operation requires a current record."));
 }
 } // namespace
 
@@ -107,7 +109,8 @@ void Recordset::readFields(sqlite3_stmt* stmt) {
     for (int i = 0; i < intCount; ++i) {
         Field field;
         field.strName = QString::fromUtf8(sqlite3_column_name(stmt, i));
-        field.intType = fieldTypeFromDeclaration(QString::fromUtf8(sqlite3_column_decltype(stmt, i)));
+        field.intType =
+            fieldTypeFromDeclaration(QString::fromUtf8(sqlite3_column_decltype(stmt, i)));
         field.strTable = QString::fromUtf8(sqlite3_column_table_name(stmt, i));
         field.strColumn = QString::fromUtf8(sqlite3_column_origin_name(stmt, i));
         if (m_strTable.isEmpty())
@@ -271,7 +274,8 @@ void Recordset::close() {
 
 void Recordset::requireOpen() const {
     if (!m_blnOpen)
-        throw DbError(QStringLiteral("Operation is not allowed when the object is closed."));
+        throw DbError(QCoreApplication::translate(
+            "Recordset", "Operation is not allowed when the object is closed."));
 }
 
 void Recordset::requireCurrent() const {
@@ -302,8 +306,9 @@ void Recordset::moveLast() {
 const Field& Recordset::field(int intPosition) const {
     requireOpen();
     if (intPosition < 0 || intPosition >= m_fields.size())
-        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the "
-                                     "requested name or ordinal."));
+        throw DbError(QCoreApplication::translate(
+            "Recordset", "Item cannot be found in the collection corresponding to the "
+                         "requested name or ordinal."));
     return m_fields.at(intPosition);
 }
 
@@ -315,8 +320,9 @@ int Recordset::requireField(const QString& strName) const {
     requireOpen();
     const int intIndex = fieldIndex(strName);
     if (intIndex < 0)
-        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the "
-                                     "requested name or ordinal."));
+        throw DbError(QCoreApplication::translate(
+            "Recordset", "Item cannot be found in the collection corresponding to the "
+                         "requested name or ordinal."));
     return intIndex;
 }
 
@@ -380,8 +386,9 @@ void Recordset::collectFile(const QString& strName, const QString& strPath) {
     if (!m_fields.at(intField).blnDeferred || m_editMode == EditMode::Add) {
         QFile file(strPath);
         if (!file.open(QIODevice::ReadOnly))
-            throw DbError(QStringLiteral("Could not read the picture file '%1': %2")
-                              .arg(strPath, file.errorString()));
+            throw DbError(
+                QCoreApplication::translate("Recordset", "Could not read the picture file '%1': %2")
+                    .arg(strPath, file.errorString()));
         collect(strName, file.readAll());
         return;
     }
@@ -391,7 +398,8 @@ void Recordset::collectFile(const QString& strName, const QString& strPath) {
 void Recordset::addNew() {
     requireOpen();
     if (m_intKeyField < 0)
-        throw DbError(QStringLiteral("Current Recordset does not support updating."));
+        throw DbError(QCoreApplication::translate("Recordset",
+                                                  "Current Recordset does not support updating."));
     m_editMode = EditMode::Add;
     m_pending.clear();
     m_chunked.clear();
@@ -406,7 +414,8 @@ void Recordset::update() {
     if (m_editMode == EditMode::None)
         return;
     if (m_strTable.isEmpty() || m_intKeyField < 0)
-        throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
+        throw DbError(QCoreApplication::translate(
+            "Recordset", "Insufficient key column information for updating or refreshing."));
     if (m_editMode == EditMode::Add)
         insertPending();
     else
@@ -516,12 +525,14 @@ void Recordset::deleteCurrent() {
     if (m_editMode == EditMode::Add || eof())
         failNoCurrentRow();
     if (m_strTable.isEmpty() || m_intKeyField < 0)
-        throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
+        throw DbError(QCoreApplication::translate(
+            "Recordset", "Insufficient key column information for updating or refreshing."));
     QStringList checks;
     QVector<QVariant> oldValues;
     for (int i = 0; i < m_fields.size(); ++i) {
         const Field& field = m_fields.at(i);
-        if (field.strColumn.isEmpty() || field.strTable != m_strTable || field.intType == adLongVarBinary)
+        if (field.strColumn.isEmpty() || field.strTable != m_strTable ||
+            field.intType == adLongVarBinary)
             continue;
         checks << Connection::quotedName(field.strColumn) + QStringLiteral(" IS ?");
         oldValues << cell(m_intCurrent, i);
@@ -535,8 +546,9 @@ void Recordset::deleteCurrent() {
     if (sqlite3_step(stmt) != SQLITE_DONE)
         m_connection->fail();
     if (sqlite3_changes(m_connection->handle()) != 1)
-        throw DbError(QStringLiteral("The DVD could not be deleted: another program has changed or "
-                                     "deleted it since it was read. Row cannot be located for deletion."));
+        throw DbError(QCoreApplication::translate(
+            "Recordset", "The DVD could not be deleted: another program has changed or "
+                         "deleted it since it was read. Row cannot be located for deletion."));
     m_values.remove(qsizetype(m_intCurrent) * m_fields.size(), m_fields.size());
     --m_intRowCount;
     m_editMode = EditMode::None;

@@ -4,6 +4,7 @@
 #include "DbError.h"
 #include "SchemaUpgrade.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -84,7 +85,7 @@ QString firstVersionSql() {
 
 void createCollectionFile(const QString& strPath) {
     if (QFileInfo::exists(strPath))
-        throw DbError(QStringLiteral("'%1' already exists.").arg(strPath));
+        throw DbError(QCoreApplication::translate("Schema", "'%1' already exists.").arg(strPath));
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(strPath.toUtf8().constData(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -95,7 +96,8 @@ void createCollectionFile(const QString& strPath) {
     sqlite3_free(error);
     sqlite3_close_v2(db);
     if (rc != SQLITE_OK)
-        throw DbError(QStringLiteral("Could not create '%1': %2").arg(strPath, strMessage));
+        throw DbError(QCoreApplication::translate("Schema", "Could not create '%1': %2")
+                          .arg(strPath, strMessage));
     Connection connection;
     connection.open(strPath);
     upgradeSchema(connection);

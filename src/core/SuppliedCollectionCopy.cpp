@@ -10,9 +10,10 @@
 #include <unistd.h>
 
 namespace {
-QString tr(const char* text) {
-    return QCoreApplication::translate("SuppliedCollectionCopy", text);
-}
+// The context of this file's texts in the translations.
+struct SuppliedCollectionCopyText {
+    Q_DECLARE_TR_FUNCTIONS(SuppliedCollectionCopy)
+};
 
 QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -59,17 +60,17 @@ QString fillAndRename(QFile& source, QTemporaryFile& temporary, const QString& t
 QString copySuppliedCollection(const QString& suppliedFile, const QString& targetFile) {
     const QFileInfo target(targetFile);
     if (!QDir().mkpath(target.absolutePath()))
-        return tr("Could not create the folder %1 for your collection.")
+        return SuppliedCollectionCopyText::tr("Could not create the folder %1 for your collection.")
             .arg(native(target.absolutePath()));
     QFile source(suppliedFile);
     if (!source.open(QIODevice::ReadOnly))
-        return tr("Could not read the supplied collection %1: %2")
+        return SuppliedCollectionCopyText::tr("Could not read the supplied collection %1: %2")
             .arg(native(suppliedFile), source.errorString());
     QTemporaryFile temporary(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
     QString reason = temporary.open() ? fillAndRename(source, temporary, target.absoluteFilePath())
                                       : temporary.errorString();
     if (reason.isEmpty())
         return {};
-    return tr("Could not create your collection %1: %2")
+    return SuppliedCollectionCopyText::tr("Could not create your collection %1: %2")
         .arg(native(target.absoluteFilePath()), reason);
 }

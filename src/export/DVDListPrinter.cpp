@@ -1,5 +1,6 @@
 #include "DVDListPrinter.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -11,7 +12,7 @@ ExportResult printDVDList(const QStringList& texts) {
             QStringLiteral("No printer is installed. Add a printer and make it "
                            "the default printer to print the DVD list."));
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("DVD List"));
+    printer.setDocName(QCoreApplication::translate("DVDListPrinter", "DVD List"));
     return printLines(texts, printer);
 }
 

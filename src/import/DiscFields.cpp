@@ -1,5 +1,7 @@
 #include "DiscFields.h"
 
+#include <QCoreApplication>
+
 namespace {
 using K = FieldKind;
 
@@ -114,4 +116,12 @@ const DiscField* discField(const QString& column) {
         if (field.column == column)
             return &field;
     return nullptr;
+}
+
+QString shownCaption(const QString& column) {
+    const DiscField* field = discField(column);
+    if (!field || field->names.isEmpty())
+        return column;
+    // The captions are the window's own, translated there.
+    return QCoreApplication::translate("frmMain", field->names.first().toUtf8().constData());
 }

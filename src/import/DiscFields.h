@@ -34,3 +34,7 @@ struct DiscField {
 const QVector<DiscField>& discFields();
 // The field of a column of Discs; null for another name.
 const DiscField* discField(const QString& column);
+
+// The field's caption as the window shows it, in the user's language; the
+// column's name for a column without one.
+QString shownCaption(const QString& column);

@@ -28,11 +28,6 @@ const PreviewCell* cellOf(const ImportRow& row, const QString& column) {
     return nullptr;
 }
 
-QString captionOf(const QString& column) {
-    const DiscField* field = discField(column);
-    return field && !field->names.isEmpty() ? field->names.first() : column;
-}
-
 // The value stored for an unmapped column: the field's default.
 QVariant defaultOf(const DiscField& field) {
     if (field.kind == FieldKind::Text)
@@ -125,7 +120,7 @@ QString ImportWriter::problemOf(ImportRow& row) {
         return tr("A DVD needs a title.");
     for (const PreviewCell& cell : row.cells)
         if (cell.value.status == ConvertedValue::Status::Refused)
-            return QStringLiteral("%1: %2").arg(captionOf(cell.column), cell.value.reason);
+            return QStringLiteral("%1: %2").arg(shownCaption(cell.column), cell.value.reason);
     for (PreviewCell& cell : row.cells) {
         if (cell.value.status != ConvertedValue::Status::NotFound)
             continue;

@@ -6,6 +6,7 @@
 #include "RegionalText.h"
 #include "TextValues.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cmath>
 
@@ -18,9 +19,10 @@ constexpr int kMostTitleChars = 149;
 // The running time column holds seconds in 16 bits.
 constexpr qint64 kMostRunningSeconds = 32767;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ValueConversion", text);
-}
+// The context of this file's texts in the translations.
+struct ValueConversionText {
+    Q_DECLARE_TR_FUNCTIONS(ValueConversion)
+};
 
 ConvertedValue refused(const QString& reason) {
     return {Status::Refused, QVariant(), QString(), reason};
@@ -40,9 +42,10 @@ double numberOf(const QVariant& value, Type type) {
 ConvertedValue toTitle(const QString& text) {
     const QString title = text.trimmed();
     if (title.isEmpty())
-        return refused(tr("A DVD needs a title."));
+        return refused(ValueConversionText::tr("A DVD needs a title."));
     if (title.size() > kMostTitleChars)
-        return refused(tr("The title is longer than %1 characters.").arg(kMostTitleChars));
+        return refused(ValueConversionText::tr("The title is longer than %1 characters.")
+                           .arg(kMostTitleChars));
     return stored(title);
 }
 
@@ -55,15 +58,15 @@ ConvertedValue toLookup(const DiscField& field, const QVariant& value, Type type
             return stored(qint32(0));
         name = sourceNames->value(value.toLongLong());
         if (name.isEmpty())
-            return refused(
-                tr("The id %1 is not in the table %2.").arg(value.toString(), field.lookupTable));
+            return refused(ValueConversionText::tr("The id %1 is not in the table %2.")
+                               .arg(value.toString(), field.lookupTable));
     }
     if (name.isEmpty())
         return stored(qint32(0));
     if (const auto id = lookupId(name, context.lookups.value(field.column)))
         return stored(*id);
     return {Status::NotFound, QVariant(), name,
-            tr("'%1' is not in the list %2.").arg(name, field.lookupTable)};
+            ValueConversionText::tr("'%1' is not in the list %2.").arg(name, field.lookupTable)};
 }
 
 ConvertedValue toReview(const QVariant& value, Type type) {
@@ -71,7 +74,7 @@ ConvertedValue toReview(const QVariant& value, Type type) {
     const auto review =
         isNumber(type) ? std::optional<int>(qRound(numberOf(value, type))) : importedReview(text);
     if (!review || *review < 0 || *review > 5)
-        return refused(tr("'%1' is not a review of 0 to 5 stars.").arg(text));
+        return refused(ValueConversionText::tr("'%1' is not a review of 0 to 5 stars.").arg(text));
     return stored(qint32(*review));
 }
 
@@ -81,7 +84,7 @@ ConvertedValue toDate(const QVariant& value, Type type, const QLocale& locale) {
     const QString text = value.toString();
     if (const auto date = importedDate(text, locale))
         return stored(*date);
-    return refused(tr("'%1' is not a date or a year.").arg(text));
+    return refused(ValueConversionText::tr("'%1' is not a date or a year.").arg(text));
 }
 
 ConvertedValue toMoney(const QVariant& value, Type type, const QLocale& locale) {
@@ -93,7 +96,7 @@ ConvertedValue toMoney(const QVariant& value, Type type, const QLocale& locale) 
             ? std::optional<qint64>(qint64(std::nearbyint(numberOf(value, type) * 10000)))
             : importedMoney(text, locale);
     if (!money)
-        return refused(tr("'%1' is not an amount of money.").arg(text));
+        return refused(ValueConversionText::tr("'%1' is not an amount of money.").arg(text));
     return stored(*money);
 }
 
@@ -102,7 +105,7 @@ ConvertedValue toRatio(const QVariant& value, Type type, const QLocale& locale) 
     const auto ratio =
         isNumber(type) ? std::optional<double>(numberOf(value, type)) : importedRatio(text, locale);
     if (!ratio || *ratio < 0)
-        return refused(tr("'%1' is not an aspect ratio.").arg(text));
+        return refused(ValueConversionText::tr("'%1' is not an aspect ratio.").arg(text));
     return stored(*ratio);
 }
 
@@ -112,10 +115,13 @@ ConvertedValue toRunningTime(const QVariant& value, Type type) {
                              ? std::optional<qint64>(qRound64(numberOf(value, type) * 60))
                              : importedRunningTime(text);
     if (!seconds || *seconds < 0)
-        return refused(tr("'%1' is not a running time (minutes, h:mm or h:mm:ss).").arg(text));
+        return refused(
+            ValueConversionText::tr("'%1' is not a running time (minutes, h:mm or h:mm:ss).")
+                .arg(text));
     if (*seconds > kMostRunningSeconds)
-        return refused(tr("The running time '%1' is longer than the longest that can be stored "
-                          "(9:06:07).")
+        return refused(ValueConversionText::tr(
+                           "The running time '%1' is longer than the longest that can be stored "
+                           "(9:06:07).")
                            .arg(text));
     return stored(qint32(*seconds));
 }
@@ -126,8 +132,9 @@ ConvertedValue toFlag(const QVariant& value, Type type, bool videoSystem) {
     const QString text = value.toString();
     const auto flag = videoSystem ? importedVideoSystem(text) : importedFlag(text);
     if (!flag)
-        return refused(videoSystem ? tr("'%1' is neither NTSC nor PAL.").arg(text)
-                                   : tr("'%1' is not yes or no.").arg(text));
+        return refused(videoSystem
+                           ? ValueConversionText::tr("'%1' is neither NTSC nor PAL.").arg(text)
+                           : ValueConversionText::tr("'%1' is not yes or no.").arg(text));
     return stored(*flag);
 }
 
@@ -135,7 +142,9 @@ ConvertedValue toDiscFormat(const QVariant& value) {
     const QString text = value.toString();
     if (const auto format = importedDiscFormat(text))
         return stored(qint32(*format));
-    return refused(tr("'%1' is not a disc format (Dual Layer, Dual-Sided or Flipper).").arg(text));
+    return refused(
+        ValueConversionText::tr("'%1' is not a disc format (Dual Layer, Dual-Sided or Flipper).")
+            .arg(text));
 }
 
 ConvertedValue toPicture(const QVariant& value, Type type, const ConversionContext& context) {
@@ -143,7 +152,8 @@ ConvertedValue toPicture(const QVariant& value, Type type, const ConversionConte
     if (type == Type::Binary) {
         const QByteArray picture = pictureFromOle(value.toByteArray());
         if (picture.isEmpty())
-            return refused(tr("The value holds no JPEG, bitmap or PNG picture."));
+            return refused(
+                ValueConversionText::tr("The value holds no JPEG, bitmap or PNG picture."));
         cover = coverBytesFromData(picture);
     } else {
         cover = coverBytesFromFile(
@@ -156,7 +166,7 @@ ConvertedValue toId(const QVariant& value, Type type) {
     bool ok = isNumber(type);
     const qint64 id = ok ? value.toLongLong() : value.toString().trimmed().toLongLong(&ok);
     if (!ok || id < 0)
-        return refused(tr("'%1' is not an id.").arg(value.toString()));
+        return refused(ValueConversionText::tr("'%1' is not an id.").arg(value.toString()));
     return stored(id);
 }
 
@@ -224,8 +234,11 @@ ConvertedValue convertPresent(const DiscField& field, const QVariant& value, Typ
 QString pictureText(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return QString();
-    const QString format = coverFormatOf(bytes) == CoverFormat::Bitmap ? tr("Bitmap") : tr("JPEG");
-    return tr("%1 picture, %2 bytes").arg(format, QLocale().toString(bytes.size()));
+    const QString format = coverFormatOf(bytes) == CoverFormat::Bitmap
+                               ? ValueConversionText::tr("Bitmap")
+                               : ValueConversionText::tr("JPEG");
+    return ValueConversionText::tr("%1 picture, %2 bytes")
+        .arg(format, QLocale().toString(bytes.size()));
 }
 
 QString lookupText(const DiscField& field, qint32 id, const ConversionContext& context) {
@@ -268,11 +281,13 @@ QString storedValueText(const DiscField& field, const QVariant& stored,
     case FieldKind::RunningTime:
         return runningTimeText(qint16(stored.toInt()));
     case FieldKind::Flag:
-        return stored.toBool() ? tr("Yes") : tr("No");
+        return stored.toBool() ? ValueConversionText::tr("Yes") : ValueConversionText::tr("No");
     case FieldKind::VideoSystem:
         return stored.toBool() ? QStringLiteral("NTSC") : QStringLiteral("PAL");
     case FieldKind::DiscFormat: {
-        const QString names[] = {QString(), tr("Dual Layer"), tr("Dual-Sided"), tr("Flipper")};
+        const QString names[] = {QString(), ValueConversionText::tr("Dual Layer"),
+                                 ValueConversionText::tr("Dual-Sided"),
+                                 ValueConversionText::tr("Flipper")};
         return names[qBound(0, stored.toInt(), 3)];
     }
     case FieldKind::Picture:

@@ -34,7 +34,7 @@ QComboBox* ColumnMappingEditor::fieldBox(const QString& sourceColumn, int positi
     box->addItem(tr("(skip)"), QString());
     for (const DiscField& field : discFields())
         if (field.kind != FieldKind::Id && !field.names.isEmpty())
-            box->addItem(field.names.first(), field.column);
+            box->addItem(shownCaption(field.column), field.column);
     return box;
 }
 

@@ -5,11 +5,6 @@
 #include <QHeaderView>
 
 namespace {
-QString captionOf(const QString& column) {
-    const DiscField* field = discField(column);
-    return field && !field->names.isEmpty() ? field->names.first() : column;
-}
-
 QTableWidgetItem* itemFor(const PreviewCell& cell) {
     // A lookup name not in its list shows the name; a refused value its reason.
     auto* item = new QTableWidgetItem(cell.value.text.isEmpty() ? cell.text() : cell.value.text);
@@ -35,7 +30,7 @@ void ImportPreviewTable::showRecords(const QVector<Record>& records,
     QStringList headers;
     for (const QString& column : mapping)
         if (!column.isEmpty())
-            headers.append(captionOf(column));
+            headers.append(shownCaption(column));
     setColumnCount(int(headers.size()));
     setHorizontalHeaderLabels(headers);
     setRowCount(int(records.size()));

@@ -85,7 +85,7 @@ void BackupCommands::restore(const QString& strBackupPath) {
     if (!result.ok) {
         m_window.reopenDVD(lngShown);
         if (lngShown > 0 && global.objCurrentDVD->isOpen())
-            m_window.setWindowTitle(frmMain::strCaption + QStringLiteral(" : ") +
+            m_window.setWindowTitle(frmMain::caption() + QStringLiteral(" : ") +
                                     global.objCurrentDVD->strTitle());
         MsgBox::show(result.message, restoreCaption());
         return;

@@ -49,7 +49,7 @@ void frmMain::loadCollection(const CollectionLocation& location) {
     clearFields(m_c);
     setBrowseState(m_c);
     m_c.btnAddDVD->hide();
-    setWindowTitle(strCaption);
+    setWindowTitle(caption());
     fillTree(sortWord(), 0);
     collectionOpened();
 }

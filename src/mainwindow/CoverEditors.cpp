@@ -5,13 +5,18 @@
 #include "MsgBox.h"
 #include "frmMain.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
-const QString kFront = QStringLiteral("Front Cover");
-const QString kBack = QStringLiteral("Back Cover");
+QString frontCoverText() {
+    return QCoreApplication::translate("clsDVD", "Front Cover");
+}
+QString backCoverText() {
+    return QCoreApplication::translate("clsDVD", "Back Cover");
+}
 } // namespace
 
 void frmMain::wireCoverPage() {
@@ -26,9 +31,9 @@ void frmMain::wireCoverPage() {
 
 void frmMain::btnFrontBack_Click() {
     const QString strSide = m_c.pages.lblCover->text();
-    if (strSide == kFront)
+    if (strSide == frontCoverText())
         m_global.objCurrentDVD->displayCover(m_c.pages, false);
-    else if (strSide == kBack)
+    else if (strSide == backCoverText())
         m_global.objCurrentDVD->displayCover(m_c.pages, true);
 }
 
@@ -44,7 +49,7 @@ void frmMain::btnLoadPicture_Click() {
     if (strPath.isEmpty())
         return;
     const QString strSide = m_c.pages.lblCover->text();
-    if (strSide != kFront && strSide != kBack)
+    if (strSide != frontCoverText() && strSide != backCoverText())
         return;
     const ChosenPicture picture = choosePicture(strPath);
     if (!picture.ok()) {
@@ -52,7 +57,7 @@ void frmMain::btnLoadPicture_Click() {
         return;
     }
     clsDVD& dvd = *m_global.objCurrentDVD;
-    const bool blnFront = strSide == kFront;
+    const bool blnFront = strSide == frontCoverText();
     if (!picture.converted.isEmpty())
         dvd.storeCoverBytes(blnFront, picture.converted);
     else if (blnFront)
@@ -62,4 +67,6 @@ void frmMain::btnLoadPicture_Click() {
     dvd.displayCover(m_c.pages, blnFront);
 }
 
-void frmMain::txtSummary_Validate() { m_global.objCurrentDVD->setMemSummary(m_c.pages.txtSummary->toPlainText()); }
+void frmMain::txtSummary_Validate() {
+    m_global.objCurrentDVD->setMemSummary(m_c.pages.txtSummary->toPlainText());
+}

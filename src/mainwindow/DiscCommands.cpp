@@ -27,10 +27,10 @@ void frmMain::btnAddDVD_Click() {
     if (strTitle.isEmpty())
         return;
     if (strTitle.size() >= 150) {
-        MsgBox::show(QStringLiteral("Cannot add, DVD Title must have less than 150 characters"));
+        MsgBox::show(tr("Cannot add, DVD Title must have less than 150 characters"));
         return;
     }
-    if (MsgBox::show(QStringLiteral("Are you sure you want to add this DVD?"), QStringLiteral("Confirm Add DVD"),
+    if (MsgBox::show(tr("Are you sure you want to add this DVD?"), tr("Confirm Add DVD"),
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
     m_global.objCurrentDVD->addDVD(strTitle);
@@ -40,7 +40,7 @@ void frmMain::btnAddDVD_Click() {
         reopenDVD(lngNewest);
     else
         fillTree(strWord, lngNewest);
-    setWindowTitle(strCaption + QStringLiteral(" : ") + m_global.objCurrentDVD->strTitle());
+    setWindowTitle(caption() + QStringLiteral(" : ") + m_global.objCurrentDVD->strTitle());
     m_c.btnAddDVD->hide();
 }
 
@@ -49,12 +49,12 @@ void frmMain::deleteDVD_Click() {
     const qint32 lngSelected = getSelectedDVDID(*m_c.treDiscs);
     if (lngSelected == -1 || lngSelected != m_global.objCurrentDVD->lngID())
         return;
-    if (MsgBox::show(QStringLiteral("Are you sure you want to delete this DVD?"),
-                     QStringLiteral("Deletion Warning"), MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
+    if (MsgBox::show(tr("Are you sure you want to delete this DVD?"), tr("Deletion Warning"),
+                     MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
     const qint32 lngDeleted = m_global.objCurrentDVD->lngID();
     m_global.objCurrentDVD->deleteDVD();
-    setWindowTitle(strCaption);
+    setWindowTitle(caption());
     if (!removeDVDNode(*m_c.treDiscs, m_global.database, sortWord(), lngDeleted))
         fillTree(sortWord(), 0);
     clearFields(m_c);

@@ -11,13 +11,16 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTabBar>
 #include <optional>
 
 namespace {
-const QString kNewTitleMessage = QStringLiteral("DVD Title must have 1 or more characters");
-const QString kTitleMessage = QStringLiteral(
+const char* const kNewTitleMessage =
+    QT_TRANSLATE_NOOP("frmMain", "DVD Title must have 1 or more characters");
+const char* const kTitleMessage = QT_TRANSLATE_NOOP(
+    "frmMain",
     "Cannot update, DVD Title must have more than 1 character and less than 150 characters");
 
 bool refuse(const QString& strMessage) {
@@ -36,7 +39,7 @@ convertedBox(QLineEdit* box, std::optional<T> (*convert)(const QString&, const Q
             return true;
         const std::optional<T> value = convert(strText, QLocale::system());
         if (!value)
-            return refuse(QString::fromLatin1(strMessage));
+            return refuse(QCoreApplication::translate("frmMain", strMessage));
         (dvd.get()->*write)(*value);
         return true;
     };
@@ -71,11 +74,11 @@ bool frmMain::txtTitle_Validate() {
     const QString strText = m_c.pages.txtTitle->text();
     const qsizetype n = strText.size();
     if (m_global.intEditMode == 1)
-        return n > 0 || refuse(kNewTitleMessage);
+        return n > 0 || refuse(tr(kNewTitleMessage));
     if (m_global.intEditMode != 2)
         return true;
     if (n < 1 || n >= 150)
-        return refuse(kTitleMessage);
+        return refuse(tr(kTitleMessage));
     clsDVD& dvd = *m_global.objCurrentDVD;
     dvd.setStrTitle(strText);
     // The DVD's own node, even while a category node is the selected one.
@@ -102,19 +105,22 @@ void frmMain::wireConvertedBoxes() {
     const DiscPages& p = m_c.pages;
     const std::unique_ptr<clsDVD>& dvd = m_global.objCurrentDVD;
     FocusValidator& v = *m_validator;
-    v.registerEditor(p.txtCost, convertedBox(p.txtCost, &moneyTextValue, dvd, &clsDVD::setCurCost,
-                                             "Cost must be a number"));
+    v.registerEditor(p.txtCost,
+                     convertedBox(p.txtCost, &moneyTextValue, dvd, &clsDVD::setCurCost,
+                                  QT_TRANSLATE_NOOP("frmMain", "Cost must be a number")));
     v.registerEditor(p.txtDatePurchased,
                      convertedBox(p.txtDatePurchased, &dateTextValue, dvd,
-                                  &clsDVD::setDatDatePurchased, "Date purchased must be a date"));
+                                  &clsDVD::setDatDatePurchased,
+                                  QT_TRANSLATE_NOOP("frmMain", "Date purchased must be a date")));
     v.registerEditor(p.txtMovieYear,
                      convertedBox(p.txtMovieYear, &yearTextValue, dvd, &clsDVD::setDatMovieYear,
-                                  "Movie year must be a year"));
+                                  QT_TRANSLATE_NOOP("frmMain", "Movie year must be a year")));
     v.registerEditor(p.txtDVDRelease,
                      convertedBox(p.txtDVDRelease, &yearTextValue, dvd, &clsDVD::setDatDVDRelease,
-                                  "DVD release must be a year"));
-    v.registerEditor(p.txtRatio, convertedBox(p.txtRatio, &numericTextValue, dvd,
-                                              &clsDVD::setDblRatio, "Ratio must be a number"));
+                                  QT_TRANSLATE_NOOP("frmMain", "DVD release must be a year")));
+    v.registerEditor(p.txtRatio,
+                     convertedBox(p.txtRatio, &numericTextValue, dvd, &clsDVD::setDblRatio,
+                                  QT_TRANSLATE_NOOP("frmMain", "Ratio must be a number")));
     v.registerEditor(p.txtRunningTime, [this] { return txtRunningTime_Validate(); });
 }
 
@@ -124,7 +130,7 @@ bool frmMain::txtRunningTime_Validate() {
         return true;
     const qint16 intSeconds = parseTime(strText);
     if (intSeconds == -1)
-        return refuse(strRunningTimeMessage);
+        return refuse(tr(qPrintable(strRunningTimeMessage)));
     m_global.objCurrentDVD->setIntRunningTime(intSeconds);
     return true;
 }

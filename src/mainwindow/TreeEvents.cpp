@@ -50,7 +50,7 @@ bool frmMain::openDVD(qint32 lngID) {
         clearFields(m_c);
         setBrowseState(m_c);
         m_c.btnAddDVD->hide();
-        setWindowTitle(strCaption);
+        setWindowTitle(caption());
         fillTree(sortWord(), 0);
         return false;
     }
@@ -72,7 +72,7 @@ void frmMain::treDiscs_Click() {
         enableAllControls(m_c);
     m_c.btnAddDVD->hide();
     if (openDVD(lngID))
-        setWindowTitle(strCaption + QStringLiteral(" : ") + m_global.objCurrentDVD->strTitle());
+        setWindowTitle(caption() + QStringLiteral(" : ") + m_global.objCurrentDVD->strTitle());
 }
 
 void frmMain::treDiscs_Expand(TreeNode* node) {
@@ -129,14 +129,15 @@ void frmMain::fillCombo(const QString& strComboName) {
     } lists[] = {
         {"cboGenre", &m_global.database.cmdGenres, &m_global.lngGenreIDs, &m_global.intGenreCount,
          "lngGenre", "strGenre"},
-        {"cboRegion", &m_global.database.cmdRegions, &m_global.lngRegionIDs, &m_global.intRegionCount,
-         "lngRegion", "strRegion"},
-        {"cboRating", &m_global.database.cmdRatings, &m_global.lngRatingIDs, &m_global.intRatingCount,
-         "lngRating", "strRating"},
+        {"cboRegion", &m_global.database.cmdRegions, &m_global.lngRegionIDs,
+         &m_global.intRegionCount, "lngRegion", "strRegion"},
+        {"cboRating", &m_global.database.cmdRatings, &m_global.lngRatingIDs,
+         &m_global.intRatingCount, "lngRating", "strRating"},
         {"cboCaseType", &m_global.database.cmdCaseTypes, &m_global.lngCaseTypeIDs,
          &m_global.intCaseTypeCount, "lngCaseType", "strCaseType"},
-        {"cboCurrentLocation", &m_global.database.cmdCurrentLocations, &m_global.lngCurrentLocationIDs,
-         &m_global.intCurrentLocationCount, "lngCurrentLocation", "strCurrentLocation"},
+        {"cboCurrentLocation", &m_global.database.cmdCurrentLocations,
+         &m_global.lngCurrentLocationIDs, &m_global.intCurrentLocationCount, "lngCurrentLocation",
+         "strCurrentLocation"},
     };
     for (const auto& list : lists) {
         if (strComboName != QLatin1String(list.combo))

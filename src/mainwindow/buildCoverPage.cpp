@@ -2,6 +2,7 @@
 #include "PageBuilders.h"
 #include "frmMainControls.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,22 +21,30 @@ QLabel* boldCentred(const QString& strCaption, QWidget* parent) {
 } // namespace
 
 void buildCoverPage(frmMainControls& c, QWidget* window) {
-    c.fraCoversSummary = c.named(new QGroupBox(QStringLiteral("DVD Covers and Summary"), window),
-                                 "fraCoversSummary");
+    c.fraCoversSummary = c.named(
+        new QGroupBox(QCoreApplication::translate("frmMain", "DVD Covers and Summary"), window),
+        "fraCoversSummary");
     auto* grid = new QGridLayout(c.fraCoversSummary);
     grid->setContentsMargins(6, 2, 6, 4);
     DiscPages& p = c.pages;
 
-    p.lblCover = c.named(boldCentred(QStringLiteral("Front Cover"), c.fraCoversSummary), "lblCover");
+    p.lblCover = c.named(
+        boldCentred(QCoreApplication::translate("clsDVD", "Front Cover"), c.fraCoversSummary),
+        "lblCover");
     p.imgTmp = c.named(new QLabel(c.fraCoversSummary), "imgTmp");
     p.imgTmp->setFixedSize(kCoverAreaSize);
     p.imgTmp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     p.imgTmp->setScaledContents(false);
-    p.imgTmp->setAccessibleName(QStringLiteral("Cover picture"));
-    c.btnFrontBack = c.named(new QPushButton(QStringLiteral("Front/Back"), c.fraCoversSummary), "btnFrontBack");
-    c.btnLoadPicture = c.named(new QPushButton(QStringLiteral("Load Picture"), c.fraCoversSummary),
-                               "btnLoadPicture");
-    auto* summaryLabel = c.named(boldCentred(QStringLiteral("DVD Summary"), c.fraCoversSummary), "Label17");
+    p.imgTmp->setAccessibleName(QCoreApplication::translate("frmMain", "Cover picture"));
+    c.btnFrontBack = c.named(
+        new QPushButton(QCoreApplication::translate("frmMain", "Front/Back"), c.fraCoversSummary),
+        "btnFrontBack");
+    c.btnLoadPicture = c.named(
+        new QPushButton(QCoreApplication::translate("frmMain", "Load Picture"), c.fraCoversSummary),
+        "btnLoadPicture");
+    auto* summaryLabel = c.named(
+        boldCentred(QCoreApplication::translate("frmMain", "DVD Summary"), c.fraCoversSummary),
+        "Label17");
     p.txtSummary = c.named(new QPlainTextEdit(c.fraCoversSummary), "txtSummary");
     p.txtSummary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     p.txtSummary->setTabChangesFocus(true);

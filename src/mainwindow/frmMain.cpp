@@ -12,8 +12,8 @@
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QGridLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -24,7 +24,7 @@
 frmMain::frmMain(const CollectionLocation& location, QWidget* parent)
     : QMainWindow(parent), m_global(location) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(strCaption);
+    setWindowTitle(caption());
     setWindowIcon(reelboxIcon());
     m_c.pages.portableFolder = location.portableFolder;
     buildWindow();
@@ -64,7 +64,8 @@ void frmMain::buildWindow() {
 void frmMain::layOutWindow(QWidget* central, QWidget* pageArea) {
     auto* pages = new QGridLayout(pageArea);
     pages->setContentsMargins(0, 0, 0, 0);
-    for (QGroupBox* frame : {m_c.fraGeneral, m_c.fraCoversSummary, m_c.fraAudioVideo, m_c.fraFeatures})
+    for (QGroupBox* frame :
+         {m_c.fraGeneral, m_c.fraCoversSummary, m_c.fraAudioVideo, m_c.fraFeatures})
         pages->addWidget(frame, 0, 0);
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(m_c.btnNew);
@@ -89,19 +90,19 @@ void frmMain::layOutWindow(QWidget* central, QWidget* pageArea) {
 }
 
 void frmMain::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     m_c.mnuFile = m_c.named(file->menuAction(), "mnuFile");
-    m_c.mnuNewDVD = m_c.named(file->addAction(QStringLiteral("&New DVD")), "mnuNewDVD");
-    m_c.mnuDeleteDVD = m_c.named(file->addAction(QStringLiteral("Delete DVD")), "mnuDeleteDVD");
+    m_c.mnuNewDVD = m_c.named(file->addAction(tr("&New DVD")), "mnuNewDVD");
+    m_c.mnuDeleteDVD = m_c.named(file->addAction(tr("Delete DVD")), "mnuDeleteDVD");
     m_c.mnuSeparator1 = m_c.named(file->addSeparator(), "mnuSeparator1");
     ImportCommand::addMenuItem(*this, file);
-    m_c.mnuExporttoExcel = m_c.named(file->addAction(QStringLiteral("&Export to Excel")), "mnuExporttoExcel");
-    m_c.mnuExportToFile = m_c.named(file->addAction(QStringLiteral("Export to &File")), "mnuExportToFile");
+    m_c.mnuExporttoExcel = m_c.named(file->addAction(tr("&Export to Excel")), "mnuExporttoExcel");
+    m_c.mnuExportToFile = m_c.named(file->addAction(tr("Export to &File")), "mnuExportToFile");
     m_c.mnuSeparator2 = m_c.named(file->addSeparator(), "mnuSeparator2");
-    m_c.mnuPrintDVDList = m_c.named(file->addAction(QStringLiteral("Print DVD List")), "mnuPrintDVDList");
+    m_c.mnuPrintDVDList = m_c.named(file->addAction(tr("Print DVD List")), "mnuPrintDVDList");
     buildBackupCommands();
     m_collectionCommands = new CollectionCommands(*this, file);
-    m_c.mnuAbout = m_c.named(menuBar()->addAction(QStringLiteral("&About")), "mnuAbout");
+    m_c.mnuAbout = m_c.named(menuBar()->addAction(tr("&About")), "mnuAbout");
 }
 
 void frmMain::wireEvents() {
@@ -110,9 +111,12 @@ void frmMain::wireEvents() {
     connect(m_c.treDiscs, &DiscTree::Collapse, this, &frmMain::treDiscs_Collapse);
     connect(m_c.pages.tabMain, &QTabBar::currentChanged, this, &frmMain::tabMain_Click);
     connect(m_c.optNoSort, &QRadioButton::clicked, this, [this] { sortOption_Click(QString()); });
-    connect(m_c.optGenreSort, &QRadioButton::clicked, this, [this] { sortOption_Click(QStringLiteral("Genre")); });
-    connect(m_c.optRegionSort, &QRadioButton::clicked, this, [this] { sortOption_Click(QStringLiteral("Region")); });
-    connect(m_c.optRatingSort, &QRadioButton::clicked, this, [this] { sortOption_Click(QStringLiteral("Rating")); });
+    connect(m_c.optGenreSort, &QRadioButton::clicked, this,
+            [this] { sortOption_Click(QStringLiteral("Genre")); });
+    connect(m_c.optRegionSort, &QRadioButton::clicked, this,
+            [this] { sortOption_Click(QStringLiteral("Region")); });
+    connect(m_c.optRatingSort, &QRadioButton::clicked, this,
+            [this] { sortOption_Click(QStringLiteral("Rating")); });
     connect(m_c.btnNew, &QPushButton::clicked, this, &frmMain::newDVD_Click);
     connect(m_c.mnuNewDVD, &QAction::triggered, this, &frmMain::newDVD_Click);
     connect(m_c.btnAddDVD, &QPushButton::clicked, this, &frmMain::btnAddDVD_Click);
@@ -136,7 +140,8 @@ void frmMain::Form_Load() {
     m_c.fraGeneral->show();
     for (QGroupBox* frame : {m_c.fraCoversSummary, m_c.fraAudioVideo, m_c.fraFeatures})
         frame->hide();
-    for (const char* strCombo : {"cboGenre", "cboRegion", "cboRating", "cboCaseType", "cboCurrentLocation"})
+    for (const char* strCombo :
+         {"cboGenre", "cboRegion", "cboRating", "cboCaseType", "cboCurrentLocation"})
         fillCombo(QString::fromLatin1(strCombo));
     // A grouped view takes its categories from the lists, filled just above.
     selectOptionFromCode(WindowSettings::rememberedSortOption(*this));

@@ -20,6 +20,7 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     static inline const QString strCaption = QStringLiteral("Reelbox - Your Handy Film Shelf");
+    static QString caption() { return tr("Reelbox - Your Handy Film Shelf"); }
 
     explicit frmMain(const CollectionLocation& location, QWidget* parent = nullptr);
     ~frmMain() override;

@@ -3,13 +3,15 @@
 #include "MsgBox.h"
 #include "RegionalText.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
-const QString strRunningTimeMessage = QStringLiteral(
+const QString strRunningTimeMessage = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "frmMain",
     "Running time must be of form hh, hh:mm, or hh:mm:ss, and total seconds must be less "
     "than 65000 seconds \nwhich is 18 hours.  Show me a DVD with a running time more "
-    "than this and I'll make this field a long.");
+    "than this and I'll make this field a long."));
 
 namespace {
 constexpr qint32 kLimit = 65000;
@@ -97,10 +99,10 @@ qint16 parseTime(const QString& strText) {
     try {
         return parseParts(strText);
     } catch (const Overflow&) {
-        MsgBox::show(
-            QStringLiteral("Congratulations you broke #discCode#parseTime with error: 6 Overflow\n"
-                           "Send me a tutorial on writing recursive functions and I'll make a "
-                           "more robust parser"));
+        MsgBox::show(QCoreApplication::translate(
+            "frmMain", "Congratulations you broke #discCode#parseTime with error: 6 Overflow\n"
+                       "Send me a tutorial on writing recursive functions and I'll make a "
+                       "more robust parser"));
         return -1;
     }
 }

@@ -5,6 +5,7 @@
 #include "DbError.h"
 #include "MsgBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -24,9 +25,10 @@ void clsDVD::fillDVD(qint32 lngNewID) {
     }
     m_rsDVD = runCommand(m_database.cmdDiscByID);
     if (m_rsDVD.eof()) {
-        MsgBox::show(QStringLiteral("Error: Your database seems to be corrupted, a record could not "
-                                    "be found for ID: ") +
-                     QString::number(lngNewID));
+        MsgBox::show(QCoreApplication::translate(
+                         "clsDVD", "Error: Your database seems to be corrupted, a record could not "
+                                   "be found for ID: %1")
+                         .arg(lngNewID));
         m_rsDVD.close();
         resetDVD();
         return;
@@ -42,10 +44,18 @@ void clsDVD::fillDVD(qint32 lngNewID) {
 
 void clsDVD::copyRowIntoValues() {
     const Recordset& rs = m_rsDVD;
-    auto text = [&rs](const char* column) { return rs.value(QString::fromLatin1(column)).toString(); };
-    auto number = [&rs](const char* column) { return rs.value(QString::fromLatin1(column)).toLongLong(); };
-    auto real = [&rs](const char* column) { return rs.value(QString::fromLatin1(column)).toDouble(); };
-    auto flag = [&rs](const char* column) { return rs.value(QString::fromLatin1(column)).toLongLong() != 0; };
+    auto text = [&rs](const char* column) {
+        return rs.value(QString::fromLatin1(column)).toString();
+    };
+    auto number = [&rs](const char* column) {
+        return rs.value(QString::fromLatin1(column)).toLongLong();
+    };
+    auto real = [&rs](const char* column) {
+        return rs.value(QString::fromLatin1(column)).toDouble();
+    };
+    auto flag = [&rs](const char* column) {
+        return rs.value(QString::fromLatin1(column)).toLongLong() != 0;
+    };
     DiscValues& v = m_values;
     v.lngID = qint32(number("lngID"));
     v.strTitle = text("strTitle");
@@ -118,8 +128,9 @@ QByteArray clsDVD::readImageFile(const QString& strPath) const {
     if (!file.exists())
         return QByteArray();
     if (!file.open(QIODevice::ReadOnly))
-        throw DbError(QStringLiteral("Could not read the picture file '%1': %2")
-                          .arg(strPath, file.errorString()));
+        throw DbError(
+            QCoreApplication::translate("Recordset", "Could not read the picture file '%1': %2")
+                .arg(strPath, file.errorString()));
     return file.readAll();
 }
 
@@ -131,8 +142,9 @@ void clsDVD::addDVD(const QString& strNewTitle) {
     m_database.cmdDiscByID.setParameterValue(0, -1);
     m_rsDVD = runCommand(m_database.cmdDiscByID);
     if (!m_rsDVD.eof()) {
-        MsgBox::show(QStringLiteral("Error: Your database seems to be corrupted, a record was found "
-                                    "for ID: -1 "));
+        MsgBox::show(QCoreApplication::translate(
+            "clsDVD", "Error: Your database seems to be corrupted, a record was found "
+                      "for ID: -1 "));
         m_rsDVD.close();
         return;
     }
@@ -202,8 +214,12 @@ void clsDVD::storeImage(const QString& strColumn, const QString& strPath) {
     m_rsDVD.update();
 }
 
-void clsDVD::imgFront(const QString& strPath) { storeImage(kFrontImage, strPath); }
-void clsDVD::imgBack(const QString& strPath) { storeImage(kBackImage, strPath); }
+void clsDVD::imgFront(const QString& strPath) {
+    storeImage(kFrontImage, strPath);
+}
+void clsDVD::imgBack(const QString& strPath) {
+    storeImage(kBackImage, strPath);
+}
 
 // A picture converted in memory (a PNG made a JPEG) takes the file's place.
 void clsDVD::storeCoverBytes(bool front, const QByteArray& bytes) {

@@ -3,6 +3,8 @@
 #include "MsgBox.h"
 #include "globalCode.h"
 
+#include <QCoreApplication>
+
 qint16 findItemIndex(const QVector<qint32>& ids, qint16 intCount, qint32 lngID) {
     for (qint16 k = 1; k <= intCount && k < ids.size(); ++k)
         if (ids.at(k) == lngID)
@@ -14,8 +16,9 @@ qint32 setLatestDVD(globalCode& global) {
     Recordset rs = runCommand(global.database.cmdLatestByID);
     qint32 lngResult = 0;
     if (rs.eof()) {
-        MsgBox::show(QStringLiteral("Error: Your database seems to be corrupted, no records found "
-                                    "for clsDVD.setLatestDVD"));
+        MsgBox::show(QCoreApplication::translate(
+            "clsDVD", "Error: Your database seems to be corrupted, no records found "
+                      "for clsDVD.setLatestDVD"));
     } else {
         rs.moveLast();
         lngResult = qint32(rs.value(QStringLiteral("lngID")).toLongLong());

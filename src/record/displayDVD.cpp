@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -45,8 +46,12 @@ QString dateOrEmpty(double datValue, QString (*format)(double)) {
     return datValue != 0 ? format(datValue) : QString();
 }
 
-QString yearOf(double datValue) { return yearText(datValue); }
-QString fullDate(double datValue) { return dateText(datValue); }
+QString yearOf(double datValue) {
+    return yearText(datValue);
+}
+QString fullDate(double datValue) {
+    return dateText(datValue);
+}
 
 void showGeneral(const DiscValues& v, DiscPages& p) {
     p.txtTitle->setText(v.strTitle);
@@ -120,7 +125,7 @@ void clsDVD::displayDVD(DiscPages& pages) {
     if (strTag == QLatin1String("General")) {
         showGeneral(m_values, pages);
     } else if (strTag == QLatin1String("Cover")) {
-        pages.lblCover->setText(QStringLiteral("Front Cover"));
+        pages.lblCover->setText(QCoreApplication::translate("clsDVD", "Front Cover"));
         displayCover(pages, true);
         pages.txtSummary->setPlainText(m_values.memSummary);
     } else if (strTag == QLatin1String("AudioVideo")) {
@@ -134,7 +139,8 @@ void clsDVD::displayDVD(DiscPages& pages) {
 // file left behind by older versions in a portable program folder is cleared
 // away; an installed program writes nothing beside itself.
 void clsDVD::displayCover(DiscPages& pages, bool blnFront) {
-    pages.lblCover->setText(blnFront ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
+    pages.lblCover->setText(blnFront ? QCoreApplication::translate("clsDVD", "Front Cover")
+                                     : QCoreApplication::translate("clsDVD", "Back Cover"));
     if (!pages.portableFolder.isEmpty())
         QFile::remove(QDir(pages.portableFolder).filePath(QStringLiteral("TempPic.jpg")));
     const QImage image = decodeCoverPicture(coverBytes(blnFront));

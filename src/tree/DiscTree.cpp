@@ -2,6 +2,7 @@
 
 #include "fillTree.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <utility>
@@ -13,7 +14,7 @@ DiscTree::DiscTree(QWidget* parent) : QTreeView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setModel(&m_model);
-    setAccessibleName(QStringLiteral("DVD Collection"));
+    setAccessibleName(QCoreApplication::translate("DiscTree", "DVD Collection"));
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true); // drag events reach the view through its viewport
     connect(this, &QTreeView::clicked, this, [this] {
@@ -30,7 +31,9 @@ DiscTree::DiscTree(QWidget* parent) : QTreeView(parent) {
             [this] { m_dropHighlight = nullptr; });
 }
 
-void DiscTree::setImageList(const QHash<QString, QIcon>& ilsTreeView) { m_model.setImageList(ilsTreeView); }
+void DiscTree::setImageList(const QHash<QString, QIcon>& ilsTreeView) {
+    m_model.setImageList(ilsTreeView);
+}
 
 TreeNode* DiscTree::SelectedItem() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
@@ -79,7 +82,9 @@ void DiscTree::applyExpansion() {
     }
 }
 
-TreeNode* DiscTree::HitTest(const QPoint& point) const { return DiscTreeModel::nodeAt(indexAt(point)); }
+TreeNode* DiscTree::HitTest(const QPoint& point) const {
+    return DiscTreeModel::nodeAt(indexAt(point));
+}
 
 void DiscTree::setDropHighlight(TreeNode* node) {
     m_dropHighlight = node;

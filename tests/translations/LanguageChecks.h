@@ -1,0 +1,100 @@
+#pragma once
+
+// The texts the window shows in one language, checked through the real
+// window with the translations installed as the program installs them.
+#include "DiscTree.h"
+#include "ProgramFolder.h"
+#include "Prompts.h"
+#include "ReelboxTest.h"
+#include "StartUp.h"
+#include "Translations.h"
+#include "WindowDriver.h"
+#include "frmMain.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTabBar>
+
+struct ShownTexts {
+    QString caption, fileMenu, newDVD, deleteDVD, about;        // window title and menus
+    QString newButton, titleLabel, reviewLabel, purchasedLabel; // buttons and labels
+    QStringList tabs;
+    QString firstTabTip, genreSortTip, runningTimeTip;
+    QString deleteQuestion, deleteCaption, refusedCost, cancel;
+};
+
+class LanguageChecks {
+public:
+    // Opens a program folder with one DVD, "Heat", shown in the window.
+    explicit LanguageChecks(qint32& lngID) {
+        lngID = m_folder.addDisc("Heat", {});
+        window = startProgram(m_folder.path());
+        if (!window)
+            return;
+        window->show();
+        if (QTest::qWaitForWindowExposed(window.get()))
+            WindowDriver::clickDisc(*window, lngID);
+    }
+
+    static void compareCaptions(frmMain& w, const ShownTexts& expected) {
+        using WindowDriver::control;
+        QCOMPARE(w.windowTitle().section(QStringLiteral(" : "), 0, 0), expected.caption);
+        QCOMPARE(w.menuBar()->actions().first()->text(), expected.fileMenu);
+        QCOMPARE(control<QAction>(&w, "mnuNewDVD")->text(), expected.newDVD);
+        QCOMPARE(control<QAction>(&w, "mnuDeleteDVD")->text(), expected.deleteDVD);
+        QCOMPARE(control<QAction>(&w, "mnuAbout")->text(), expected.about);
+        QCOMPARE(control<QAbstractButton>(&w, "btnNew")->text(), expected.newButton);
+        QCOMPARE(control<QLabel>(&w, "lblTitle")->text(), expected.titleLabel);
+        QCOMPARE(control<QLabel>(&w, "Label3")->text(), expected.reviewLabel);
+        QCOMPARE(control<QLabel>(&w, "Label7")->text(), expected.purchasedLabel);
+        auto* tabs = control<QTabBar>(&w, "tabMain");
+        QStringList shownTabs;
+        for (int i = 0; i < tabs->count(); ++i)
+            shownTabs << tabs->tabText(i);
+        QCOMPARE(shownTabs, expected.tabs);
+        QCOMPARE(tabs->tabToolTip(0), expected.firstTabTip);
+        QCOMPARE(control<QWidget>(&w, "optGenreSort")->toolTip(), expected.genreSortTip);
+        QCOMPARE(control<QWidget>(&w, "txtRunningTime")->toolTip(), expected.runningTimeTip);
+    }
+
+    // The delete confirmation (answered No) and the message for a cost that
+    // is not a number.
+    static void compareMessages(frmMain& w, Prompts& prompts, const ShownTexts& expected) {
+        using namespace WindowDriver;
+        prompts.answer(MsgBoxAnswer::No);
+        click(control<QWidget>(&w, "btnDelete"));
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.first().strText, expected.deleteQuestion);
+        QCOMPARE(prompts.messages.first().strCaption, expected.deleteCaption);
+        prompts.clear();
+        typeInto(control<QLineEdit>(&w, "txtCost"), QStringLiteral("abc"));
+        click(control<QWidget>(&w, "txtStudio"));
+        QCOMPARE(prompts.texts(), QStringList{expected.refusedCost});
+    }
+
+    std::unique_ptr<frmMain> window;
+
+private:
+    ProgramFolder m_folder;
+};
+
+// Runs the test class with the translations installed as main.cpp does.
+#define REELBOX_LANGUAGE_TEST_MAIN(TestClass)                                                      \
+    int main(int argc, char** argv) {                                                              \
+        const QTemporaryDir settingsFolder;                                                        \
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder.path()));                      \
+        ReelboxApplication app(argc, argv);                                                        \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        FatalError::setEndHandler([](int intStatus) { endedWithStatus() = intStatus; });           \
+        installedLanguage() = installTranslations(app);                                            \
+        TestClass test;                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+inline QString& installedLanguage() {
+    static QString language;
+    return language;
+}

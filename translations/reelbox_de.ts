@@ -1,0 +1,1380 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AccessDatabase</name>
+    <message>
+        <source>The Access database &apos;%1&apos; cannot be read: it is encrypted, protected by a password or damaged.</source>
+        <translation>Die Access-Datenbank „%1“ kann nicht gelesen werden: Sie ist verschlüsselt, durch ein Kennwort geschützt oder beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>AccessFileCheck</name>
+    <message>
+        <source>The file &apos;%1&apos; does not exist.</source>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be read: %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is empty.</source>
+        <translation>Die Datei „%1“ ist leer.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not an Access database.</source>
+        <translation>Die Datei „%1“ ist keine Access-Datenbank.</translation>
+    </message>
+    <message>
+        <source>The Access database &apos;%1&apos; is cut short (damaged or not copied whole).</source>
+        <translation>Die Access-Datenbank „%1“ ist unvollständig (beschädigt oder nicht ganz kopiert).</translation>
+    </message>
+</context>
+<context>
+    <name>AccessTableReader</name>
+    <message>
+        <source>The Access database &apos;%1&apos; has no table &apos;%2&apos;.</source>
+        <translation>Die Access-Datenbank „%1“ hat keine Tabelle „%2“.</translation>
+    </message>
+    <message>
+        <source>The value of column &apos;%1&apos; in row %2 of the table &apos;%3&apos; is too long to read (more than %4 KB).</source>
+        <translation>Der Wert der Spalte „%1“ in Zeile %2 der Tabelle „%3“ ist zu lang zum Lesen (mehr als %4 KB).</translation>
+    </message>
+</context>
+<context>
+    <name>Backup</name>
+    <message>
+        <source>Could not remove the old backups %1.</source>
+        <translation>Die alten Sicherungen %1 konnten nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Could not back up the collection. %1</source>
+        <translation>Die Sammlung konnte nicht gesichert werden. %1</translation>
+    </message>
+    <message>
+        <source>The copy is incomplete.</source>
+        <translation>Die Kopie ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder &apos;%1&apos;.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The collection could not be checked: %1</source>
+        <translation>Die Sammlung konnte nicht geprüft werden: %1</translation>
+    </message>
+    <message>
+        <source>The collection is damaged:
+%1</source>
+        <translation>Die Sammlung ist beschädigt:
+%1</translation>
+    </message>
+    <message>
+        <source>The collection kept changing while it was being copied.</source>
+        <translation>Die Sammlung hat sich während des Kopierens ständig geändert.</translation>
+    </message>
+    <message>
+        <source>The collection stayed locked by another program.</source>
+        <translation>Die Sammlung blieb durch ein anderes Programm gesperrt.</translation>
+    </message>
+    <message>
+        <source>Could not create &apos;%1&apos;: %2</source>
+        <translation>„%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write &apos;%1&apos;: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not read &apos;%1&apos;: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not name &apos;%1&apos;: %2</source>
+        <translation>„%1“ konnte nicht benannt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not rename &apos;%1&apos;: %2</source>
+        <translation>„%1“ konnte nicht umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>The backup was not restored. %1</source>
+        <translation>Die Sicherung wurde nicht wiederhergestellt. %1</translation>
+    </message>
+    <message>
+        <source>Could not read the collection.</source>
+        <translation>Die Sammlung konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Could not remove the old journal.</source>
+        <translation>Das alte Journal konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is damaged or unreadable.
+%2</source>
+        <translation>„%1“ ist beschädigt oder nicht lesbar.
+%2</translation>
+    </message>
+    <message>
+        <source>The collection is in use by another program (%1).</source>
+        <translation>Die Sammlung wird von einem anderen Programm verwendet (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>BackupCommands</name>
+    <message>
+        <source>&amp;Back Up Now</source>
+        <translation>Jetzt &amp;sichern</translation>
+    </message>
+    <message>
+        <source>&amp;Restore from Backup...</source>
+        <translation>Aus Sicherung &amp;wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Backing up the collection...</source>
+        <translation>Die Sammlung wird gesichert...</translation>
+    </message>
+    <message>
+        <source>Backing up the collection: page %1 of %2</source>
+        <translation>Die Sammlung wird gesichert: Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>The collection was backed up to
+%1</source>
+        <translation>Die Sammlung wurde gesichert nach
+%1</translation>
+    </message>
+    <message>
+        <source>Back Up Now</source>
+        <translation>Jetzt sichern</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The backup was restored.</source>
+        <translation>Die Sicherung wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The backup was restored. The collection as it was is kept as the backup
+%1</source>
+        <translation>Die Sicherung wurde wiederhergestellt. Der bisherige Stand der Sammlung bleibt als Sicherung erhalten:
+%1</translation>
+    </message>
+    <message>
+        <source>The collection has no backups yet.</source>
+        <translation>Für die Sammlung gibt es noch keine Sicherungen.</translation>
+    </message>
+    <message>
+        <source>Restore the backup taken %1? The collection as it is now is kept as a backup.</source>
+        <translation>Die Sicherung vom %1 wiederherstellen? Der jetzige Stand der Sammlung bleibt als Sicherung erhalten.</translation>
+    </message>
+    <message>
+        <source>Damaged Collection</source>
+        <translation>Beschädigte Sammlung</translation>
+    </message>
+    <message>
+        <source>None of its backups passes the check.</source>
+        <translation>Keine ihrer Sicherungen besteht die Prüfung.</translation>
+    </message>
+    <message>
+        <source>The newest backup that passes the check was taken %1. The damaged file is kept as a backup.
+
+Restore it?</source>
+        <translation>Die neueste Sicherung, die die Prüfung besteht, stammt vom %1. Die beschädigte Datei bleibt als Sicherung erhalten.
+
+Diese Sicherung wiederherstellen?</translation>
+    </message>
+</context>
+<context>
+    <name>ChosenPicture</name>
+    <message>
+        <source>The picture &quot;%1&quot; was not stored: %2.</source>
+        <translation>Das Bild „%1“ wurde nicht gespeichert: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCommands</name>
+    <message>
+        <source>Reelbox collections (*.mdb);;All files (*)</source>
+        <translation>Reelbox-Sammlungen (*.mdb);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Collection file</source>
+        <translation>Sammlungsdatei</translation>
+    </message>
+    <message>
+        <source>New &amp;Collection...</source>
+        <translation>Neue Sa&amp;mmlung...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Collection...</source>
+        <translation>Sammlung ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open Collection</source>
+        <translation>Sammlung öffnen</translation>
+    </message>
+    <message>
+        <source>New Collection</source>
+        <translation>Neue Sammlung</translation>
+    </message>
+    <message>
+        <source>New Collection.mdb</source>
+        <translation>Neue Sammlung.mdb</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionLocation</name>
+    <message>
+        <source>Could not find a data folder for your collection.</source>
+        <translation>Für Ihre Sammlung wurde kein Datenordner gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>ColumnMappingEditor</name>
+    <message>
+        <source>(skip)</source>
+        <translation>(überspringen)</translation>
+    </message>
+</context>
+<context>
+    <name>Command</name>
+    <message>
+        <source>Item cannot be found in the collection corresponding to the requested name or ordinal.</source>
+        <translation>Zum angeforderten Namen oder zur angeforderten Ordnungszahl wurde kein Element in der Auflistung gefunden.</translation>
+    </message>
+    <message>
+        <source>The connection cannot be used to perform this operation. It is either closed or invalid in this context.</source>
+        <translation>Die Verbindung kann für diesen Vorgang nicht verwendet werden. Sie ist entweder geschlossen oder in diesem Zusammenhang ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Only one collection file can be opened.</source>
+        <translation>Es kann nur eine Sammlungsdatei geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Try &quot;reelbox --help&quot;.</source>
+        <translation>Versuchen Sie „reelbox --help“.</translation>
+    </message>
+    <message>
+        <source>Reelbox, a catalogue of your DVD collection.</source>
+        <translation>Reelbox, ein Katalog Ihrer DVD-Sammlung.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zeigt die Version an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>The collection file to open instead of your own.</source>
+        <translation>Die Sammlungsdatei, die statt Ihrer eigenen geöffnet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>Could not find file &apos;%1&apos;.</source>
+        <translation>Die Datei „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The database file &apos;%1&apos; is read-only. Reelbox needs to write every change to it.</source>
+        <translation>Die Datenbankdatei „%1“ ist schreibgeschützt. Reelbox muss jede Änderung in sie schreiben.</translation>
+    </message>
+    <message>
+        <source>Could not open the database &apos;%1&apos;: %2</source>
+        <translation>Die Datenbank „%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation>Die Datenbank ist nicht geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>CoverFile</name>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>es ist kein lesbares Bild</translation>
+    </message>
+    <message>
+        <source>the picture cannot be converted to JPEG</source>
+        <translation>das Bild kann nicht in JPEG umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>The picture &apos;%1&apos; cannot be used as a cover: %2</source>
+        <translation>Das Bild „%1“ kann nicht als Cover verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>the picture is cut short</source>
+        <translation>das Bild ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the picture cannot be read</source>
+        <translation>das Bild kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>The file &apos;%1&apos; is empty.</source>
+        <translation>Die Datei „%1“ ist leer.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds binary data (NUL characters), not text.</source>
+        <translation>Die Datei „%1“ enthält Binärdaten (NUL-Zeichen), keinen Text.</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file &apos;%2&apos; has %3 fields, more than the %4 columns of the first line.</source>
+        <translation>Zeile %1 der Datei „%2“ hat %3 Felder, mehr als die %4 Spalten der ersten Zeile.</translation>
+    </message>
+    <message>
+        <source>The field starting on line %1 of the file &apos;%2&apos; is larger than 10 MB.</source>
+        <translation>Das Feld ab Zeile %1 der Datei „%2“ ist größer als 10 MB.</translation>
+    </message>
+    <message>
+        <source>The quoted field starting on line %1 of the file &apos;%2&apos; has no closing quote.</source>
+        <translation>Dem Feld in Anführungszeichen ab Zeile %1 der Datei „%2“ fehlt das schließende Anführungszeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>CutTexts</name>
+    <message>
+        <source>The spreadsheet was written, but a cell holds at most %1 characters. Texts cut to fit: %2.</source>
+        <translation>Die Tabelle wurde geschrieben, aber eine Zelle fasst höchstens %1 Zeichen. Gekürzte Texte: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <translation>„%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
+</context>
+<context>
+    <name>DVDListPrinter</name>
+    <message>
+        <source>DVD List</source>
+        <translation>DVD-Liste</translation>
+    </message>
+</context>
+<context>
+    <name>DecodedFile</name>
+    <message>
+        <source>The file &apos;%1&apos; does not exist.</source>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be read: %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is empty.</source>
+        <translation>Die Datei „%1“ ist leer.</translation>
+    </message>
+    <message>
+        <source>The encoding &apos;%1&apos; asked for &apos;%2&apos; is not known.</source>
+        <translation>Die für „%2“ gewählte Kodierung „%1“ ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not text in the encoding %2.</source>
+        <translation>Die Datei „%1“ ist kein Text in der Kodierung %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscTree</name>
+    <message>
+        <source>DVD Collection</source>
+        <translation>DVD-Sammlung</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Catalogues (*.csv *.tsv *.txt *.mdb *.accdb);;CSV and Text Files (*.csv *.tsv *.txt);;Access Databases (*.mdb *.accdb)</source>
+        <translation>Kataloge (*.csv *.tsv *.txt *.mdb *.accdb);;CSV- und Textdateien (*.csv *.tsv *.txt);;Access-Datenbanken (*.mdb *.accdb)</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Import läuft...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rows done: %1</source>
+        <translation>Verarbeitete Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Es wurde nichts importiert: %1</translation>
+    </message>
+    <message>
+        <source>The import was cancelled; nothing was imported.</source>
+        <translation>Der Import wurde abgebrochen; es wurde nichts importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportMappingDialog</name>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Each column fills the DVD field chosen for it:</source>
+        <translation>Jede Spalte füllt das für sie gewählte DVD-Feld:</translation>
+    </message>
+    <message>
+        <source>Text file</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>&amp;First line holds column names</source>
+        <translation>&amp;Erste Zeile enthält Spaltennamen</translation>
+    </message>
+    <message>
+        <source>First line holds column names</source>
+        <translation>Erste Zeile enthält Spaltennamen</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Kodierung:</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>Ta&amp;belle</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>%1 (rows: %2)</source>
+        <translation>%1 (Zeilen: %2)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Add names missing from the lists (genres, regions...)</source>
+        <translation>&amp;Fehlende Namen zu den Listen hinzufügen (Genres, Regionen...)</translation>
+    </message>
+    <message>
+        <source>Add names missing from the lists</source>
+        <translation>Fehlende Namen zu den Listen hinzufügen</translation>
+    </message>
+    <message>
+        <source>S&amp;kip DVDs already in the collection</source>
+        <translation>Bereits vorhandene DVDs ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <source>Skip DVDs already in the collection</source>
+        <translation>Bereits vorhandene DVDs überspringen</translation>
+    </message>
+    <message>
+        <source>Add DVDs already in the collection a&amp;gain</source>
+        <translation>Bereits vorhandene DVDs &amp;nochmals hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add DVDs already in the collection again</source>
+        <translation>Bereits vorhandene DVDs nochmals hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReport</name>
+    <message>
+        <source>1 DVD imported.</source>
+        <translation>1 DVD importiert.</translation>
+    </message>
+    <message>
+        <source>%1 DVDs imported.</source>
+        <translation>%1 DVDs importiert.</translation>
+    </message>
+    <message>
+        <source>Imported from: %1</source>
+        <translation>Importiert aus: %1</translation>
+    </message>
+    <message>
+        <source>1 row skipped.</source>
+        <translation>1 Zeile übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 rows skipped.</source>
+        <translation>%1 Zeilen übersprungen.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReportDialog</name>
+    <message>
+        <source>Import Report</source>
+        <translation>Importbericht</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>&amp;Save Report...</source>
+        <translation>Bericht &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>Import Report.txt</source>
+        <translation>Importbericht.txt</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as &quot;%1&quot;: %2</source>
+        <translation>Der Bericht konnte nicht als „%1“ gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWriter</name>
+    <message>
+        <source>A DVD titled &apos;%1&apos; is already in the collection.</source>
+        <translation>Eine DVD mit dem Titel „%1“ ist bereits in der Sammlung.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>A DVD needs a title.</source>
+        <translation>Eine DVD braucht einen Titel.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFileCheck</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is too large for a cover (more than %1 MB)</source>
+        <translation>die Datei ist zu groß für ein Cover (mehr als %1 MB)</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG or bitmap picture</source>
+        <translation>es ist kein JPEG- oder Bitmap-Bild</translation>
+    </message>
+    <message>
+        <source>the picture in it cannot be read (the file is cut short)</source>
+        <translation>das Bild darin kann nicht gelesen werden (die Datei ist unvollständig)</translation>
+    </message>
+    <message>
+        <source>the picture in it cannot be read</source>
+        <translation>das Bild darin kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the picture in it cannot be read (%1)</source>
+        <translation>das Bild darin kann nicht gelesen werden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Recordset</name>
+    <message>
+        <source>Could not read the picture file &apos;%1&apos;: %2</source>
+        <translation>Die Bilddatei „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.</source>
+        <translation>Entweder BOF oder EOF ist True, oder der aktuelle Datensatz wurde gelöscht. Der angeforderte Vorgang erfordert einen aktuellen Datensatz.</translation>
+    </message>
+    <message>
+        <source>Operation is not allowed when the object is closed.</source>
+        <translation>Der Vorgang ist bei geschlossenem Objekt nicht zulässig.</translation>
+    </message>
+    <message>
+        <source>Item cannot be found in the collection corresponding to the requested name or ordinal.</source>
+        <translation>Zum angeforderten Namen oder zur angeforderten Ordnungszahl wurde kein Element in der Auflistung gefunden.</translation>
+    </message>
+    <message>
+        <source>Current Recordset does not support updating.</source>
+        <translation>Das aktuelle Recordset unterstützt keine Aktualisierung.</translation>
+    </message>
+    <message>
+        <source>Insufficient key column information for updating or refreshing.</source>
+        <translation>Unzureichende Schlüsselspalteninformationen zum Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The DVD could not be deleted: another program has changed or deleted it since it was read. Row cannot be located for deletion.</source>
+        <translation>Die DVD konnte nicht gelöscht werden: Ein anderes Programm hat sie seit dem Lesen geändert oder gelöscht. Die zu löschende Zeile wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDialog</name>
+    <message>
+        <source>unreadable</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Backups of the collection, newest first:</source>
+        <translation>&amp;Sicherungen der Sammlung, neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>DVDs</source>
+        <translation>DVDs</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>&apos;%1&apos; already exists.</source>
+        <translation>„%1“ existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Could not create &apos;%1&apos;: %2</source>
+        <translation>„%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SchemaUpgrade</name>
+    <message>
+        <source>This collection was made by a newer version of Reelbox (schema %1; this version reads up to %2).</source>
+        <translation>Diese Sammlung wurde mit einer neueren Version von Reelbox erstellt (Schema %1; diese Version liest bis %2).</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetExport</name>
+    <message>
+        <source>The spreadsheet could not be started.</source>
+        <translation>Die Tabelle konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetExporter</name>
+    <message>
+        <source>Excel Workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>DVD Collection.xlsx</source>
+        <translation>DVD-Sammlung.xlsx</translation>
+    </message>
+</context>
+<context>
+    <name>SuppliedCollectionCopy</name>
+    <message>
+        <source>Could not create the folder %1 for your collection.</source>
+        <translation>Der Ordner %1 für Ihre Sammlung konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Could not read the supplied collection %1: %2</source>
+        <translation>Die mitgelieferte Sammlung %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not create your collection %1: %2</source>
+        <translation>Ihre Sammlung %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TreeTextExporter</name>
+    <message>
+        <source>Text Only (*.txt)</source>
+        <translation>Nur Text (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>ValueConversion</name>
+    <message>
+        <source>A DVD needs a title.</source>
+        <translation>Eine DVD braucht einen Titel.</translation>
+    </message>
+    <message>
+        <source>The title is longer than %1 characters.</source>
+        <translation>Der Titel ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The id %1 is not in the table %2.</source>
+        <translation>Die ID %1 steht nicht in der Tabelle %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not in the list %2.</source>
+        <translation>„%1“ steht nicht in der Liste %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a review of 0 to 5 stars.</source>
+        <translation>„%1“ ist keine Bewertung von 0 bis 5 Sternen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date or a year.</source>
+        <translation>„%1“ ist kein Datum und keine Jahreszahl.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an amount of money.</source>
+        <translation>„%1“ ist kein Geldbetrag.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an aspect ratio.</source>
+        <translation>„%1“ ist kein Seitenverhältnis.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a running time (minutes, h:mm or h:mm:ss).</source>
+        <translation>„%1“ ist keine Laufzeit (Minuten, h:mm oder h:mm:ss).</translation>
+    </message>
+    <message>
+        <source>The running time &apos;%1&apos; is longer than the longest that can be stored (9:06:07).</source>
+        <translation>Die Laufzeit „%1“ ist länger als die längste speicherbare (9:06:07).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither NTSC nor PAL.</source>
+        <translation>„%1“ ist weder NTSC noch PAL.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not yes or no.</source>
+        <translation>„%1“ ist weder Ja noch Nein.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a disc format (Dual Layer, Dual-Sided or Flipper).</source>
+        <translation>„%1“ ist kein Discformat (Zwei Schichten, Zweiseitig oder Wendedisc).</translation>
+    </message>
+    <message>
+        <source>The value holds no JPEG, bitmap or PNG picture.</source>
+        <translation>Der Wert enthält kein JPEG-, Bitmap- oder PNG-Bild.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an id.</source>
+        <translation>„%1“ ist keine ID.</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>%1 picture, %2 bytes</source>
+        <translation>%1-Bild, %2 Bytes</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Dual Layer</source>
+        <translation>Zwei Schichten</translation>
+    </message>
+    <message>
+        <source>Dual-Sided</source>
+        <translation>Zweiseitig</translation>
+    </message>
+    <message>
+        <source>Flipper</source>
+        <translation>Wendedisc</translation>
+    </message>
+</context>
+<context>
+    <name>clsDVD</name>
+    <message>
+        <source>Front Cover</source>
+        <translation>Vorderseite</translation>
+    </message>
+    <message>
+        <source>Back Cover</source>
+        <translation>Rückseite</translation>
+    </message>
+    <message>
+        <source>Error: Your database seems to be corrupted, a record could not be found for ID: %1</source>
+        <translation>Fehler: Ihre Datenbank scheint beschädigt zu sein, für die ID %1 wurde kein Datensatz gefunden</translation>
+    </message>
+    <message>
+        <source>Error: Your database seems to be corrupted, a record was found for ID: -1 </source>
+        <translation>Fehler: Ihre Datenbank scheint beschädigt zu sein, für die ID -1 wurde ein Datensatz gefunden </translation>
+    </message>
+    <message>
+        <source>Error: Your database seems to be corrupted, no records found for clsDVD.setLatestDVD</source>
+        <translation>Fehler: Ihre Datenbank scheint beschädigt zu sein, für clsDVD.setLatestDVD wurden keine Datensätze gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Reelbox is a database for your DVD collection. It is easy to use, shows no advertisements and is free for anyone to use. Ideas and reports are welcome: please write to its author.</source>
+        <translation>Reelbox ist eine Datenbank für Ihre DVD-Sammlung. Sie ist einfach zu bedienen, zeigt keine Werbung und darf von jedem kostenlos genutzt werden. Ideen und Fehlerberichte sind willkommen: Schreiben Sie bitte dem Autor.</translation>
+    </message>
+    <message>
+        <source>Written by the Reelbox developers.</source>
+        <translation>Geschrieben von den Reelbox-Entwicklern.</translation>
+    </message>
+    <message>
+        <source>Warning: You can only use this program if you agree not to hold me (or anyone I know or anyone they know) responsible if it crashes your computer (or affects it in some other way), steals your dog, shaves your cat, or takes all of your blue smarties.</source>
+        <translation>Warnung: Sie dürfen dieses Programm nur benutzen, wenn Sie mich (oder irgendjemanden, den ich kenne, oder irgendjemanden, den diese kennen) nicht dafür verantwortlich machen, wenn es Ihren Computer abstürzen lässt (oder ihn auf andere Weise beeinträchtigt), Ihren Hund stiehlt, Ihre Katze rasiert oder Ihnen alle blauen Smarties wegnimmt.</translation>
+    </message>
+    <message>
+        <source>Thanks to everyone who tried the early versions of Reelbox and sent in their ideas and reports.</source>
+        <translation>Dank an alle, die die frühen Versionen von Reelbox ausprobiert und ihre Ideen und Berichte eingesandt haben.</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminformationen...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Collection: %1</source>
+        <translation>Sammlung: %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.bmp *.png *.gif *.tif *.tiff *.webp);;JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg);;Bitmap Files (*.bmp) (*.bmp);;PNG (*.png);;GIF (*.gif);;TIFF (*.tif, *.tiff) (*.tif *.tiff);;WebP (*.webp)</source>
+        <translation>Bilder (*.jpg *.jpeg *.bmp *.png *.gif *.tif *.tiff *.webp);;JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg);;Bitmap-Dateien (*.bmp) (*.bmp);;PNG (*.png);;GIF (*.gif);;TIFF (*.tif, *.tiff) (*.tif *.tiff);;WebP (*.webp)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Nach Excel exportieren</translation>
+    </message>
+    <message>
+        <source>Cannot add, DVD Title must have less than 150 characters</source>
+        <translation>Hinzufügen nicht möglich, der DVD-Titel muss weniger als 150 Zeichen haben</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to add this DVD?</source>
+        <translation>Sind Sie sicher, dass Sie diese DVD hinzufügen möchten?</translation>
+    </message>
+    <message>
+        <source>Confirm Add DVD</source>
+        <translation>DVD hinzufügen bestätigen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this DVD?</source>
+        <translation>Sind Sie sicher, dass Sie diese DVD löschen möchten?</translation>
+    </message>
+    <message>
+        <source>Deletion Warning</source>
+        <translation>Löschwarnung</translation>
+    </message>
+    <message>
+        <source>DVD Title must have 1 or more characters</source>
+        <translation>Der DVD-Titel muss mindestens 1 Zeichen haben</translation>
+    </message>
+    <message>
+        <source>Cannot update, DVD Title must have more than 1 character and less than 150 characters</source>
+        <translation>Aktualisieren nicht möglich, der DVD-Titel muss mehr als 1 und weniger als 150 Zeichen haben</translation>
+    </message>
+    <message>
+        <source>Cost must be a number</source>
+        <translation>Der Preis muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>Date purchased must be a date</source>
+        <translation>Das Kaufdatum muss ein Datum sein</translation>
+    </message>
+    <message>
+        <source>Movie year must be a year</source>
+        <translation>Das Filmjahr muss eine Jahreszahl sein</translation>
+    </message>
+    <message>
+        <source>DVD release must be a year</source>
+        <translation>Die DVD-Veröffentlichung muss eine Jahreszahl sein</translation>
+    </message>
+    <message>
+        <source>Ratio must be a number</source>
+        <translation>Das Seitenverhältnis muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>Audio / Video</source>
+        <translation>Audio / Video</translation>
+    </message>
+    <message>
+        <source>Video Formats</source>
+        <translation>Videoformate</translation>
+    </message>
+    <message>
+        <source>Widescreen</source>
+        <translation>Breitbild</translation>
+    </message>
+    <message>
+        <source>Full Frame</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Pan &amp; Scan</source>
+        <translation>Pan &amp;&amp; Scan</translation>
+    </message>
+    <message>
+        <source>16 x 9 Enhanced</source>
+        <translation>16:9-optimiert</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Subtitles: %1</source>
+        <translation>Untertitel: %1</translation>
+    </message>
+    <message>
+        <source>Audio Formats</source>
+        <translation>Audioformate</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Dolby Surround</source>
+        <translation>Dolby Surround</translation>
+    </message>
+    <message>
+        <source>Dolby Pro-Logic</source>
+        <translation>Dolby Pro-Logic</translation>
+    </message>
+    <message>
+        <source>Dolby Digital 5.1 (AC-3)</source>
+        <translation>Dolby Digital 5.1 (AC-3)</translation>
+    </message>
+    <message>
+        <source>Dolby Digital Surround EX</source>
+        <translation>Dolby Digital Surround EX</translation>
+    </message>
+    <message>
+        <source>Sony SDDS</source>
+        <translation>Sony SDDS</translation>
+    </message>
+    <message>
+        <source>Audio: Other</source>
+        <translation>Audio: Andere</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Ausstattung</translation>
+    </message>
+    <message>
+        <source>Disc Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Scene Access</source>
+        <translation>Szenenauswahl</translation>
+    </message>
+    <message>
+        <source>Animated Menus</source>
+        <translation>Animierte Menüs</translation>
+    </message>
+    <message>
+        <source>&quot;Making Of&quot; Documentary</source>
+        <translation>„Making of“-Dokumentation</translation>
+    </message>
+    <message>
+        <source>Commentary</source>
+        <translation>Audiokommentar</translation>
+    </message>
+    <message>
+        <source>Deleted Scenes</source>
+        <translation>Entfallene Szenen</translation>
+    </message>
+    <message>
+        <source>Theatrical Trailer</source>
+        <translation>Kinotrailer</translation>
+    </message>
+    <message>
+        <source>Star Bios</source>
+        <translation>Biografien</translation>
+    </message>
+    <message>
+        <source>DVD-ROM Content</source>
+        <translation>DVD-ROM-Inhalte</translation>
+    </message>
+    <message>
+        <source>Disc Format</source>
+        <translation>Discformat</translation>
+    </message>
+    <message>
+        <source>Dual Layer</source>
+        <translation>Zwei Schichten</translation>
+    </message>
+    <message>
+        <source>Dual-Sided</source>
+        <translation>Zweiseitig</translation>
+    </message>
+    <message>
+        <source>Flipper</source>
+        <translation>Wendedisc</translation>
+    </message>
+    <message>
+        <source>DVD Covers and Summary</source>
+        <translation>DVD-Cover und Inhalt</translation>
+    </message>
+    <message>
+        <source>Cover picture</source>
+        <translation>Coverbild</translation>
+    </message>
+    <message>
+        <source>Front/Back</source>
+        <translation>Vorne/Hinten</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <source>DVD Summary</source>
+        <translation>Inhaltsangabe</translation>
+    </message>
+    <message>
+        <source>Star %1</source>
+        <translation>Stern %1</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Add DVD</source>
+        <translation>DVD hinzufügen</translation>
+    </message>
+    <message>
+        <source>Click to add this DVD</source>
+        <translation>Klicken, um diese DVD hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>User Review</source>
+        <translation>Benutzerbewertung</translation>
+    </message>
+    <message>
+        <source>Movie Year</source>
+        <translation>Filmjahr</translation>
+    </message>
+    <message>
+        <source>DVD Release</source>
+        <translation>DVD-Veröffentlichung</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Altersfreigabe</translation>
+    </message>
+    <message>
+        <source>Case Type</source>
+        <translation>Hüllentyp</translation>
+    </message>
+    <message>
+        <source>Current Location</source>
+        <translation>Aktueller Standort</translation>
+    </message>
+    <message>
+        <source>Location Purchased</source>
+        <translation>Gekauft bei</translation>
+    </message>
+    <message>
+        <source>Date Purchased</source>
+        <translation>Kaufdatum</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Director</source>
+        <translation>Regie</translation>
+    </message>
+    <message>
+        <source>Running Time</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Should be of the form hh:mm:ss, anything else will be rejected</source>
+        <translation>Muss die Form hh:mm:ss haben, alles andere wird abgelehnt</translation>
+    </message>
+    <message>
+        <source>Sort: %1</source>
+        <translation>Sortierung: %1</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortierung</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Click to view an unsorted DVD list</source>
+        <translation>Klicken, um eine unsortierte DVD-Liste anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Click to see a list sorted by genre</source>
+        <translation>Klicken, um eine nach Genre sortierte Liste anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Click to view a list sorted by region</source>
+        <translation>Klicken, um eine nach Region sortierte Liste anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Click to see a list by rating</source>
+        <translation>Klicken, um eine Liste nach Altersfreigabe anzuzeigen</translation>
+    </message>
+    <message>
+        <source>New DVD</source>
+        <translation>Neue DVD</translation>
+    </message>
+    <message>
+        <source>Delete DVD</source>
+        <translation>DVD löschen</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Click to see the general properties of this DVD</source>
+        <translation>Klicken, um die allgemeinen Eigenschaften dieser DVD anzuzeigen</translation>
+    </message>
+    <message>
+        <source>DVD Cover and Summary</source>
+        <translation>DVD-Cover und Inhalt</translation>
+    </message>
+    <message>
+        <source>Click to see an image of the cover of this DVD or to store a summary with this DVD</source>
+        <translation>Klicken, um ein Bild des Covers dieser DVD anzuzeigen oder eine Inhaltsangabe zu dieser DVD zu speichern</translation>
+    </message>
+    <message>
+        <source>Click to see the Audio and Video properties of this DVD</source>
+        <translation>Klicken, um die Audio- und Videoeigenschaften dieser DVD anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Click to see the features of this DVD and see the disc type</source>
+        <translation>Klicken, um die Ausstattung und den Disctyp dieser DVD anzuzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New DVD</source>
+        <translation>&amp;Neue DVD</translation>
+    </message>
+    <message>
+        <source>&amp;Export to Excel</source>
+        <translation>Nach &amp;Excel exportieren</translation>
+    </message>
+    <message>
+        <source>Export to &amp;File</source>
+        <translation>In Da&amp;tei exportieren</translation>
+    </message>
+    <message>
+        <source>Print DVD List</source>
+        <translation>DVD-Liste drucken</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Reelbox - Your Handy Film Shelf</source>
+        <translation>Reelbox - Ihr praktisches Filmregal</translation>
+    </message>
+    <message>
+        <source>Running time must be of form hh, hh:mm, or hh:mm:ss, and total seconds must be less than 65000 seconds 
+which is 18 hours.  Show me a DVD with a running time more than this and I&apos;ll make this field a long.</source>
+        <translation>Die Laufzeit muss die Form hh, hh:mm oder hh:mm:ss haben, und die Gesamtzahl der Sekunden muss unter 65000 Sekunden liegen,
+also unter 18 Stunden. Zeigen Sie mir eine DVD mit einer längeren Laufzeit, und ich mache aus diesem Feld ein Long.</translation>
+    </message>
+    <message>
+        <source>Congratulations you broke #discCode#parseTime with error: 6 Overflow
+Send me a tutorial on writing recursive functions and I&apos;ll make a more robust parser</source>
+        <translation>Glückwunsch, Sie haben #discCode#parseTime mit Fehler 6 (Überlauf) zum Absturz gebracht
+Schicken Sie mir eine Anleitung zu rekursiven Funktionen, und ich schreibe einen robusteren Parser</translation>
+    </message>
+</context>
+</TS>
