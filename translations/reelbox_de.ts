@@ -627,6 +627,28 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>OldCollectionConversion</name>
+    <message>
+        <source>The collection could not be converted: %1</source>
+        <translation>Die Sammlung konnte nicht umgewandelt werden: %1</translation>
+    </message>
+    <message>
+        <source>The collection could not be converted: &apos;%1&apos; already exists.</source>
+        <translation>Die Sammlung konnte nicht umgewandelt werden: „%1“ ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>The collection could not be converted: &apos;%1&apos; could not be renamed.</source>
+        <translation>Die Sammlung konnte nicht umgewandelt werden: „%1“ konnte nicht umbenannt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OldCollectionStartUp</name>
+    <message>
+        <source>This collection is in the older Access format. Convert it to the current format? The original file is kept as &quot;%1&quot;.</source>
+        <translation>Diese Sammlung liegt im älteren Access-Format vor. Soll sie in das aktuelle Format umgewandelt werden? Die ursprüngliche Datei wird als „%1“ aufbewahrt.</translation>
+    </message>
+</context>
+<context>
     <name>PictureFileCheck</name>
     <message>
         <source>the file does not exist</source>

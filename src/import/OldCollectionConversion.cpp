@@ -5,15 +5,16 @@
 #include "OlePicture.h"
 #include "Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
 
 namespace {
-QString tr(const char* text) {
-    return QCoreApplication::translate("OldCollectionConversion", text);
-}
+struct OldCollectionConversionText {
+    Q_DECLARE_TR_FUNCTIONS(OldCollectionConversion)
+};
 
 // A NOT NULL column with a default takes its default for a NULL of the old file.
 QString placeholderOf(Connection& connection, const QString& column, int position) {
@@ -123,27 +124,27 @@ QString writeConvertedCollection(OldCollectionReader& reader, const QString& tar
         return QString();
     QFile::remove(target);
     QFile::remove(target + QStringLiteral("-journal"));
-    return tr("The collection could not be converted: %1").arg(problem);
+    return OldCollectionConversionText::tr("The collection could not be converted: %1").arg(problem);
 }
 
 QString convertOldCollection(OldCollectionReader& reader, const QString& collectionFile) {
     const QString temporary = collectionFile + QStringLiteral(".converting");
     const QString kept = keptAccessFileName(collectionFile);
     if (QFileInfo::exists(kept))
-        return tr("The collection could not be converted: '%1' already exists.").arg(kept);
+        return OldCollectionConversionText::tr("The collection could not be converted: '%1' already exists.").arg(kept);
     QFile::remove(temporary);
     const QString problem = writeConvertedCollection(reader, temporary);
     if (!problem.isEmpty())
         return problem;
     if (!QFile::rename(collectionFile, kept)) {
         QFile::remove(temporary);
-        return tr("The collection could not be converted: '%1' could not be renamed.")
+        return OldCollectionConversionText::tr("The collection could not be converted: '%1' could not be renamed.")
             .arg(collectionFile);
     }
     if (!QFile::rename(temporary, collectionFile)) {
         QFile::remove(temporary);
         QFile::rename(kept, collectionFile);
-        return tr("The collection could not be converted: '%1' could not be renamed.")
+        return OldCollectionConversionText::tr("The collection could not be converted: '%1' could not be renamed.")
             .arg(temporary);
     }
     return QString();

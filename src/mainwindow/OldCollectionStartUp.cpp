@@ -13,9 +13,9 @@ OldCollectionOpener& opener() {
     return current;
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("OldCollectionStartUp", text);
-}
+struct OldCollectionStartUpText {
+    Q_DECLARE_TR_FUNCTIONS(OldCollectionStartUp)
+};
 } // namespace
 
 void setOldCollectionOpener(OldCollectionOpener newOpener) {
@@ -31,7 +31,7 @@ OldCollectionOutcome offerOldCollectionConversion(const QString& collectionFile)
     if (!reader)
         return OldCollectionOutcome::NotOld;
     const QString question =
-        tr("This collection is in the older Access format. Convert it to the current format? "
+        OldCollectionStartUpText::tr("This collection is in the older Access format. Convert it to the current format? "
            "The original file is kept as \"%1\".")
             .arg(QFileInfo(keptAccessFileName(collectionFile)).fileName());
     if (MsgBox::show(question, MsgBox::strProgramTitle, MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
