@@ -4,6 +4,7 @@
 #include "ControlStates.h"
 #include "DiscTree.h"
 #include "FatalError.h"
+#include "UndoHistory.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
@@ -55,6 +56,7 @@ void frmMain::loadCollection(const CollectionLocation& location) {
 }
 
 void frmMain::collectionOpened() {
+    UndoHistory::of(*this).collectionOpened();
     m_collectionCommands->showOpenCollection(m_global.location.databaseFile);
     if (m_frmAbout)
         m_frmAbout->setCollectionFile(m_global.location.databaseFile);

@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 #include "FocusValidator.h"
 #include "MsgBox.h"
+#include "UndoHistory.h"
 #include "frmMain.h"
 
 #include <QCoreApplication>
@@ -58,12 +59,14 @@ void frmMain::btnLoadPicture_Click() {
     }
     clsDVD& dvd = *m_global.objCurrentDVD;
     const bool blnFront = strSide == frontCoverText();
+    UndoHistory::of(*this).pictureAboutToChange(dvd.lngID(), blnFront);
     if (!picture.converted.isEmpty())
         dvd.storeCoverBytes(blnFront, picture.converted);
     else if (blnFront)
         dvd.imgFront(strPath);
     else
         dvd.imgBack(strPath);
+    UndoHistory::of(*this).pictureChanged();
     dvd.displayCover(m_c.pages, blnFront);
 }
 

@@ -2,6 +2,7 @@
 #include "ControlStates.h"
 #include "DiscTree.h"
 #include "MsgBox.h"
+#include "UndoHistory.h"
 #include "discCode.h"
 #include "fillTree.h"
 #include "frmMain.h"
@@ -36,6 +37,7 @@ void frmMain::btnAddDVD_Click() {
     m_global.objCurrentDVD->addDVD(strTitle);
     const QString strWord = sortWord();
     const qint32 lngNewest = setLatestDVD(m_global);
+    UndoHistory::of(*this).recordAdd(lngNewest, strTitle);
     if (addDVDNode(*m_c.treDiscs, m_global.database, strWord, categoryListFor(strWord), lngNewest))
         reopenDVD(lngNewest);
     else
@@ -53,6 +55,7 @@ void frmMain::deleteDVD_Click() {
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
     const qint32 lngDeleted = m_global.objCurrentDVD->lngID();
+    UndoHistory::of(*this).recordDelete(lngDeleted, m_global.objCurrentDVD->strTitle());
     m_global.objCurrentDVD->deleteDVD();
     setWindowTitle(caption());
     if (!removeDVDNode(*m_c.treDiscs, m_global.database, sortWord(), lngDeleted))

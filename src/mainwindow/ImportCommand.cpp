@@ -9,6 +9,7 @@
 #include "ImportWriter.h"
 #include "MsgBox.h"
 #include "SourceLookupNames.h"
+#include "UndoHistory.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -87,6 +88,7 @@ ImportResult ImportCommand::write(frmMain& window, const ImportSourceSettings& s
     }
     ConvertedRows rows(source, mapping, context);
     ImportWriter writer(window.global().database.dbConnection, rows, options);
+    const qint32 lastIdBefore = UndoHistory::of(window).lastDiscId();
     if (!writer.start())
         return writer.result();
     QProgressDialog progress(tr("Importing..."), tr("Cancel"), 0, 0, &window);
@@ -101,6 +103,8 @@ ImportResult ImportCommand::write(frmMain& window, const ImportSourceSettings& s
         if (progress.wasCanceled())
             writer.cancel();
     }
+    if (writer.result().outcome == ImportResult::Outcome::Imported && writer.result().imported > 0)
+        UndoHistory::of(window).recordImport(lastIdBefore);
     return writer.result();
 }
 

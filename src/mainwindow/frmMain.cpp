@@ -7,6 +7,7 @@
 #include "Icons.h"
 #include "ImportCommand.h"
 #include "PageBuilders.h"
+#include "UndoHistory.h"
 #include "WindowSettings.h"
 #include "fillTree.h"
 
@@ -102,6 +103,7 @@ void frmMain::buildMenus() {
     m_c.mnuPrintDVDList = m_c.named(file->addAction(tr("Print DVD List")), "mnuPrintDVDList");
     buildBackupCommands();
     m_collectionCommands = new CollectionCommands(*this, file);
+    UndoHistory::addMenu(*this);
     m_c.mnuAbout = m_c.named(menuBar()->addAction(tr("&About")), "mnuAbout");
 }
 

@@ -50,6 +50,7 @@ protected:
 
 private:
     friend class ImportCommand;
+    friend class UndoHistory;
     void buildWindow();
     void layOutWindow(QWidget* central, QWidget* pageArea);
     void buildMenus();

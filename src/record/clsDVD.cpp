@@ -16,9 +16,12 @@ void clsDVD::writeThrough(T& held, const T& value, const QString& strColumn, Gua
         return;
     if (guard == Guard::SkipWhenUnchanged && held == value)
         return;
+    const T before = held;
     held = value;
     m_rsDVD.collect(strColumn, QVariant::fromValue(value));
     m_rsDVD.update();
+    if (m_writeListener)
+        m_writeListener(m_values.lngID, strColumn, QVariant::fromValue(before), QVariant::fromValue(value));
 }
 
 void clsDVD::setBytDiscFormat(quint8 v) {

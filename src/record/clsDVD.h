@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
+#include <functional>
 
 class CollectionDatabase;
 struct DiscPages;
@@ -103,6 +105,10 @@ public:
     void setIntRunningTime(qint16 value);
     void setMemSummary(const QString& value);
 
+    // Told of each property written, with the column and its values before and after.
+    using WriteListener = std::function<void(qint32, const QString&, const QVariant&, const QVariant&)>;
+    void setWriteListener(WriteListener listener) { m_writeListener = std::move(listener); }
+
     static quint8 blnToCheckValue(bool blnValue) { return blnValue ? 1 : 0; }
 
 private:
@@ -118,4 +124,5 @@ private:
     QString m_strCoversFolder;
     DiscValues m_values;
     Recordset m_rsDVD;
+    WriteListener m_writeListener;
 };

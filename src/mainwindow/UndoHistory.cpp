@@ -1,0 +1,231 @@
+#include "UndoHistory.h"
+
+#include "ControlStates.h"
+#include "DiscTree.h"
+#include "FocusValidator.h"
+#include "MsgBox.h"
+#include "TextUndoFirst.h"
+#include "UndoCaptions.h"
+#include "UndoStore.h"
+#include "frmMain.h"
+#include "moveNodeToCategory.h"
+#include "updateDVDNode.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QUndoStack>
+#include <sqlite3.h>
+
+namespace {
+// Steps kept; pictures and whole rows are on disk, so a step holds little memory.
+constexpr int kUndoLimit = 1000;
+const QString kTitleColumn = QStringLiteral("strTitle");
+
+// A DVD's title as a message names it.
+QString quoted(const QString& title) { return QStringLiteral("\"%1\"").arg(title); }
+// A title in a menu text: an ampersand shows as itself, not as an access key.
+QString menuTitle(const QString& title) {
+    return QString(title).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+} // namespace
+
+UndoHistory::UndoHistory(frmMain& window)
+    : QObject(&window), m_window(window), m_stack(new QUndoStack(this)) {
+    setObjectName(QStringLiteral("undoHistory"));
+    m_stack->setUndoLimit(kUndoLimit);
+}
+
+UndoHistory::~UndoHistory() = default;
+
+void UndoHistory::addMenu(frmMain& window) {
+    auto* history = new UndoHistory(window);
+    QMenu* edit = window.menuBar()->addMenu(tr("&Edit"));
+    edit->menuAction()->setObjectName(QStringLiteral("mnuEdit"));
+    history->buildMenu(edit);
+    TextUndoFirst::install(window);
+}
+
+void UndoHistory::buildMenu(QMenu* edit) {
+    QAction* undo = m_stack->createUndoAction(edit, tr("&Undo"));
+    QAction* redo = m_stack->createRedoAction(edit, tr("&Redo"));
+    undo->setObjectName(QStringLiteral("mnuUndo"));
+    redo->setObjectName(QStringLiteral("mnuRedo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
+        if (!redoKeys.contains(key))
+            redoKeys << key;
+    redo->setShortcuts(redoKeys);
+    // The history applies a step before the stack moves, so a refused step stays.
+    undo->disconnect(m_stack);
+    redo->disconnect(m_stack);
+    connect(undo, &QAction::triggered, this, &UndoHistory::undo);
+    connect(redo, &QAction::triggered, this, &UndoHistory::redo);
+    edit->addAction(undo);
+    edit->addAction(redo);
+}
+
+UndoHistory& UndoHistory::of(frmMain& window) {
+    return *window.findChild<UndoHistory*>(QStringLiteral("undoHistory"), Qt::FindDirectChildrenOnly);
+}
+
+void UndoHistory::collectionOpened() {
+    m_stack->clear();
+    globalCode& global = m_window.global();
+    m_store = std::make_unique<UndoStore>(global.database.dbConnection);
+    global.objCurrentDVD->setWriteListener(
+        [this](qint32 id, const QString& column, const QVariant& before, const QVariant& after) {
+            fieldWritten(id, column, before, after);
+        });
+}
+
+QString UndoHistory::openTitle() const { return m_window.m_global.objCurrentDVD->strTitle(); }
+
+void UndoHistory::fieldWritten(qint32 id, const QString& column, const QVariant& before,
+                               const QVariant& after) {
+    if (id <= 0 || before == after)
+        return;
+    const QString text = tr("%1 change").arg(fieldCaption(m_window.controls(), column));
+    m_stack->push(new ValueStep(text, id, quoted(openTitle()), column, before, after));
+}
+
+void UndoHistory::recordAdd(qint32 id, const QString& title) {
+    RowsStep::Rows rows{id, id, m_store->keepRows(id, id), 1, true};
+    m_stack->push(new RowsStep(tr("Add \"%1\"").arg(menuTitle(title)), quoted(title), rows));
+}
+
+void UndoHistory::recordDelete(qint32 id, const QString& title) {
+    RowsStep::Rows rows{id, id, m_store->keepRows(id, id), 1, false};
+    m_stack->push(new RowsStep(tr("Delete \"%1\"").arg(menuTitle(title)), quoted(title), rows));
+}
+
+void UndoHistory::pictureAboutToChange(qint32 id, bool front) {
+    m_pictureId = id;
+    m_pictureColumn = front ? QStringLiteral("binFrontImage") : QStringLiteral("binBackImage");
+    m_pictureBeforeKey = m_store->keepColumn(id, m_pictureColumn);
+}
+
+void UndoHistory::pictureChanged() {
+    const qint64 afterKey = m_store->keepColumn(m_pictureId, m_pictureColumn);
+    m_stack->push(new PictureStep(tr("Load Picture"), m_pictureId, quoted(openTitle()), m_pictureColumn,
+                                  m_pictureBeforeKey, afterKey));
+}
+
+qint32 UndoHistory::lastDiscId() {
+    Connection& connection = m_window.m_global.database.dbConnection;
+    sqlite3_stmt* stmt = connection.cachedStatement(QStringLiteral("SELECT max(lngID) FROM Discs"));
+    const StatementReset reset(stmt);
+    if (sqlite3_step(stmt) != SQLITE_ROW)
+        connection.fail();
+    return qint32(sqlite3_column_int64(stmt, 0));
+}
+
+void UndoHistory::recordImport(qint32 lastIdBefore) {
+    const qint32 first = lastIdBefore + 1;
+    const qint32 last = lastDiscId();
+    if (last < first)
+        return;
+    RowsStep::Rows rows{first, last, m_store->keepRows(first, last),
+                        m_store->rowsPresent(first, last), true};
+    m_stack->push(new RowsStep(tr("Import"), tr("The imported DVDs"), rows));
+}
+
+// The pending edit's check runs first; then the open DVD is closed, so its
+// record holds nothing the step's write could make stale, and opened again.
+void UndoHistory::step(UndoStep::Direction direction) {
+    if (!m_window.focusValidator().validateFocusedEditor())
+        return;
+    const bool back = direction == UndoStep::Direction::Back;
+    if (back ? !m_stack->canUndo() : !m_stack->canRedo())
+        return;
+    auto* step = const_cast<UndoStep*>(
+        static_cast<const UndoStep*>(m_stack->command(m_stack->index() - (back ? 1 : 0))));
+    clsDVD& dvd = *m_window.m_global.objCurrentDVD;
+    m_openBefore = dvd.isOpen() ? dvd.lngID() : 0;
+    dvd.closeDVD();
+    if (!step->apply(*m_store, direction)) {
+        refuse(*step, direction);
+        return;
+    }
+    if (back)
+        m_stack->undo();
+    else
+        m_stack->redo();
+    step->show(*this, direction);
+}
+
+void UndoHistory::refuse(const UndoStep& step, UndoStep::Direction direction) {
+    MsgBox::show(direction == UndoStep::Direction::Back
+                     ? tr("%1 was changed by another program since; this step cannot be undone.")
+                           .arg(step.title())
+                     : tr("%1 was changed by another program since; this step cannot be redone.")
+                           .arg(step.title()));
+    reopenIfPresent(m_openBefore);
+}
+
+void UndoHistory::reopenIfPresent(qint32 id) {
+    if (id > 0 && m_store->rowsPresent(id, id) == 1)
+        showDisc(id);
+}
+
+void UndoHistory::showDisc(qint32 id) {
+    frmMainControls& c = m_window.controls();
+    c.btnAddDVD->hide();
+    m_window.reopenDVD(id);
+    if (m_window.m_global.objCurrentDVD->isOpen())
+        m_window.setWindowTitle(frmMain::caption() + QStringLiteral(" : ") + openTitle());
+}
+
+void UndoHistory::showValueChange(qint32 id, const QString& column) {
+    showDisc(id);
+    frmMainControls& c = m_window.controls();
+    if (column == kTitleColumn) {
+        if (TreeNode* node = c.treDiscs->Nodes().Find(kDVDNodePrefix + QString::number(id)))
+            c.treDiscs->Nodes().setText(node, openTitle());
+        return;
+    }
+    const QString word = m_window.sortWord();
+    if (word.isEmpty() || column != QStringLiteral("lng") + word)
+        return;
+    const LookupBinding& list = m_window.lookup(QStringLiteral("cbo") + word);
+    const int item = list.combo->currentIndex();
+    if (item >= 0)
+        moveNodeToCategory(*c.treDiscs, word, word, id, list.combo->itemText(item));
+    else
+        m_window.fillTree(word, id);
+}
+
+void UndoHistory::showRowsRemoved(qint32 first, qint32 last) {
+    frmMainControls& c = m_window.controls();
+    const QString word = m_window.sortWord();
+    const bool one = first == last;
+    if (!one || !removeDVDNode(*c.treDiscs, m_window.m_global.database, word, first))
+        m_window.fillTree(word, 0);
+    if (m_openBefore > 0 && (m_openBefore < first || m_openBefore > last)) {
+        showDisc(m_openBefore);
+        return;
+    }
+    m_window.m_global.intEditMode = 0;
+    clearFields(c);
+    setBrowseState(c);
+    c.btnAddDVD->hide();
+    m_window.setWindowTitle(frmMain::caption());
+}
+
+void UndoHistory::showRowsInserted(qint32 first, qint32 last) {
+    frmMainControls& c = m_window.controls();
+    const QString word = m_window.sortWord();
+    if (first == last) {
+        if (!addDVDNode(*c.treDiscs, m_window.m_global.database, word, m_window.categoryListFor(word),
+                        first))
+            m_window.fillTree(word, 0);
+        showDisc(first);
+        return;
+    }
+    m_window.fillTree(word, 0);
+    if (m_openBefore > 0)
+        showDisc(m_openBefore);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "UndoSteps.h"
+
+#include <QObject>
+#include <memory>
+
+class QMenu;
+class QUndoStack;
+class UndoStore;
+class frmMain;
+
+// The window's undo history: every change the user makes is pushed here as
+// a step, Edit > Undo and Redo apply them, writing through to the file.
+// Kept for the run of one open collection; another collection or a restore
+// starts it empty.
+class UndoHistory : public QObject {
+    Q_OBJECT
+public:
+    // Makes the window's history and its Edit menu (mnuEdit: mnuUndo, mnuRedo).
+    static void addMenu(frmMain& window);
+    static UndoHistory& of(frmMain& window);
+    ~UndoHistory() override;
+
+    QUndoStack& stack() { return *m_stack; }
+    // Empties the history and listens to the writes of the new collection's DVD.
+    void collectionOpened();
+
+    // Hooks of the commands that change the file, each around its change.
+    void recordAdd(qint32 id, const QString& title);
+    void recordDelete(qint32 id, const QString& title);
+    void pictureAboutToChange(qint32 id, bool front);
+    void pictureChanged();
+    qint32 lastDiscId();
+    void recordImport(qint32 lastIdBefore);
+
+    void undo() { step(UndoStep::Direction::Back); }
+    void redo() { step(UndoStep::Direction::Forward); }
+
+    // How the window shows an applied step.
+    void showDisc(qint32 id);
+    void showValueChange(qint32 id, const QString& column);
+    void showRowsRemoved(qint32 first, qint32 last);
+    void showRowsInserted(qint32 first, qint32 last);
+
+private:
+    explicit UndoHistory(frmMain& window);
+    void buildMenu(QMenu* edit);
+    void fieldWritten(qint32 id, const QString& column, const QVariant& before, const QVariant& after);
+    void step(UndoStep::Direction direction);
+    void refuse(const UndoStep& step, UndoStep::Direction direction);
+    void reopenIfPresent(qint32 id);
+    QString openTitle() const;
+
+    frmMain& m_window;
+    QUndoStack* m_stack;
+    std::unique_ptr<UndoStore> m_store;
+    qint32 m_openBefore = 0;
+    qint32 m_pictureId = 0;
+    QString m_pictureColumn;
+    qint64 m_pictureBeforeKey = 0;
+};
