@@ -25,7 +25,9 @@ constexpr int kUndoLimit = 1000;
 const QString kTitleColumn = QStringLiteral("strTitle");
 
 // A DVD's title as a message names it.
-QString quoted(const QString& title) { return QStringLiteral("\"%1\"").arg(title); }
+QString quoted(const QString& title) {
+    return QStringLiteral("\"%1\"").arg(title);
+}
 // A title in a menu text: an ampersand shows as itself, not as an access key.
 QString menuTitle(const QString& title) {
     return QString(title).replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -69,7 +71,8 @@ void UndoHistory::buildMenu(QMenu* edit) {
 }
 
 UndoHistory& UndoHistory::of(frmMain& window) {
-    return *window.findChild<UndoHistory*>(QStringLiteral("undoHistory"), Qt::FindDirectChildrenOnly);
+    return *window.findChild<UndoHistory*>(QStringLiteral("undoHistory"),
+                                           Qt::FindDirectChildrenOnly);
 }
 
 void UndoHistory::collectionOpened() {
@@ -82,7 +85,9 @@ void UndoHistory::collectionOpened() {
         });
 }
 
-QString UndoHistory::openTitle() const { return m_window.m_global.objCurrentDVD->strTitle(); }
+QString UndoHistory::openTitle() const {
+    return m_window.m_global.objCurrentDVD->strTitle();
+}
 
 void UndoHistory::fieldWritten(qint32 id, const QString& column, const QVariant& before,
                                const QVariant& after) {
@@ -110,8 +115,8 @@ void UndoHistory::pictureAboutToChange(qint32 id, bool front) {
 
 void UndoHistory::pictureChanged() {
     const qint64 afterKey = m_store->keepColumn(m_pictureId, m_pictureColumn);
-    m_stack->push(new PictureStep(tr("Load Picture"), m_pictureId, quoted(openTitle()), m_pictureColumn,
-                                  m_pictureBeforeKey, afterKey));
+    m_stack->push(new PictureStep(tr("Load Picture"), m_pictureId, quoted(openTitle()),
+                                  m_pictureColumn, m_pictureBeforeKey, afterKey));
 }
 
 qint32 UndoHistory::lastDiscId() {
@@ -219,8 +224,8 @@ void UndoHistory::showRowsInserted(qint32 first, qint32 last) {
     frmMainControls& c = m_window.controls();
     const QString word = m_window.sortWord();
     if (first == last) {
-        if (!addDVDNode(*c.treDiscs, m_window.m_global.database, word, m_window.categoryListFor(word),
-                        first))
+        if (!addDVDNode(*c.treDiscs, m_window.m_global.database, word,
+                        m_window.categoryListFor(word), first))
             m_window.fillTree(word, 0);
         showDisc(first);
         return;

@@ -46,7 +46,8 @@ public:
 private:
     explicit UndoHistory(frmMain& window);
     void buildMenu(QMenu* edit);
-    void fieldWritten(qint32 id, const QString& column, const QVariant& before, const QVariant& after);
+    void fieldWritten(qint32 id, const QString& column, const QVariant& before,
+                      const QVariant& after);
     void step(UndoStep::Direction direction);
     void refuse(const UndoStep& step, UndoStep::Direction direction);
     void reopenIfPresent(qint32 id);

@@ -8,7 +8,9 @@ bool ValueStep::apply(UndoStore& store, Direction direction) {
     return store.replaceValue(id(), m_column, back ? m_after : m_before, back ? m_before : m_after);
 }
 
-void ValueStep::show(UndoHistory& history, Direction) const { history.showValueChange(id(), m_column); }
+void ValueStep::show(UndoHistory& history, Direction) const {
+    history.showValueChange(id(), m_column);
+}
 
 bool PictureStep::apply(UndoStore& store, Direction direction) {
     const bool back = direction == Direction::Back;
@@ -16,7 +18,9 @@ bool PictureStep::apply(UndoStore& store, Direction direction) {
                                back ? m_beforeKey : m_afterKey);
 }
 
-void PictureStep::show(UndoHistory& history, Direction) const { history.showDisc(id()); }
+void PictureStep::show(UndoHistory& history, Direction) const {
+    history.showDisc(id());
+}
 
 bool RowsStep::apply(UndoStore& store, Direction direction) {
     store.begin();

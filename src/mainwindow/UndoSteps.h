@@ -54,7 +54,8 @@ class PictureStep : public UndoStep {
 public:
     PictureStep(const QString& text, qint32 id, const QString& title, const QString& column,
                 qint64 beforeKey, qint64 afterKey)
-        : UndoStep(text, id, title), m_column(column), m_beforeKey(beforeKey), m_afterKey(afterKey) {}
+        : UndoStep(text, id, title), m_column(column), m_beforeKey(beforeKey),
+          m_afterKey(afterKey) {}
     bool apply(UndoStore& store, Direction direction) override;
     void show(UndoHistory& history, Direction direction) const override;
 
@@ -78,6 +79,8 @@ public:
     void show(UndoHistory& history, Direction direction) const override;
 
 private:
-    bool removes(Direction direction) const { return (direction == Direction::Back) == m_rows.presentAfter; }
+    bool removes(Direction direction) const {
+        return (direction == Direction::Back) == m_rows.presentAfter;
+    }
     Rows m_rows;
 };

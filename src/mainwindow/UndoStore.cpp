@@ -142,5 +142,9 @@ void UndoStore::begin() {
     prepareStore();
     m_connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
 }
-void UndoStore::commit() { m_connection.execute(QStringLiteral("COMMIT")); }
-void UndoStore::rollback() { m_connection.execute(QStringLiteral("ROLLBACK")); }
+void UndoStore::commit() {
+    m_connection.execute(QStringLiteral("COMMIT"));
+}
+void UndoStore::rollback() {
+    m_connection.execute(QStringLiteral("ROLLBACK"));
+}
