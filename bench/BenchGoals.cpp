@@ -103,6 +103,7 @@ void printGoals(const SizeResults& size) {
     underLimit(size, "open and show a DVD on the Cover page under 50 ms", "show-cover", 50);
     underLimit(size, "add a DVD under 50 ms", "add-dvd", 50);
     underLimit(size, "delete a DVD under 50 ms", "delete-dvd", 50);
+    underLimit(size, "undo of a deletion under 50 ms", "undo-delete", 50);
     underLimit(size, "median edit reaching the file under 10 ms", "studio-edits", 10);
     underLimit(size, "category move under 50 ms", "genre-move", 50);
     underLimit(size, "Cover page with a 5 MB front cover under 150 ms", "large-cover", 150);

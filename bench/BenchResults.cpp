@@ -38,6 +38,7 @@ const Row kLargestRows[] = {
     {"Open a DVD on the Cover page (tree click)", "show-cover", "ms"},
     {"Add DVD, confirmed", "add-dvd", "ms"},
     {"Delete DVD, confirmed", "delete-dvd", "ms"},
+    {"Edit > Undo of a deletion", "undo-delete", "ms"},
     {"Studio edit reaching the file: median of 1,000", "studio-edits", "ms"},
     {"Studio edit reaching the file: worst of 1,000", "studio-edits", "worst_ms"},
     {"Genre change moving the node (genre view)", "genre-move", "ms"},

@@ -14,6 +14,7 @@ const std::vector<Scenario>& allScenarios() {
         {"show-cover", runShowCover, ScenarioScope::LargestCopy},
         {"add-dvd", runAddDVD, ScenarioScope::LargestCopy},
         {"delete-dvd", runDeleteDVD, ScenarioScope::LargestCopy},
+        {"undo-delete", runUndoDelete, ScenarioScope::LargestCopy},
         {"studio-edits", runStudioEdits, ScenarioScope::LargestCopy},
         {"genre-move", runGenreMove, ScenarioScope::LargestCopy},
         {"large-cover", runLargeCover, ScenarioScope::LargestCopy},

@@ -1,0 +1,43 @@
+// Edit > Undo of a deletion in a large collection.
+#include "BenchClock.h"
+#include "DiscTree.h"
+#include "PaintWatch.h"
+#include "ProgramUnderTest.h"
+#include "Scenario.h"
+#include "ScenarioReport.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+// A DVD halfway down is opened and deleted, then Edit > Undo is timed until
+// the DVD's node is back and the tree painted.
+int runUndoDelete(const ScenarioContext& context) {
+    ProgramUnderTest program(context);
+    if (!program.start())
+        return 1;
+    frmMain& window = program.window();
+    frmMainControls& c = window.controls();
+    TreeNode* node = program.dvdNodeAt(0.5);
+    auto* undo = window.findChild<QAction*>(QStringLiteral("mnuUndo"));
+    if (!node || !undo) {
+        ScenarioReport::error(QStringLiteral("the collection is empty or has no Undo"));
+        return 1;
+    }
+    const QString strKey = node->Key;
+    program.revealNode(node);
+    program.clickNode(node);
+    program.settle(c.pages.txtTitle);
+    c.btnDelete->click();
+    program.settle(c.treDiscs->viewport());
+    const int intNodesBefore = c.treDiscs->Nodes().Count();
+    PaintWatch watch(c.treDiscs->viewport());
+    const qint64 beforeNs = monotonicNs();
+    undo->trigger();
+    ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
+    reportUntilIdle(watch, "idle_ms", beforeNs);
+    if (c.treDiscs->Nodes().Count() != intNodesBefore + 1 || !c.treDiscs->Nodes().Find(strKey))
+        ScenarioReport::error(QStringLiteral("Undo brought no node back"));
+    return program.succeeded() ? 0 : 1;
+}
