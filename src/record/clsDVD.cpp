@@ -21,7 +21,8 @@ void clsDVD::writeThrough(T& held, const T& value, const QString& strColumn, Gua
     m_rsDVD.collect(strColumn, QVariant::fromValue(value));
     m_rsDVD.update();
     if (m_writeListener)
-        m_writeListener(m_values.lngID, strColumn, QVariant::fromValue(before), QVariant::fromValue(value));
+        m_writeListener(m_values.lngID, strColumn, QVariant::fromValue(before),
+                        QVariant::fromValue(value));
 }
 
 void clsDVD::setBytDiscFormat(quint8 v) {

@@ -106,7 +106,8 @@ public:
     void setMemSummary(const QString& value);
 
     // Told of each property written, with the column and its values before and after.
-    using WriteListener = std::function<void(qint32, const QString&, const QVariant&, const QVariant&)>;
+    using WriteListener =
+        std::function<void(qint32, const QString&, const QVariant&, const QVariant&)>;
     void setWriteListener(WriteListener listener) { m_writeListener = std::move(listener); }
 
     static quint8 blnToCheckValue(bool blnValue) { return blnValue ? 1 : 0; }
