@@ -88,7 +88,7 @@ ImportResult ImportCommand::write(frmMain& window, const ImportSourceSettings& s
     }
     ConvertedRows rows(source, mapping, context);
     ImportWriter writer(window.global().database.dbConnection, rows, options);
-    const qint32 lastIdBefore = UndoHistory::of(window).lastDiscId();
+    UndoHistory::of(window).importStarting();
     if (!writer.start())
         return writer.result();
     QProgressDialog progress(tr("Importing..."), tr("Cancel"), 0, 0, &window);
@@ -104,7 +104,7 @@ ImportResult ImportCommand::write(frmMain& window, const ImportSourceSettings& s
             writer.cancel();
     }
     if (writer.result().outcome == ImportResult::Outcome::Imported && writer.result().imported > 0)
-        UndoHistory::of(window).recordImport(lastIdBefore);
+        UndoHistory::of(window).recordImport();
     return writer.result();
 }
 

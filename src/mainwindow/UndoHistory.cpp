@@ -128,14 +128,27 @@ qint32 UndoHistory::lastDiscId() {
     return qint32(sqlite3_column_int64(stmt, 0));
 }
 
-void UndoHistory::recordImport(qint32 lastIdBefore) {
-    const qint32 first = lastIdBefore + 1;
+void UndoHistory::importStarting() {
+    m_lastIdBeforeImport = lastDiscId();
+    m_lookupsBeforeImport = AddedLookups::before(m_window.m_global.database.dbConnection);
+}
+
+void UndoHistory::recordImport() {
+    const qint32 first = m_lastIdBeforeImport + 1;
     const qint32 last = lastDiscId();
-    if (last < first)
+    AddedLookups lookups = m_lookupsBeforeImport;
+    lookups.readAdded(m_window.m_global.database.dbConnection);
+    if (last < first && lookups.isEmpty())
         return;
-    RowsStep::Rows rows{first, last, m_store->keepRows(first, last),
+    RowsStep::Rows rows{first, std::max(first, last), m_store->keepRows(first, last),
                         m_store->rowsPresent(first, last), true};
-    m_stack->push(new RowsStep(tr("Import"), tr("The imported DVDs"), rows));
+    m_stack->push(new ImportStep(tr("Import"), tr("The imported DVDs"), rows, lookups));
+}
+
+void UndoHistory::refillLists() {
+    for (const char* list :
+         {"cboGenre", "cboRegion", "cboRating", "cboCaseType", "cboCurrentLocation"})
+        m_window.fillCombo(QString::fromLatin1(list));
 }
 
 // The pending edit's check runs first; then the open DVD is closed, so its
@@ -207,6 +220,8 @@ void UndoHistory::showRowsRemoved(qint32 first, qint32 last) {
     frmMainControls& c = m_window.controls();
     const QString word = m_window.sortWord();
     const bool one = first == last;
+    if (!one)
+        refillLists();
     if (!one || !removeDVDNode(*c.treDiscs, m_window.m_global.database, word, first))
         m_window.fillTree(word, 0);
     if (m_openBefore > 0 && (m_openBefore < first || m_openBefore > last)) {
@@ -230,6 +245,7 @@ void UndoHistory::showRowsInserted(qint32 first, qint32 last) {
         showDisc(first);
         return;
     }
+    refillLists();
     m_window.fillTree(word, 0);
     if (m_openBefore > 0)
         showDisc(m_openBefore);

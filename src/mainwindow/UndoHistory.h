@@ -31,8 +31,8 @@ public:
     void recordDelete(qint32 id, const QString& title);
     void pictureAboutToChange(qint32 id, bool front);
     void pictureChanged();
-    qint32 lastDiscId();
-    void recordImport(qint32 lastIdBefore);
+    void importStarting();
+    void recordImport();
 
     void undo() { step(UndoStep::Direction::Back); }
     void redo() { step(UndoStep::Direction::Forward); }
@@ -52,6 +52,8 @@ private:
     void refuse(const UndoStep& step, UndoStep::Direction direction);
     void reopenIfPresent(qint32 id);
     QString openTitle() const;
+    qint32 lastDiscId();
+    void refillLists();
 
     frmMain& m_window;
     QUndoStack* m_stack;
@@ -60,4 +62,6 @@ private:
     qint32 m_pictureId = 0;
     QString m_pictureColumn;
     qint64 m_pictureBeforeKey = 0;
+    qint32 m_lastIdBeforeImport = 0;
+    AddedLookups m_lookupsBeforeImport;
 };

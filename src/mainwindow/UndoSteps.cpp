@@ -23,22 +23,29 @@ void PictureStep::show(UndoHistory& history, Direction) const {
 }
 
 bool RowsStep::apply(UndoStore& store, Direction direction) {
+    const bool removing = removes(direction);
     store.begin();
-    bool ok = false;
-    if (removes(direction)) {
-        ok = store.rowsEqualToCopy(m_rows.key) == m_rows.count;
-        if (ok)
-            store.deleteRows(m_rows.first, m_rows.last);
-    } else {
-        ok = store.rowsPresent(m_rows.first, m_rows.last) == 0;
-        if (ok)
-            store.insertCopy(m_rows.key);
-    }
-    if (ok)
+    const bool ok = holdsExpected(store, removing);
+    if (ok) {
+        write(store, removing);
         store.commit();
-    else
+    } else {
         store.rollback();
+    }
     return ok;
+}
+
+bool RowsStep::holdsExpected(UndoStore& store, bool removing) const {
+    if (removing)
+        return store.rowsEqualToCopy(m_rows.key) == m_rows.count;
+    return store.rowsPresent(m_rows.first, m_rows.last) == 0;
+}
+
+void RowsStep::write(UndoStore& store, bool removing) const {
+    if (removing)
+        store.deleteRows(m_rows.first, m_rows.last);
+    else
+        store.insertCopy(m_rows.key);
 }
 
 void RowsStep::show(UndoHistory& history, Direction direction) const {
@@ -46,4 +53,18 @@ void RowsStep::show(UndoHistory& history, Direction direction) const {
         history.showRowsRemoved(m_rows.first, m_rows.last);
     else
         history.showRowsInserted(m_rows.first, m_rows.last);
+}
+
+bool ImportStep::holdsExpected(UndoStore& store, bool removing) const {
+    Connection& connection = store.connection();
+    return RowsStep::holdsExpected(store, removing) &&
+           (removing ? m_lookups.allPresent(connection) : m_lookups.nonePresent(connection));
+}
+
+void ImportStep::write(UndoStore& store, bool removing) const {
+    if (!removing)
+        m_lookups.insert(store.connection());
+    RowsStep::write(store, removing);
+    if (removing)
+        m_lookups.remove(store.connection());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UndoLookups.h"
+
 #include <QUndoCommand>
 #include <QVariant>
 
@@ -78,9 +80,30 @@ public:
     bool apply(UndoStore& store, Direction direction) override;
     void show(UndoHistory& history, Direction direction) const override;
 
+protected:
+    // Inside the write transaction: whether the file holds what the step
+    // expects before it removes (or puts back) the rows, and the write.
+    virtual bool holdsExpected(UndoStore& store, bool removing) const;
+    virtual void write(UndoStore& store, bool removing) const;
+
 private:
     bool removes(Direction direction) const {
         return (direction == Direction::Back) == m_rows.presentAfter;
     }
     Rows m_rows;
+};
+
+// An import: its DVD rows, and the names it added to the lookup lists.
+class ImportStep : public RowsStep {
+public:
+    ImportStep(const QString& text, const QString& title, const Rows& rows,
+               const AddedLookups& lookups)
+        : RowsStep(text, title, rows), m_lookups(lookups) {}
+
+protected:
+    bool holdsExpected(UndoStore& store, bool removing) const override;
+    void write(UndoStore& store, bool removing) const override;
+
+private:
+    AddedLookups m_lookups;
 };

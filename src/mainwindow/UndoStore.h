@@ -37,6 +37,7 @@ public:
                       const QVariant& to);
 
     // Transactions around a check and its write.
+    Connection& connection() { return m_connection; }
     void begin();
     void commit();
     void rollback();

@@ -384,7 +384,7 @@ void UndoTest::importIsOneStep() {
     const QStringList treeBefore = shownTree(tree());
     QFile csv(m_folder->filePath("catalogue.csv"));
     QVERIFY(csv.open(QIODevice::WriteOnly));
-    csv.write("Title;Year\r\nBrazil;1985\r\nHeat;1995\r\nRonin;1998\r\n");
+    csv.write("Title;Genre;Year\r\nBrazil;Comedy;1985\r\nHeat;Crime;1995\r\nRonin;Action;1998\r\n");
     csv.close();
     DialogSeam::setHandler([](QDialog& dialog) {
         if (QPushButton* import = dialog.findChild<QPushButton*>("btnImport"))
@@ -405,11 +405,13 @@ void UndoTest::importIsOneStep() {
         QCOMPARE(undone[i].size(), start[i].size());
     QCOMPARE(undone, start);
     QCOMPARE(shownTree(tree()), treeBefore);
+    QCOMPARE(find<QComboBox>("cboGenre")->findText("Crime"), -1);
     redoKey();
     const QList<Rows> redone = dump();
     for (int i = 0; i < redone.size(); ++i)
         QCOMPARE(redone[i], imported[i]);
     QCOMPARE(shownTree(tree()), treeAfter);
+    QVERIFY(find<QComboBox>("cboGenre")->findText("Crime") >= 0);
 }
 
 void UndoTest::longChainUndoneAndRedone() {
