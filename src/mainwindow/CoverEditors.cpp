@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 #include "FocusValidator.h"
 #include "MsgBox.h"
+#include "WriteRefusals.h"
 #include "frmMain.h"
 
 #include <QCoreApplication>
@@ -22,10 +23,10 @@ QString backCoverText() {
 void frmMain::wireCoverPage() {
     connect(m_c.btnFrontBack, &QPushButton::clicked, this, &frmMain::btnFrontBack_Click);
     connect(m_c.btnLoadPicture, &QPushButton::clicked, this, &frmMain::btnLoadPicture_Click);
-    // The summary is always accepted; it is stored as the focus leaves the box.
+    // The summary is stored as the focus leaves the box; only the file can refuse it.
     m_validator->registerEditor(m_c.pages.txtSummary, [this] {
         txtSummary_Validate();
-        return true;
+        return storedOrShown(m_global.objCurrentDVD->lastWrite(), RetryBy::LeavingTheBox);
     });
 }
 
@@ -58,13 +59,13 @@ void frmMain::btnLoadPicture_Click() {
     }
     clsDVD& dvd = *m_global.objCurrentDVD;
     const bool blnFront = strSide == frontCoverText();
-    if (!picture.converted.isEmpty())
-        dvd.storeCoverBytes(blnFront, picture.converted);
-    else if (blnFront)
-        dvd.imgFront(strPath);
-    else
-        dvd.imgBack(strPath);
-    dvd.displayCover(m_c.pages, blnFront);
+    const WriteResult result = !picture.converted.isEmpty()
+                                   ? dvd.storeCoverBytes(blnFront, picture.converted)
+                               : blnFront ? dvd.imgFront(strPath)
+                                          : dvd.imgBack(strPath);
+    // Refused, the cover shown is still the one stored.
+    if (storedOrShown(result, RetryBy::LoadingAgain))
+        dvd.displayCover(m_c.pages, blnFront);
 }
 
 void frmMain::txtSummary_Validate() {

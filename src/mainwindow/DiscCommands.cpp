@@ -2,6 +2,7 @@
 #include "ControlStates.h"
 #include "DiscTree.h"
 #include "MsgBox.h"
+#include "WriteRefusals.h"
 #include "discCode.h"
 #include "fillTree.h"
 #include "frmMain.h"
@@ -33,7 +34,9 @@ void frmMain::btnAddDVD_Click() {
     if (MsgBox::show(tr("Are you sure you want to add this DVD?"), tr("Confirm Add DVD"),
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
-    m_global.objCurrentDVD->addDVD(strTitle);
+    // Refused, nothing is added and the entry stays as typed.
+    if (!storedOrShown(m_global.objCurrentDVD->addDVD(strTitle), RetryBy::AddingAgain))
+        return;
     const QString strWord = sortWord();
     const qint32 lngNewest = setLatestDVD(m_global);
     if (addDVDNode(*m_c.treDiscs, m_global.database, strWord, categoryListFor(strWord), lngNewest))
@@ -53,7 +56,8 @@ void frmMain::deleteDVD_Click() {
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
     const qint32 lngDeleted = m_global.objCurrentDVD->lngID();
-    m_global.objCurrentDVD->deleteDVD();
+    if (!storedOrShown(m_global.objCurrentDVD->deleteDVD(), RetryBy::DeletingAgain))
+        return;
     setWindowTitle(caption());
     if (!removeDVDNode(*m_c.treDiscs, m_global.database, sortWord(), lngDeleted))
         fillTree(sortWord(), 0);
