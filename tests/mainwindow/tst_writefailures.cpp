@@ -1,0 +1,364 @@
+// A write the disk refuses (full, read-only, locked past the wait, failing)
+// is refused like an edit: one message, the entry kept, nothing written, and
+// the next attempt after the fault is lifted stores it. A row changed by
+// another program still ends the program.
+#include "DiscTree.h"
+#include "FailingDisk.h"
+#include "ProgramFolder.h"
+#include "Prompts.h"
+#include "ReelboxTest.h"
+#include "StartUp.h"
+#include "WindowDriver.h"
+#include "frmMain.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <functional>
+#include <sqlite3.h>
+
+using namespace WindowDriver;
+
+namespace {
+const QString kDiskFull =
+    QStringLiteral("The change could not be saved: the disk is full. Free some space, then ");
+const QString kLeaveBox = QStringLiteral("leave the box again to retry.");
+const QString kChangeAgain = QStringLiteral("make the change again.");
+
+enum Tab { General = 0, Cover = 1, AudioVideo = 2 };
+
+QByteArray jpeg(QColor colour) {
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+// A window on two DVDs with their covers, "Heat" open on the General page.
+// The failing disk is below every connection, the test's own included.
+struct Window {
+    FailingDisk disk;
+    ProgramFolder folder;
+    Prompts prompts;
+    std::unique_ptr<frmMain> window;
+    qint32 heat = 0, alien = 0;
+
+    bool open() {
+        const QVariantMap covers{{"binFrontImage", folder.frontCover()},
+                                 {"binBackImage", folder.backCover()}};
+        QVariantMap heatColumns = covers;
+        heatColumns.insert({{"lngGenre", 1}, {"strStudio", "Universal"}, {"memSummary", ""}});
+        heat = folder.addDisc("Heat", heatColumns);
+        alien = folder.addDisc("Alien", covers);
+        window = startProgram(folder.path());
+        if (!window)
+            return false;
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        WindowDriver::clickDisc(*window, heat);
+        return window->global().objCurrentDVD->lngID() == heat;
+    }
+    template <typename T = QWidget> T* find(const QString& strName) {
+        return control<T>(window.get(), strName);
+    }
+    void typeInto(const QString& boxName, const QString& text) {
+        QWidget* box = find(boxName);
+        click(box);
+        WindowDriver::typeInto(box, text);
+    }
+    void showPage(Tab page) {
+        if (window->controls().pages.tabMain->currentIndex() != page)
+            clickTab(*window, page);
+    }
+    void tabAway() { QTest::keyClick(window->focusWidget(), Qt::Key_Tab); }
+    void pickNextGenre() {
+        auto* genre = find<QComboBox>("cboGenre");
+        click(genre);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(genre->view(), Qt::Key_Down);
+        QTest::keyClick(genre->view(), Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+    // Every row and column of the DVDs, pictures included.
+    QString dump() const {
+        const QString columns =
+            folder
+                .scalar("SELECT group_concat('quote(\"' || name || '\")', \"||','||\") "
+                        "FROM pragma_table_info('Discs')")
+                .toString();
+        return folder
+            .scalar(QStringLiteral("SELECT group_concat(%1, char(10)) FROM "
+                                   "(SELECT * FROM Discs ORDER BY lngID)")
+                        .arg(columns))
+            .toString();
+    }
+    QWidget* focused() const { return window->focusWidget(); }
+    QVariant stored(const QString& column) const { return folder.column(heat, column); }
+};
+
+// One command or edit that writes: how it is done, what must be kept when the
+// write is refused, and what is stored when it is done again.
+struct Scenario {
+    const char* name;
+    QString retry;
+    std::function<void(Window&)> act;
+    std::function<void(Window&)> checkKept;
+    std::function<void(Window&)> checkStored;
+};
+
+void studioKept(Window& w) {
+    QCOMPARE(w.find<QLineEdit>("txtStudio")->text(), QStringLiteral("Fox"));
+    QCOMPARE(w.focused(), w.find("txtStudio"));
+}
+void studioStored(Window& w) {
+    QCOMPARE(w.stored("strStudio").toString(), QStringLiteral("Fox"));
+}
+
+const QList<Scenario>& scenarios() {
+    static const QList<Scenario> table = {
+        {"studio, left by Tab", kLeaveBox,
+         [](Window& w) {
+             if (w.focused() != w.find("txtStudio"))
+                 w.typeInto("txtStudio", "Fox");
+             w.tabAway();
+         },
+         studioKept, studioStored},
+        {"studio, left by a click on another box", kLeaveBox,
+         [](Window& w) {
+             if (w.focused() != w.find("txtStudio"))
+                 w.typeInto("txtStudio", "Fox");
+             click(w.find("txtDirector"));
+         },
+         studioKept, studioStored},
+        {"check box", kChangeAgain,
+         [](Window& w) {
+             w.showPage(AudioVideo);
+             QWidget* box = w.find("chkWidescreen");
+             click(box, QPoint(8, box->height() / 2)); // on its indicator
+             w.tabAway();
+         },
+         [](Window& w) {
+             QVERIFY(!w.find<QCheckBox>("chkWidescreen")->isChecked());
+             QCOMPARE(w.focused(), w.find("chkWidescreen"));
+             QCOMPARE(w.window->global().objCurrentDVD->values().blnWidescreen, false);
+         },
+         [](Window& w) { QCOMPARE(w.stored("blnWidescreen").toInt(), 1); }},
+        {"list choice", kChangeAgain, [](Window& w) { w.pickNextGenre(); },
+         [](Window& w) {
+             QCOMPARE(w.find<QComboBox>("cboGenre")->currentText(), QStringLiteral("Action"));
+             QCOMPARE(w.window->global().objCurrentDVD->lngGenre(), 1);
+         },
+         [](Window& w) {
+             QCOMPARE(w.stored("lngGenre").toInt(), 2);
+             QCOMPARE(w.find<QComboBox>("cboGenre")->currentText(), QStringLiteral("Comedy"));
+         }},
+        {"summary", kLeaveBox,
+         [](Window& w) {
+             w.showPage(Cover);
+             if (w.focused() != w.find("txtSummary"))
+                 w.typeInto("txtSummary", "A bank job");
+             w.tabAway();
+         },
+         [](Window& w) {
+             QCOMPARE(w.find<QPlainTextEdit>("txtSummary")->toPlainText(),
+                      QStringLiteral("A bank job"));
+             QCOMPARE(w.focused(), w.find("txtSummary"));
+         },
+         [](Window& w) {
+             QCOMPARE(w.stored("memSummary").toString(), QStringLiteral("A bank job"));
+         }},
+        {"Add DVD", QStringLiteral("click Add DVD again."),
+         [](Window& w) {
+             if (w.window->global().intEditMode != 1) {
+                 click(w.find("btnNew"));
+                 w.typeInto("txtTitle", "Brazil");
+             }
+             w.prompts.answer(MsgBoxAnswer::Yes);
+             click(w.find("btnAddDVD"));
+             w.prompts.messages.removeFirst(); // the confirmation
+         },
+         [](Window& w) {
+             QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QStringLiteral("Brazil"));
+             QVERIFY(w.find("btnAddDVD")->isVisible());
+             QCOMPARE(w.window->global().intEditMode, qint16(1));
+         },
+         [](Window& w) {
+             QCOMPARE(w.folder.discCount(), 3);
+             QCOMPARE(w.window->global().objCurrentDVD->strTitle(), QStringLiteral("Brazil"));
+         }},
+        {"Load Picture", QStringLiteral("load the picture again."),
+         [](Window& w) {
+             w.showPage(Cover);
+             const QString strPath = w.folder.filePath("chosen.jpg");
+             QFile file(strPath);
+             if (!file.exists() && file.open(QIODevice::WriteOnly))
+                 file.write(jpeg(Qt::green));
+             file.close();
+             w.prompts.choose(strPath);
+             click(w.find("btnLoadPicture"));
+         },
+         [](Window& w) {
+             const QImage shown = w.find<QLabel>("imgTmp")->pixmap().toImage();
+             QCOMPARE(shown.pixelColor(5, 5).blue() > 100, true); // the stored dark blue
+             QCOMPARE(w.window->global().objCurrentDVD->coverBytes(true), w.folder.frontCover());
+         },
+         [](Window& w) {
+             QFile file(w.folder.filePath("chosen.jpg"));
+             QVERIFY(file.open(QIODevice::ReadOnly));
+             QCOMPARE(w.stored("binFrontImage").toByteArray(), file.readAll());
+         }},
+        {"Delete DVD", QStringLiteral("delete the DVD again."),
+         [](Window& w) {
+             w.prompts.answer(MsgBoxAnswer::Yes);
+             click(w.find("btnDelete"));
+             w.prompts.messages.removeFirst(); // the confirmation
+         },
+         [](Window& w) {
+             QCOMPARE(w.window->global().objCurrentDVD->lngID(), w.heat);
+             QVERIFY(w.window->controls().treDiscs->Nodes().Find(
+                 QStringLiteral("Node_%1").arg(w.heat)));
+             QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QStringLiteral("Heat"));
+         },
+         [](Window& w) {
+             QCOMPARE(w.folder.discCount(), 1);
+             QCOMPARE(w.window->global().objCurrentDVD->lngID(), 0);
+         }},
+    };
+    return table;
+}
+} // namespace
+
+class WriteFailuresTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { endedWithStatus() = -1; }
+    void fullDiskRefusesLikeAnEdit_data();
+    void fullDiskRefusesLikeAnEdit();
+    void messageSaysWhatHappened_data();
+    void messageSaysWhatHappened();
+    void lockHeldPastTheWaitIsRefused();
+    void staleRowStillEndsTheProgram();
+};
+
+void WriteFailuresTest::fullDiskRefusesLikeAnEdit_data() {
+    QTest::addColumn<int>("scenario");
+    for (int i = 0; i < scenarios().size(); ++i)
+        QTest::newRow(scenarios().at(i).name) << i;
+}
+
+void WriteFailuresTest::fullDiskRefusesLikeAnEdit() {
+    QFETCH(int, scenario);
+    const Scenario& s = scenarios().at(scenario);
+    Window w;
+    QVERIFY(w.open());
+    const QString strBefore = w.dump();
+    const quint32 intChanges = w.folder.fileChangeCounter();
+
+    w.disk.refuseWrites(SQLITE_FULL);
+    s.act(w);
+    QCOMPARE(w.prompts.texts(), QStringList{kDiskFull + s.retry});
+    QVERIFY(w.disk.refusedWrites() > 0);
+    s.checkKept(w);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(w.dump(), strBefore);
+    QCOMPARE(w.folder.fileChangeCounter(), intChanges);
+    QCOMPARE(endedWithStatus(), -1);
+
+    w.disk.lift();
+    w.prompts.clear();
+    s.act(w);
+    QCOMPARE(w.prompts.texts(), QStringList());
+    s.checkStored(w);
+    QCOMPARE(endedWithStatus(), -1);
+}
+
+void WriteFailuresTest::messageSaysWhatHappened_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("noJournal");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("write failing") << int(SQLITE_IOERR_WRITE) << false
+                                   << "The change could not be saved: the disk reported an error "
+                                      "while writing (it may be full or removed). Check the disk, "
+                                      "then leave the box again to retry.";
+    QTest::newRow("read-only") << int(SQLITE_READONLY) << false
+                               << "The change could not be saved: the collection file or its "
+                                  "folder is read-only. Make them writable, then leave the box "
+                                  "again to retry.";
+    QTest::newRow("journal cannot be made") << int(SQLITE_OK) << true
+                                            << "The change could not be saved: the collection "
+                                               "file or its folder is read-only. Make them "
+                                               "writable, then leave the box again to retry.";
+}
+
+void WriteFailuresTest::messageSaysWhatHappened() {
+    QFETCH(int, code);
+    QFETCH(bool, noJournal);
+    QFETCH(QString, message);
+    Window w;
+    QVERIFY(w.open());
+    if (noJournal)
+        w.disk.refuseJournals();
+    else
+        w.disk.refuseWrites(code);
+    w.typeInto("txtStudio", "Fox");
+    w.tabAway();
+    QCOMPARE(w.prompts.texts(), QStringList{message});
+    studioKept(w);
+    QCOMPARE(w.stored("strStudio").toString(), QStringLiteral("Universal"));
+    w.disk.lift();
+    w.tabAway();
+    studioStored(w);
+    QCOMPARE(endedWithStatus(), -1);
+}
+
+// Another program holds the write lock past the three seconds' wait.
+void WriteFailuresTest::lockHeldPastTheWaitIsRefused() {
+    Window w;
+    QVERIFY(w.open());
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open_v2(w.folder.databasePath().toUtf8().constData(), &other,
+                             SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    w.typeInto("txtStudio", "Fox");
+    w.tabAway();
+    QCOMPARE(w.prompts.texts(),
+             QStringList{"The change could not be saved: another program is using the "
+                         "collection. Close that program or wait a moment, then leave the box "
+                         "again to retry."});
+    studioKept(w);
+    QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close_v2(other);
+    w.tabAway();
+    studioStored(w);
+    QCOMPARE(w.prompts.texts().size(), 1);
+}
+
+// A row changed by another program is not a fault the user mends here.
+void WriteFailuresTest::staleRowStillEndsTheProgram() {
+    Window w;
+    QVERIFY(w.open());
+    w.folder.exec(QStringLiteral("UPDATE Discs SET strStudio='Orion' WHERE lngID=%1").arg(w.heat));
+    w.typeInto("txtStudio", "Fox");
+    w.tabAway();
+    QCOMPARE(endedWithStatus(), 1);
+    QCOMPARE(w.prompts.messages.size(), 1);
+    QVERIFY(w.prompts.texts().first().contains("another program has changed or deleted this DVD"));
+    QCOMPARE(w.stored("strStudio").toString(), QStringLiteral("Orion"));
+}
+
+REELBOX_TEST_MAIN(WriteFailuresTest)
+#include "tst_writefailures.moc"
