@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 #include <sqlite3.h>
 
@@ -248,6 +249,8 @@ private slots:
     void fullDiskRefusesLikeAnEdit();
     void messageSaysWhatHappened_data();
     void messageSaysWhatHappened();
+    void commitRefusedLeavesTheRecordAsStored();
+    void storedTextPutBackLeavesTheBox();
     void lockHeldPastTheWaitIsRefused();
     void staleRowStillEndsTheProgram();
 };
@@ -321,6 +324,45 @@ void WriteFailuresTest::messageSaysWhatHappened() {
     w.disk.lift();
     w.tabAway();
     studioStored(w);
+    QCOMPARE(endedWithStatus(), -1);
+}
+
+// The row is written inside its transaction and the commit's sync fails: the
+// record must still hold what the file holds, or the retry would take the
+// file for changed by another program.
+void WriteFailuresTest::commitRefusedLeavesTheRecordAsStored() {
+    Window w;
+    QVERIFY(w.open());
+    const QString strBefore = w.dump();
+    const Scenario& picture =
+        *std::find_if(scenarios().cbegin(), scenarios().cend(),
+                      [](const Scenario& s) { return s.name == QLatin1String("Load Picture"); });
+    w.disk.refuseSyncs(SQLITE_IOERR_FSYNC);
+    picture.act(w);
+    QCOMPARE(w.prompts.texts().size(), 1);
+    QVERIFY(w.prompts.texts().first().contains("the disk reported an error while writing"));
+    QCOMPARE(w.dump(), strBefore);
+    w.disk.lift();
+    w.prompts.clear();
+    picture.act(w);
+    QCOMPARE(w.prompts.texts(), QStringList());
+    picture.checkStored(w);
+    QCOMPARE(endedWithStatus(), -1);
+}
+
+// With the disk still full, the box can be left by putting the stored text
+// back: an unchanged value writes nothing.
+void WriteFailuresTest::storedTextPutBackLeavesTheBox() {
+    Window w;
+    QVERIFY(w.open());
+    w.disk.refuseWrites(SQLITE_FULL);
+    w.typeInto("txtStudio", "Fox");
+    w.tabAway();
+    QCOMPARE(w.prompts.texts().size(), 1);
+    w.typeInto("txtStudio", "Universal");
+    w.tabAway();
+    QCOMPARE(w.prompts.texts().size(), 1);
+    QVERIFY(w.focused() != w.find("txtStudio"));
     QCOMPARE(endedWithStatus(), -1);
 }
 

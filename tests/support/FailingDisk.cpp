@@ -7,6 +7,7 @@
 namespace {
 struct Faults {
     int intWriteCode = SQLITE_OK;
+    int intSyncCode = SQLITE_OK;
     bool blnNoJournals = false;
     int intRefused = 0;
 };
@@ -44,6 +45,10 @@ int layerTruncate(sqlite3_file* file, sqlite3_int64 size) {
     return innerOf(file)->pMethods->xTruncate(innerOf(file), size);
 }
 int layerSync(sqlite3_file* file, int flags) {
+    if (faults.intSyncCode != SQLITE_OK) {
+        ++faults.intRefused;
+        return faults.intSyncCode;
+    }
     return innerOf(file)->pMethods->xSync(innerOf(file), flags);
 }
 int layerFileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -132,6 +137,9 @@ FailingDisk::~FailingDisk() {
 
 void FailingDisk::refuseWrites(int intResultCode) {
     faults.intWriteCode = intResultCode;
+}
+void FailingDisk::refuseSyncs(int intResultCode) {
+    faults.intSyncCode = intResultCode;
 }
 void FailingDisk::refuseJournals() {
     faults.blnNoJournals = true;
