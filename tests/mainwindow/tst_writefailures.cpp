@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 #include <functional>
 #include <sqlite3.h>
@@ -33,7 +34,7 @@ const QString kDiskFull =
 const QString kLeaveBox = QStringLiteral("leave the box again to retry.");
 const QString kChangeAgain = QStringLiteral("make the change again.");
 
-enum Tab { General = 0, Cover = 1, AudioVideo = 2 };
+enum Tab { General = 0, Cover = 1, AudioVideo = 2, Features = 3 };
 
 QByteArray jpeg(QColor colour) {
     QImage image(30, 20, QImage::Format_RGB32);
@@ -83,13 +84,20 @@ struct Window {
             clickTab(*window, page);
     }
     void tabAway() { QTest::keyClick(window->focusWidget(), Qt::Key_Tab); }
-    void pickNextGenre() {
-        auto* genre = find<QComboBox>("cboGenre");
-        click(genre);
+    // Through the list's popup, as a user picks: the item after the shown one.
+    void pickNext(const QString& listName) {
+        auto* list = find<QComboBox>(listName);
+        click(list);
         QTRY_VERIFY(QApplication::activePopupWidget());
-        QTest::keyClick(genre->view(), Qt::Key_Down);
-        QTest::keyClick(genre->view(), Qt::Key_Return);
+        QTest::keyClick(list->view(), Qt::Key_Down);
+        QTest::keyClick(list->view(), Qt::Key_Return);
         QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+    int shownStars() {
+        int n = 0;
+        for (int i = 0; i < 5; ++i)
+            n += find(QStringLiteral("picStar(%1)").arg(i))->isVisibleTo(window.get()) ? 1 : 0;
+        return n;
     }
     // Every row and column of the DVDs, pictures included.
     QString dump() const {
@@ -155,7 +163,7 @@ const QList<Scenario>& scenarios() {
              QCOMPARE(w.window->global().objCurrentDVD->values().blnWidescreen, false);
          },
          [](Window& w) { QCOMPARE(w.stored("blnWidescreen").toInt(), 1); }},
-        {"list choice", kChangeAgain, [](Window& w) { w.pickNextGenre(); },
+        {"list choice", kChangeAgain, [](Window& w) { w.pickNext("cboGenre"); },
          [](Window& w) {
              QCOMPARE(w.find<QComboBox>("cboGenre")->currentText(), QStringLiteral("Action"));
              QCOMPARE(w.window->global().objCurrentDVD->lngGenre(), 1);
@@ -163,6 +171,29 @@ const QList<Scenario>& scenarios() {
          [](Window& w) {
              QCOMPARE(w.stored("lngGenre").toInt(), 2);
              QCOMPARE(w.find<QComboBox>("cboGenre")->currentText(), QStringLiteral("Comedy"));
+         }},
+        {"review", kChangeAgain, [](Window& w) { w.pickNext("cboUserReview"); },
+         [](Window& w) {
+             QCOMPARE(w.find<QComboBox>("cboUserReview")->currentText(), QStringLiteral("0"));
+             QCOMPARE(w.shownStars(), 0);
+         },
+         [](Window& w) {
+             QCOMPARE(w.stored("bytUserReview").toInt(), 1);
+             QCOMPARE(w.shownStars(), 1);
+         }},
+        {"option, none stored before", kChangeAgain,
+         [](Window& w) {
+             w.showPage(Features);
+             QWidget* option = w.find("optDualLayer");
+             click(option, QPoint(8, option->height() / 2));
+         },
+         [](Window& w) {
+             for (const char* name : {"optDualLayer", "optDualSided", "optFlipper"})
+                 QVERIFY2(!w.find<QRadioButton>(name)->isChecked(), name);
+         },
+         [](Window& w) {
+             QCOMPARE(w.stored("bytDiscFormat").toInt(), 1);
+             QVERIFY(w.find<QRadioButton>("optDualLayer")->isChecked());
          }},
         {"summary", kLeaveBox,
          [](Window& w) {
