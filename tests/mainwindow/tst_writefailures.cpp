@@ -9,6 +9,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
+#include "WriteResult.h"
 #include "frmMain.h"
 
 #include <QAbstractItemView>
@@ -282,6 +283,9 @@ private slots:
     void messageSaysWhatHappened();
     void commitRefusedLeavesTheRecordAsStored();
     void storedTextPutBackLeavesTheBox();
+    void waitingDefaultCoversDoNotStopOpeningAnother();
+    void onlyMendableCodesAreRefusals_data();
+    void onlyMendableCodesAreRefusals();
     void lockHeldPastTheWaitIsRefused();
     void staleRowStillEndsTheProgram();
 };
@@ -395,6 +399,67 @@ void WriteFailuresTest::storedTextPutBackLeavesTheBox() {
     QCOMPARE(w.prompts.texts().size(), 1);
     QVERIFY(w.focused() != w.find("txtStudio"));
     QCOMPARE(endedWithStatus(), -1);
+}
+
+// A DVD stored without covers is shown with the default ones, written with
+// its next write. Opening another DVD on a full disk drops them: they are put
+// again the next time, and the program goes on.
+void WriteFailuresTest::waitingDefaultCoversDoNotStopOpeningAnother() {
+    Window w;
+    QVERIFY(w.open());
+    const qint32 bare = w.folder.addDisc("Brazil");
+    w.window->fillTree(w.window->sortWord(), w.heat);
+    WindowDriver::clickDisc(*w.window, bare);
+    w.disk.refuseWrites(SQLITE_FULL);
+    WindowDriver::clickDisc(*w.window, w.alien);
+    QVERIFY(w.disk.refusedWrites() > 0); // the covers were tried
+    QCOMPARE(w.window->global().objCurrentDVD->lngID(), w.alien);
+    QCOMPARE(w.prompts.texts(), QStringList());
+    QCOMPARE(endedWithStatus(), -1);
+    QVERIFY(w.folder.column(bare, "binFrontImage").isNull());
+
+    w.disk.lift();
+    WindowDriver::clickDisc(*w.window, bare);
+    w.typeInto("txtStudio", "Fox");
+    w.tabAway();
+    QCOMPARE(w.folder.column(bare, "binFrontImage").toByteArray(), w.folder.frontCover());
+}
+
+// The line between a refusal the user mends and a fatal failure.
+void WriteFailuresTest::onlyMendableCodesAreRefusals_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("refusal"); // -1: fatal
+    const struct {
+        const char* name;
+        int code;
+        int refusal;
+    } rows[] = {
+        {"full", SQLITE_FULL, int(WriteRefusal::DiskFull)},
+        {"read-only", SQLITE_READONLY, int(WriteRefusal::ReadOnly)},
+        {"read-only folder", SQLITE_READONLY_DIRECTORY, int(WriteRefusal::ReadOnly)},
+        {"file moved", SQLITE_READONLY_DBMOVED, int(WriteRefusal::ReadOnly)},
+        {"no journal", SQLITE_CANTOPEN, int(WriteRefusal::ReadOnly)},
+        {"busy", SQLITE_BUSY, int(WriteRefusal::InUse)},
+        {"busy, recovering", SQLITE_BUSY_RECOVERY, int(WriteRefusal::InUse)},
+        {"locked", SQLITE_LOCKED, int(WriteRefusal::InUse)},
+        {"write error", SQLITE_IOERR_WRITE, int(WriteRefusal::DiskError)},
+        {"sync error", SQLITE_IOERR_FSYNC, int(WriteRefusal::DiskError)},
+        {"journal not deleted", SQLITE_IOERR_DELETE, int(WriteRefusal::DiskError)},
+        {"read error", SQLITE_IOERR_READ, -1},
+        {"short read", SQLITE_IOERR_SHORT_READ, -1},
+        {"damaged", SQLITE_CORRUPT, -1},
+        {"not a database", SQLITE_NOTADB, -1},
+        {"constraint", SQLITE_CONSTRAINT, -1},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << row.code << row.refusal;
+}
+
+void WriteFailuresTest::onlyMendableCodesAreRefusals() {
+    QFETCH(int, code);
+    QFETCH(int, refusal);
+    const std::optional<WriteRefusal> found = writeRefusalOf(code);
+    QCOMPARE(found ? int(*found) : -1, refusal);
 }
 
 // Another program holds the write lock past the three seconds' wait.
