@@ -151,6 +151,33 @@ const QList<Scenario>& scenarios() {
              click(w.find("txtDirector"));
          },
          studioKept, studioStored},
+        {"title, its node not renamed", kLeaveBox,
+         [](Window& w) {
+             if (w.focused() != w.find("txtTitle"))
+                 w.typeInto("txtTitle", "Heat (1995)");
+             w.tabAway();
+         },
+         [](Window& w) {
+             QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QStringLiteral("Heat (1995)"));
+             QCOMPARE(w.focused(), w.find("txtTitle"));
+             QVERIFY(nodeTexts(w.window->controls().treDiscs).contains("Heat"));
+         },
+         [](Window& w) {
+             QCOMPARE(w.stored("strTitle").toString(), QStringLiteral("Heat (1995)"));
+             QVERIFY(nodeTexts(w.window->controls().treDiscs).contains("Heat (1995)"));
+         }},
+        {"cost", kLeaveBox,
+         [](Window& w) {
+             if (w.focused() != w.find("txtCost"))
+                 w.typeInto("txtCost", "12.5");
+             w.tabAway();
+         },
+         [](Window& w) {
+             QCOMPARE(w.find<QLineEdit>("txtCost")->text(), QStringLiteral("12.5"));
+             QCOMPARE(w.focused(), w.find("txtCost"));
+             QCOMPARE(w.window->global().objCurrentDVD->curCost(), 0);
+         },
+         [](Window& w) { QCOMPARE(w.stored("curCost").toLongLong(), 125000); }},
         {"check box", kChangeAgain,
          [](Window& w) {
              w.showPage(AudioVideo);
