@@ -94,9 +94,9 @@ void frmMain::optNTSCPAL_Click() {
 void frmMain::showStoredList(const LookupBinding& list) {
     const clsDVD& dvd = *m_global.objCurrentDVD;
     const DiscPages& p = m_c.pages;
-    const qint32 lngStored = &list == &p.genre    ? dvd.lngGenre()
-                             : &list == &p.region ? dvd.lngRegion()
-                             : &list == &p.rating ? dvd.lngRating()
+    const qint32 lngStored = &list == &p.genre      ? dvd.lngGenre()
+                             : &list == &p.region   ? dvd.lngRegion()
+                             : &list == &p.rating   ? dvd.lngRating()
                              : &list == &p.caseType ? dvd.lngCaseType()
                                                     : dvd.lngCurrentLocation();
     showStoredLookup(list, lngStored);

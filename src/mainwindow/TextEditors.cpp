@@ -173,7 +173,8 @@ void frmMain::wireCheckBoxes() {
         {p.chkMakingOf, &clsDVD::setBlnMakingOf, &DiscValues::blnMakingOf},
         {p.chkCommentary, &clsDVD::setBlnCommentary, &DiscValues::blnCommentary},
         {p.chkDeletedScenes, &clsDVD::setBlnDeletedScenes, &DiscValues::blnDeletedScenes},
-        {p.chkTheatricalTrailer, &clsDVD::setBlnTheatricalTrailer, &DiscValues::blnTheatricalTrailer},
+        {p.chkTheatricalTrailer, &clsDVD::setBlnTheatricalTrailer,
+         &DiscValues::blnTheatricalTrailer},
         {p.chkBios, &clsDVD::setBlnStarBios, &DiscValues::blnStarBios},
         {p.chkDVDROM, &clsDVD::setBlnDVDRom, &DiscValues::blnDVDRom},
     };
