@@ -915,6 +915,52 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>WriteRefusals</name>
+    <message>
+        <source>leave the box again to retry.</source>
+        <translation>verlassen Sie das Feld erneut, um es nochmals zu versuchen.</translation>
+    </message>
+    <message>
+        <source>make the change again.</source>
+        <translation>nehmen Sie die Änderung erneut vor.</translation>
+    </message>
+    <message>
+        <source>click Add DVD again.</source>
+        <translation>klicken Sie erneut auf „DVD hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>load the picture again.</source>
+        <translation>laden Sie das Bild erneut.</translation>
+    </message>
+    <message>
+        <source>delete the DVD again.</source>
+        <translation>löschen Sie die DVD erneut.</translation>
+    </message>
+    <message>
+        <source>choose the step in the Edit menu again.</source>
+        <translation>wählen Sie den Schritt im Menü Bearbeiten erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>WriteResult</name>
+    <message>
+        <source>The change could not be saved: the disk is full. Free some space, then %1</source>
+        <translation>Die Änderung konnte nicht gespeichert werden: Der Datenträger ist voll. Schaffen Sie Platz, dann %1</translation>
+    </message>
+    <message>
+        <source>The change could not be saved: the collection file or its folder is read-only. Make them writable, then %1</source>
+        <translation>Die Änderung konnte nicht gespeichert werden: Die Sammlungsdatei oder ihr Ordner ist schreibgeschützt. Heben Sie den Schreibschutz auf, dann %1</translation>
+    </message>
+    <message>
+        <source>The change could not be saved: another program is using the collection. Close that program or wait a moment, then %1</source>
+        <translation>Die Änderung konnte nicht gespeichert werden: Ein anderes Programm verwendet die Sammlung. Schließen Sie es oder warten Sie einen Moment, dann %1</translation>
+    </message>
+    <message>
+        <source>The change could not be saved: the disk reported an error while writing (it may be full or removed). Check the disk, then %1</source>
+        <translation>Die Änderung konnte nicht gespeichert werden: Der Datenträger meldete einen Schreibfehler (er ist vielleicht voll oder wurde entfernt). Prüfen Sie den Datenträger, dann %1</translation>
+    </message>
+</context>
+<context>
     <name>clsDVD</name>
     <message>
         <source>Front Cover</source>

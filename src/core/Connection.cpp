@@ -1,6 +1,7 @@
 #include "Connection.h"
 
 #include "DbError.h"
+#include "WriteResult.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -10,7 +11,15 @@
 
 namespace {
 constexpr int kBusyTimeoutMs = 3000;
+
+// A refusal the user can mend (a full disk, a read-only file, a lock held
+// past the wait) is told apart from the failures that end the program.
+[[noreturn]] void throwFailure(int intResultCode, const QString& strDescription) {
+    if (const std::optional<WriteRefusal> refusal = writeRefusalOf(intResultCode))
+        throw WriteRefused(*refusal, strDescription);
+    throw DbError(strDescription);
 }
+} // namespace
 
 Connection::~Connection() {
     close();
@@ -102,9 +111,10 @@ QString Connection::lastError() const {
 }
 
 void Connection::fail(const QString& strContext) const {
+    const int intCode = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE;
     if (strContext.isEmpty())
-        throw DbError(lastError());
-    throw DbError(QStringLiteral("%1: %2").arg(strContext, lastError()));
+        throwFailure(intCode, lastError());
+    throwFailure(intCode, QStringLiteral("%1: %2").arg(strContext, lastError()));
 }
 
 void Connection::execute(const QString& strSql) {
@@ -114,7 +124,7 @@ void Connection::execute(const QString& strSql) {
     if (sqlite3_exec(m_db, strSql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString strMessage = QString::fromUtf8(error ? error : sqlite3_errmsg(m_db));
         sqlite3_free(error);
-        throw DbError(strMessage);
+        throwFailure(sqlite3_extended_errcode(m_db), strMessage);
     }
 }
 

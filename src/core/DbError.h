@@ -15,3 +15,24 @@ public:
 private:
     QString m_strDescription;
 };
+
+// Why the file refused a write that the user can mend.
+enum class WriteRefusal {
+    DiskFull,  // no room left for the journal or the file
+    ReadOnly,  // the file or its folder was made read-only, or the journal cannot be made
+    InUse,     // another program held its lock past the wait
+    DiskError, // the disk failed a write: often a full or removed medium
+};
+
+// A write that SQLite refused and rolled back, for a reason the user can mend.
+// The record layer turns it into a WriteResult where it reaches a command;
+// anywhere else it ends the program as any DbError does.
+class WriteRefused : public DbError {
+public:
+    WriteRefused(WriteRefusal reason, const QString& strDescription)
+        : DbError(strDescription), m_reason(reason) {}
+    WriteRefusal reason() const { return m_reason; }
+
+private:
+    WriteRefusal m_reason;
+};

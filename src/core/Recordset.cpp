@@ -463,10 +463,32 @@ void Recordset::reloadRow(qlonglong lngKey) {
     digestDeferred(m_intCurrent);
 }
 
-// A changed picture is checked against the file by its digest, inside the
-// transaction that writes it; other columns by their values in the statement.
+void Recordset::discardPending(const QString& strName) {
+    const int intField = requireField(strName);
+    m_pending.remove(intField);
+    m_chunked.remove(intField);
+    if (m_editMode == EditMode::Edit && m_pending.isEmpty())
+        m_editMode = EditMode::None;
+}
+
+// A write that fails, at its commit too, leaves the row as it was read, so
+// that the next attempt is checked against what the file still holds.
 void Recordset::updatePending() {
     requireCurrent();
+    const auto first = m_values.begin() + qsizetype(m_intCurrent) * m_fields.size();
+    const QVector<QVariant> read(first, first + m_fields.size());
+    try {
+        writePending();
+    } catch (const DbError&) {
+        std::copy(read.cbegin(), read.cend(),
+                  m_values.begin() + qsizetype(m_intCurrent) * m_fields.size());
+        throw;
+    }
+}
+
+// A changed picture is checked against the file by its digest, inside the
+// transaction that writes it; other columns by their values in the statement.
+void Recordset::writePending() {
     QStringList assignments, checks;
     QVector<QVariant> newValues, oldValues;
     QVector<int> changedPictures;

@@ -52,6 +52,8 @@ public:
     void collectFile(const QString& strName, const QString& strPath);
     void addNew();
     void update();
+    // Forgets a column's value not yet written, after a write the file refused.
+    void discardPending(const QString& strName);
     void deleteCurrent();
 
 private:
@@ -75,6 +77,7 @@ private:
     void locateKey();
     void insertPending();
     void updatePending();
+    void writePending();
     void reloadRow(qlonglong lngKey);
     QString quotedTable() const;
     QVariant& cell(int intRow, int intField) { return m_values[qsizetype(intRow) * m_fields.size() + intField]; }

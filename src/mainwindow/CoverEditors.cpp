@@ -4,6 +4,7 @@
 #include "FocusValidator.h"
 #include "MsgBox.h"
 #include "UndoHistory.h"
+#include "WriteRefusals.h"
 #include "frmMain.h"
 
 #include <QCoreApplication>
@@ -23,10 +24,10 @@ QString backCoverText() {
 void frmMain::wireCoverPage() {
     connect(m_c.btnFrontBack, &QPushButton::clicked, this, &frmMain::btnFrontBack_Click);
     connect(m_c.btnLoadPicture, &QPushButton::clicked, this, &frmMain::btnLoadPicture_Click);
-    // The summary is always accepted; it is stored as the focus leaves the box.
+    // The summary is stored as the focus leaves the box; only the file can refuse it.
     m_validator->registerEditor(m_c.pages.txtSummary, [this] {
         txtSummary_Validate();
-        return true;
+        return storedOrShown(m_global.objCurrentDVD->lastWrite(), RetryBy::LeavingTheBox);
     });
 }
 
@@ -60,14 +61,15 @@ void frmMain::btnLoadPicture_Click() {
     clsDVD& dvd = *m_global.objCurrentDVD;
     const bool blnFront = strSide == frontCoverText();
     UndoHistory::of(*this).pictureAboutToChange(dvd.lngID(), blnFront);
-    if (!picture.converted.isEmpty())
-        dvd.storeCoverBytes(blnFront, picture.converted);
-    else if (blnFront)
-        dvd.imgFront(strPath);
-    else
-        dvd.imgBack(strPath);
-    UndoHistory::of(*this).pictureChanged();
-    dvd.displayCover(m_c.pages, blnFront);
+    const WriteResult result = !picture.converted.isEmpty()
+                                   ? dvd.storeCoverBytes(blnFront, picture.converted)
+                               : blnFront ? dvd.imgFront(strPath)
+                                          : dvd.imgBack(strPath);
+    // Refused, the cover shown is still the one stored.
+    if (storedOrShown(result, RetryBy::LoadingAgain)) {
+        UndoHistory::of(*this).pictureChanged();
+        dvd.displayCover(m_c.pages, blnFront);
+    }
 }
 
 void frmMain::txtSummary_Validate() {

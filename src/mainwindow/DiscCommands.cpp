@@ -3,6 +3,7 @@
 #include "DiscTree.h"
 #include "MsgBox.h"
 #include "UndoHistory.h"
+#include "WriteRefusals.h"
 #include "discCode.h"
 #include "fillTree.h"
 #include "frmMain.h"
@@ -34,7 +35,9 @@ void frmMain::btnAddDVD_Click() {
     if (MsgBox::show(tr("Are you sure you want to add this DVD?"), tr("Confirm Add DVD"),
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
-    m_global.objCurrentDVD->addDVD(strTitle);
+    // Refused, nothing is added and the entry stays as typed.
+    if (!storedOrShown(m_global.objCurrentDVD->addDVD(strTitle), RetryBy::AddingAgain))
+        return;
     const QString strWord = sortWord();
     const qint32 lngNewest = setLatestDVD(m_global);
     UndoHistory::of(*this).recordAdd(lngNewest, strTitle);
@@ -55,8 +58,10 @@ void frmMain::deleteDVD_Click() {
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
     const qint32 lngDeleted = m_global.objCurrentDVD->lngID();
-    UndoHistory::of(*this).recordDelete(lngDeleted, m_global.objCurrentDVD->strTitle());
-    m_global.objCurrentDVD->deleteDVD();
+    UndoHistory::of(*this).deleteAboutToHappen(lngDeleted, m_global.objCurrentDVD->strTitle());
+    if (!storedOrShown(m_global.objCurrentDVD->deleteDVD(), RetryBy::DeletingAgain))
+        return;
+    UndoHistory::of(*this).deleteDone();
     setWindowTitle(caption());
     if (!removeDVDNode(*m_c.treDiscs, m_global.database, sortWord(), lngDeleted))
         fillTree(sortWord(), 0);

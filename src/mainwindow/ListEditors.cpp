@@ -1,5 +1,6 @@
 // The lookup lists, the user review and the option buttons: they write on click.
 #include "DiscTree.h"
+#include "WriteRefusals.h"
 #include "frmMain.h"
 #include "moveNodeToCategory.h"
 
@@ -48,25 +49,55 @@ void frmMain::lookupList_Click(LookupBinding& list, const QString& strCategory) 
         dvd.setLngCaseType(lngID);
     else
         dvd.setLngCurrentLocation(lngID);
+    if (!storedOrShown(dvd.lastWrite(), RetryBy::ChangingAgain)) {
+        showStoredList(list);
+        return;
+    }
     if (i >= 0 && !strCategory.isEmpty())
         moveNodeToCategory(*m_c.treDiscs, strCategory, sortWord(), dvd.lngID(), list.combo->currentText());
 }
 
 void frmMain::cboUserReview_Click() {
-    const int n = m_c.cboUserReview->currentText().toInt();
+    clsDVD& dvd = *m_global.objCurrentDVD;
+    dvd.setBytUserReview(quint8(m_c.cboUserReview->currentText().toInt()));
+    if (!storedOrShown(dvd.lastWrite(), RetryBy::ChangingAgain))
+        showStoredReview(m_c.cboUserReview, dvd.bytUserReview());
     for (int i = 0; i < 5; ++i)
-        m_c.pages.picStar[size_t(i)]->setVisible(i < n);
-    m_global.objCurrentDVD->setBytUserReview(quint8(n));
+        m_c.pages.picStar[size_t(i)]->setVisible(i < dvd.bytUserReview());
 }
 
 void frmMain::discFormat_Click() {
     clsDVD& dvd = *m_global.objCurrentDVD;
-    if (m_c.pages.optDualLayer->isChecked())
+    const DiscPages& p = m_c.pages;
+    if (p.optDualLayer->isChecked())
         dvd.setBytDiscFormat(1);
-    if (m_c.pages.optDualSided->isChecked())
+    if (p.optDualSided->isChecked())
         dvd.setBytDiscFormat(2);
-    if (m_c.pages.optFlipper->isChecked())
+    if (p.optFlipper->isChecked())
         dvd.setBytDiscFormat(3);
+    if (storedOrShown(dvd.lastWrite(), RetryBy::ChangingAgain))
+        return;
+    QRadioButton* const formats[] = {nullptr, p.optDualLayer, p.optDualSided, p.optFlipper};
+    showStoredOption({p.optDualLayer, p.optDualSided, p.optFlipper},
+                     dvd.bytDiscFormat() <= 3 ? formats[dvd.bytDiscFormat()] : nullptr);
 }
 
-void frmMain::optNTSCPAL_Click() { m_global.objCurrentDVD->setBlnNTSCPAL(m_c.pages.optNTSC->isChecked()); }
+void frmMain::optNTSCPAL_Click() {
+    clsDVD& dvd = *m_global.objCurrentDVD;
+    const DiscPages& p = m_c.pages;
+    dvd.setBlnNTSCPAL(p.optNTSC->isChecked());
+    if (!storedOrShown(dvd.lastWrite(), RetryBy::ChangingAgain))
+        showStoredOption({p.optNTSC, p.optPAL}, dvd.blnNTSCPAL() ? p.optNTSC : p.optPAL);
+}
+
+// The list shows the stored choice again after a refused write.
+void frmMain::showStoredList(const LookupBinding& list) {
+    const clsDVD& dvd = *m_global.objCurrentDVD;
+    const DiscPages& p = m_c.pages;
+    const qint32 lngStored = &list == &p.genre      ? dvd.lngGenre()
+                             : &list == &p.region   ? dvd.lngRegion()
+                             : &list == &p.rating   ? dvd.lngRating()
+                             : &list == &p.caseType ? dvd.lngCaseType()
+                                                    : dvd.lngCurrentLocation();
+    showStoredLookup(list, lngStored);
+}

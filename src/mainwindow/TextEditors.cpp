@@ -5,6 +5,7 @@
 #include "MsgBox.h"
 #include "RegionalText.h"
 #include "WindowSettings.h"
+#include "WriteRefusals.h"
 #include "fillTree.h"
 #include "frmMain.h"
 #include "parseTime.h"
@@ -41,7 +42,7 @@ convertedBox(QLineEdit* box, std::optional<T> (*convert)(const QString&, const Q
         if (!value)
             return refuse(QCoreApplication::translate("frmMain", strMessage));
         (dvd.get()->*write)(*value);
-        return true;
+        return storedOrShown(dvd->lastWrite(), RetryBy::LeavingTheBox);
     };
 }
 } // namespace
@@ -81,6 +82,8 @@ bool frmMain::txtTitle_Validate() {
         return refuse(tr(kTitleMessage));
     clsDVD& dvd = *m_global.objCurrentDVD;
     dvd.setStrTitle(strText);
+    if (!storedOrShown(dvd.lastWrite(), RetryBy::LeavingTheBox))
+        return false;
     // The DVD's own node, even while a category node is the selected one.
     TreeNode* node = m_c.treDiscs->Nodes().Find(kDVDNodePrefix + QString::number(dvd.lngID()));
     if (node)
@@ -96,8 +99,9 @@ void frmMain::wirePlainTextBoxes() {
     };
     for (const auto& [box, write] : boxes)
         m_validator->registerEditor(box, [this, box = box, write = write] {
-            (m_global.objCurrentDVD.get()->*write)(box->text());
-            return true;
+            clsDVD& dvd = *m_global.objCurrentDVD;
+            (dvd.*write)(box->text());
+            return storedOrShown(dvd.lastWrite(), RetryBy::LeavingTheBox);
         });
 }
 
@@ -132,45 +136,55 @@ bool frmMain::txtRunningTime_Validate() {
     if (intSeconds == -1)
         return refuse(tr(qPrintable(strRunningTimeMessage)));
     m_global.objCurrentDVD->setIntRunningTime(intSeconds);
-    return true;
+    return storedOrShown(m_global.objCurrentDVD->lastWrite(), RetryBy::LeavingTheBox);
 }
 
-// A check box never refuses: leaving it writes its state to its flag.
+// Leaving a check box writes its state to its flag; only the file can
+// refuse it, and the box then shows the stored state again.
 void frmMain::wireCheckBoxes() {
     const DiscPages& p = m_c.pages;
-    const std::pair<QCheckBox*, void (clsDVD::*)(bool)> boxes[] = {
-        {p.chkWidescreen, &clsDVD::setBlnWidescreen},
-        {p.chkFullFrame, &clsDVD::setBlnFullFrame},
-        {p.chkPanScan, &clsDVD::setBlnPanScan},
-        {p.chk169, &clsDVD::setBln169},
-        {p.chkEnglish, &clsDVD::setBlnEnglish},
-        {p.chkFrench, &clsDVD::setBlnFrench},
-        {p.chkGerman, &clsDVD::setBlnGerman},
-        {p.chkSpanish, &clsDVD::setBlnSpanish},
-        {p.chkPortugese, &clsDVD::setBlnPortugese},
-        {p.chkJapanese, &clsDVD::setBlnJapanese},
-        {p.chkChinese, &clsDVD::setBlnChinese},
-        {p.chkSubTitleOther, &clsDVD::setBlnSubtitleOther},
-        {p.chkStereo, &clsDVD::setBlnStereo},
-        {p.chkDolbySurround, &clsDVD::setBlnDolbySurround},
-        {p.chkDolbyProLogic, &clsDVD::setBlnDolbyProLogic},
-        {p.chkdd51, &clsDVD::setBlnDD51},
-        {p.chkDDEx, &clsDVD::setBlnDDEx},
-        {p.chkDTS, &clsDVD::setBlnDTS},
-        {p.chkSDDS, &clsDVD::setBlnSDDS},
-        {p.chkAudioOther, &clsDVD::setBlnAudioOther},
-        {p.chkSceneAccess, &clsDVD::setBlnSceneAccess},
-        {p.chkAnimatedMenus, &clsDVD::setBlnAnimatedMenus},
-        {p.chkMakingOf, &clsDVD::setBlnMakingOf},
-        {p.chkCommentary, &clsDVD::setBlnCommentary},
-        {p.chkDeletedScenes, &clsDVD::setBlnDeletedScenes},
-        {p.chkTheatricalTrailer, &clsDVD::setBlnTheatricalTrailer},
-        {p.chkBios, &clsDVD::setBlnStarBios},
-        {p.chkDVDROM, &clsDVD::setBlnDVDRom},
+    const struct {
+        QCheckBox* box;
+        void (clsDVD::*write)(bool);
+        bool DiscValues::*stored;
+    } boxes[] = {
+        {p.chkWidescreen, &clsDVD::setBlnWidescreen, &DiscValues::blnWidescreen},
+        {p.chkFullFrame, &clsDVD::setBlnFullFrame, &DiscValues::blnFullFrame},
+        {p.chkPanScan, &clsDVD::setBlnPanScan, &DiscValues::blnPanScan},
+        {p.chk169, &clsDVD::setBln169, &DiscValues::bln169},
+        {p.chkEnglish, &clsDVD::setBlnEnglish, &DiscValues::blnEnglish},
+        {p.chkFrench, &clsDVD::setBlnFrench, &DiscValues::blnFrench},
+        {p.chkGerman, &clsDVD::setBlnGerman, &DiscValues::blnGerman},
+        {p.chkSpanish, &clsDVD::setBlnSpanish, &DiscValues::blnSpanish},
+        {p.chkPortugese, &clsDVD::setBlnPortugese, &DiscValues::blnPortugese},
+        {p.chkJapanese, &clsDVD::setBlnJapanese, &DiscValues::blnJapanese},
+        {p.chkChinese, &clsDVD::setBlnChinese, &DiscValues::blnChinese},
+        {p.chkSubTitleOther, &clsDVD::setBlnSubtitleOther, &DiscValues::blnSubtitleOther},
+        {p.chkStereo, &clsDVD::setBlnStereo, &DiscValues::blnStereo},
+        {p.chkDolbySurround, &clsDVD::setBlnDolbySurround, &DiscValues::blnDolbySurround},
+        {p.chkDolbyProLogic, &clsDVD::setBlnDolbyProLogic, &DiscValues::blnDolbyProLogic},
+        {p.chkdd51, &clsDVD::setBlnDD51, &DiscValues::blnDD51},
+        {p.chkDDEx, &clsDVD::setBlnDDEx, &DiscValues::blnDDEx},
+        {p.chkDTS, &clsDVD::setBlnDTS, &DiscValues::blnDTS},
+        {p.chkSDDS, &clsDVD::setBlnSDDS, &DiscValues::blnSDDS},
+        {p.chkAudioOther, &clsDVD::setBlnAudioOther, &DiscValues::blnAudioOther},
+        {p.chkSceneAccess, &clsDVD::setBlnSceneAccess, &DiscValues::blnSceneAccess},
+        {p.chkAnimatedMenus, &clsDVD::setBlnAnimatedMenus, &DiscValues::blnAnimatedMenus},
+        {p.chkMakingOf, &clsDVD::setBlnMakingOf, &DiscValues::blnMakingOf},
+        {p.chkCommentary, &clsDVD::setBlnCommentary, &DiscValues::blnCommentary},
+        {p.chkDeletedScenes, &clsDVD::setBlnDeletedScenes, &DiscValues::blnDeletedScenes},
+        {p.chkTheatricalTrailer, &clsDVD::setBlnTheatricalTrailer,
+         &DiscValues::blnTheatricalTrailer},
+        {p.chkBios, &clsDVD::setBlnStarBios, &DiscValues::blnStarBios},
+        {p.chkDVDROM, &clsDVD::setBlnDVDRom, &DiscValues::blnDVDRom},
     };
-    for (const auto& [box, write] : boxes)
-        m_validator->registerEditor(box, [this, box = box, write = write] {
-            (m_global.objCurrentDVD.get()->*write)(box->checkState() != Qt::Unchecked);
-            return true;
+    for (const auto& [box, write, stored] : boxes)
+        m_validator->registerEditor(box, [this, box = box, write = write, stored = stored] {
+            clsDVD& dvd = *m_global.objCurrentDVD;
+            (dvd.*write)(box->checkState() != Qt::Unchecked);
+            if (storedOrShown(dvd.lastWrite(), RetryBy::ChangingAgain))
+                return true;
+            showStoredCheck(box, dvd.values().*stored);
+            return false;
         });
 }

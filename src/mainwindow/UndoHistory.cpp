@@ -7,6 +7,7 @@
 #include "TextUndoFirst.h"
 #include "UndoCaptions.h"
 #include "UndoStore.h"
+#include "WriteRefusals.h"
 #include "frmMain.h"
 #include "moveNodeToCategory.h"
 #include "updateDVDNode.h"
@@ -102,9 +103,17 @@ void UndoHistory::recordAdd(qint32 id, const QString& title) {
     m_stack->push(new RowsStep(tr("Add \"%1\"").arg(menuTitle(title)), quoted(title), rows));
 }
 
-void UndoHistory::recordDelete(qint32 id, const QString& title) {
-    RowsStep::Rows rows{id, id, m_store->keepRows(id, id), 1, false};
-    m_stack->push(new RowsStep(tr("Delete \"%1\"").arg(menuTitle(title)), quoted(title), rows));
+void UndoHistory::deleteAboutToHappen(qint32 id, const QString& title) {
+    m_pendingDelete = RowsStep::Rows{id, id, m_store->keepRows(id, id), 1, false};
+    m_pendingDeleteTitle = title;
+}
+
+void UndoHistory::deleteDone() {
+    if (!m_pendingDelete)
+        return;
+    const QString title = m_pendingDeleteTitle;
+    m_stack->push(new RowsStep(tr("Delete \"%1\"").arg(menuTitle(title)), quoted(title), *m_pendingDelete));
+    m_pendingDelete.reset();
 }
 
 void UndoHistory::pictureAboutToChange(qint32 id, bool front) {
@@ -164,7 +173,15 @@ void UndoHistory::step(UndoStep::Direction direction) {
     clsDVD& dvd = *m_window.m_global.objCurrentDVD;
     m_openBefore = dvd.isOpen() ? dvd.lngID() : 0;
     dvd.closeDVD();
-    if (!step->apply(*m_store, direction)) {
+    bool applied = false;
+    const WriteResult written = attemptWrite([&] { applied = step->apply(*m_store, direction); });
+    if (!written.ok()) {
+        m_store->rollbackIfOpen();
+        storedOrShown(written, RetryBy::UndoingAgain);
+        reopenIfPresent(m_openBefore);
+        return;
+    }
+    if (!applied) {
         refuse(*step, direction);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class QMenu;
 class QUndoStack;
@@ -28,7 +29,9 @@ public:
 
     // Hooks of the commands that change the file, each around its change.
     void recordAdd(qint32 id, const QString& title);
-    void recordDelete(qint32 id, const QString& title);
+    // The row is kept before it goes; the step is pushed once the deletion is done.
+    void deleteAboutToHappen(qint32 id, const QString& title);
+    void deleteDone();
     void pictureAboutToChange(qint32 id, bool front);
     void pictureChanged();
     void importStarting();
@@ -59,6 +62,8 @@ private:
     QUndoStack* m_stack;
     std::unique_ptr<UndoStore> m_store;
     qint32 m_openBefore = 0;
+    std::optional<RowsStep::Rows> m_pendingDelete;
+    QString m_pendingDeleteTitle;
     qint32 m_pictureId = 0;
     QString m_pictureColumn;
     qint64 m_pictureBeforeKey = 0;

@@ -148,3 +148,8 @@ void UndoStore::commit() {
 void UndoStore::rollback() {
     m_connection.execute(QStringLiteral("ROLLBACK"));
 }
+void UndoStore::rollbackIfOpen() {
+    // A refused COMMIT may have ended the transaction already.
+    if (!sqlite3_get_autocommit(m_connection.handle()))
+        rollback();
+}

@@ -41,6 +41,7 @@ public:
     void begin();
     void commit();
     void rollback();
+    void rollbackIfOpen();
 
 private:
     void prepareStore();

@@ -74,6 +74,7 @@ private:
     void tabMain_Click();
     void sortOption_Click(const QString& strCategoryWord);
     void lookupList_Click(LookupBinding& list, const QString& strCategory);
+    void showStoredList(const LookupBinding& list);
     void cboUserReview_Click();
     void discFormat_Click();
     void optNTSCPAL_Click();

@@ -12,17 +12,24 @@ clsDVD::clsDVD(CollectionDatabase& database, const QString& strCoversFolder)
 
 template <typename T>
 void clsDVD::writeThrough(T& held, const T& value, const QString& strColumn, Guard guard) {
+    m_lastWrite = WriteResult();
     if (guard == Guard::RecordMustBeOpen && m_rsDVD.state() != adStateOpen)
         return;
     if (guard == Guard::SkipWhenUnchanged && held == value)
         return;
-    const T before = held;
+    const T previous = held;
     held = value;
-    m_rsDVD.collect(strColumn, QVariant::fromValue(value));
-    m_rsDVD.update();
-    if (m_writeListener)
-        m_writeListener(m_values.lngID, strColumn, QVariant::fromValue(before),
-                        QVariant::fromValue(value));
+    m_lastWrite = attemptWrite([&] {
+        m_rsDVD.collect(strColumn, QVariant::fromValue(value));
+        m_rsDVD.update();
+    });
+    if (m_lastWrite.ok()) {
+        if (m_writeListener)
+            m_writeListener(m_values.lngID, strColumn, QVariant::fromValue(previous), QVariant::fromValue(value));
+        return;
+    }
+    held = previous;
+    m_rsDVD.discardPending(strColumn);
 }
 
 void clsDVD::setBytDiscFormat(quint8 v) {

@@ -2,6 +2,7 @@
 
 #include "DiscValues.h"
 #include "Recordset.h"
+#include "WriteResult.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,26 +14,31 @@ struct DiscPages;
 
 // The current DVD: its held values and its open record. Setting a property
 // stores the value, writes its column and saves the row before returning.
+// A write the file refuses for a reason the user can mend (lastWrite())
+// leaves the held value, the record and the file as they were.
 class clsDVD {
 public:
     clsDVD(CollectionDatabase& database, const QString& strCoversFolder);
 
-    void deleteDVD();
+    WriteResult deleteDVD();
     void closeDVD();
-    void addDVD(const QString& strNewTitle);
+    // Refused: nothing is added and no record is open.
+    WriteResult addDVD(const QString& strNewTitle);
     void fillDVD(qint32 lngNewID);
     void resetDVD();
     void displayDVD(DiscPages& pages);
     void displayCover(DiscPages& pages, bool blnFront);
-    void imgFront(const QString& strPath);
-    void imgBack(const QString& strPath);
-    void storeCoverBytes(bool front, const QByteArray& bytes);
+    WriteResult imgFront(const QString& strPath);
+    WriteResult imgBack(const QString& strPath);
+    WriteResult storeCoverBytes(bool front, const QByteArray& bytes);
     // The file's bytes; a missing file gives none. An unreadable one is a failure.
     QByteArray readImageFile(const QString& strPath) const;
 
     Recordset& rsDVD() { return m_rsDVD; }
     bool isOpen() const { return m_rsDVD.state() == adStateOpen; }
     const DiscValues& values() const { return m_values; }
+    // The outcome of the last property set.
+    const WriteResult& lastWrite() const { return m_lastWrite; }
     QByteArray coverBytes(bool blnFront) const;
 
     // Properties: the getters return the held value.
@@ -117,7 +123,9 @@ private:
 
     template <typename T>
     void writeThrough(T& held, const T& value, const QString& strColumn, Guard guard = Guard::None);
-    void storeImage(const QString& strColumn, const QString& strPath);
+    WriteResult storeImage(const QString& strColumn, const QString& strPath);
+    WriteResult storePicture(const QString& strColumn, const std::function<void()>& collect);
+    void writeAndClose();
     void copyRowIntoValues();
     void putDefaultCovers();
 
@@ -126,4 +134,5 @@ private:
     DiscValues m_values;
     Recordset m_rsDVD;
     WriteListener m_writeListener;
+    WriteResult m_lastWrite;
 };

@@ -19,10 +19,7 @@ void clsDVD::fillDVD(qint32 lngNewID) {
     if (lngNewID < 1)
         return;
     m_database.cmdDiscByID.setParameterValue(0, lngNewID);
-    if (m_rsDVD.state() == adStateOpen) {
-        m_rsDVD.update();
-        m_rsDVD.close();
-    }
+    writeAndClose();
     m_rsDVD = runCommand(m_database.cmdDiscByID);
     if (m_rsDVD.eof()) {
         MsgBox::show(QCoreApplication::translate(
@@ -36,7 +33,9 @@ void clsDVD::fillDVD(qint32 lngNewID) {
     copyRowIntoValues();
     if (m_rsDVD.value(kSummary).isNull()) {
         m_rsDVD.collect(kSummary, QString(""));
-        m_rsDVD.update();
+        // Refused, the summary stays Null and is shown empty.
+        if (!attemptWrite([this] { m_rsDVD.update(); }).ok())
+            m_rsDVD.discardPending(kSummary);
     }
     putDefaultCovers();
     m_values.memSummary = m_rsDVD.value(kSummary).toString();
@@ -134,11 +133,8 @@ QByteArray clsDVD::readImageFile(const QString& strPath) const {
     return file.readAll();
 }
 
-void clsDVD::addDVD(const QString& strNewTitle) {
-    if (m_rsDVD.state() == adStateOpen) {
-        m_rsDVD.update();
-        m_rsDVD.close();
-    }
+WriteResult clsDVD::addDVD(const QString& strNewTitle) {
+    writeAndClose();
     m_database.cmdDiscByID.setParameterValue(0, -1);
     m_rsDVD = runCommand(m_database.cmdDiscByID);
     if (!m_rsDVD.eof()) {
@@ -146,7 +142,7 @@ void clsDVD::addDVD(const QString& strNewTitle) {
             "clsDVD", "Error: Your database seems to be corrupted, a record was found "
                       "for ID: -1 "));
         m_rsDVD.close();
-        return;
+        return WriteResult();
     }
     // Read both pictures first: a failure then leaves no half-made row behind.
     const QDir folder(m_strCoversFolder);
@@ -165,24 +161,42 @@ void clsDVD::addDVD(const QString& strNewTitle) {
         m_rsDVD.appendChunk(kFrontImage, front);
     if (!back.isEmpty())
         m_rsDVD.appendChunk(kBackImage, back);
-    m_rsDVD.update();
+    const WriteResult result = attemptWrite([this] { m_rsDVD.update(); });
+    if (!result.ok())
+        m_rsDVD.close();
+    return result;
 }
 
-void clsDVD::deleteDVD() {
+// Refused, the DVD stays open as it was.
+WriteResult clsDVD::deleteDVD() {
     if (m_rsDVD.state() != adStateOpen)
-        return;
-    m_rsDVD.deleteCurrent();
-    m_rsDVD.update();
+        return WriteResult();
+    const WriteResult result = attemptWrite([this] {
+        m_rsDVD.deleteCurrent();
+        m_rsDVD.update();
+    });
+    if (!result.ok())
+        return result;
     m_rsDVD.close();
     resetDVD();
+    return result;
 }
 
 void clsDVD::closeDVD() {
     if (m_rsDVD.state() != adStateOpen)
         return;
-    m_rsDVD.update();
-    m_rsDVD.close();
+    writeAndClose();
     resetDVD();
+}
+
+// Every edit is written as it is made: only default covers can still wait
+// here. When the file refuses them they are put again the next time the DVD
+// is opened, as for any row without covers.
+void clsDVD::writeAndClose() {
+    if (m_rsDVD.state() != adStateOpen)
+        return;
+    attemptWrite([this] { m_rsDVD.update(); });
+    m_rsDVD.close();
 }
 
 void clsDVD::resetDVD() {
@@ -209,20 +223,30 @@ QByteArray clsDVD::coverBytes(bool blnFront) const {
 // The column then holds exactly the file's bytes, even when default covers
 // put there by loading are still waiting to be written. The bytes go from
 // the file into the column a piece at a time.
-void clsDVD::storeImage(const QString& strColumn, const QString& strPath) {
-    m_rsDVD.collectFile(strColumn, strPath);
-    m_rsDVD.update();
+WriteResult clsDVD::storeImage(const QString& strColumn, const QString& strPath) {
+    return storePicture(strColumn, [&] { m_rsDVD.collectFile(strColumn, strPath); });
 }
 
-void clsDVD::imgFront(const QString& strPath) {
-    storeImage(kFrontImage, strPath);
+// Refused, the column keeps its stored picture and nothing of it waits.
+WriteResult clsDVD::storePicture(const QString& strColumn, const std::function<void()>& collect) {
+    const WriteResult result = attemptWrite([&] {
+        collect();
+        m_rsDVD.update();
+    });
+    if (!result.ok())
+        m_rsDVD.discardPending(strColumn);
+    return result;
 }
-void clsDVD::imgBack(const QString& strPath) {
-    storeImage(kBackImage, strPath);
+
+WriteResult clsDVD::imgFront(const QString& strPath) {
+    return storeImage(kFrontImage, strPath);
+}
+WriteResult clsDVD::imgBack(const QString& strPath) {
+    return storeImage(kBackImage, strPath);
 }
 
 // A picture converted in memory (a PNG made a JPEG) takes the file's place.
-void clsDVD::storeCoverBytes(bool front, const QByteArray& bytes) {
-    m_rsDVD.collect(front ? kFrontImage : kBackImage, bytes);
-    m_rsDVD.update();
+WriteResult clsDVD::storeCoverBytes(bool front, const QByteArray& bytes) {
+    const QString strColumn = front ? kFrontImage : kBackImage;
+    return storePicture(strColumn, [&] { m_rsDVD.collect(strColumn, bytes); });
 }

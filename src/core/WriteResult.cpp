@@ -1,0 +1,62 @@
+#include "WriteResult.h"
+
+#include <QCoreApplication>
+#include <sqlite3.h>
+
+QString WriteResult::message(const QString& strRetry) const {
+    if (!m_refusal)
+        return QString();
+    switch (*m_refusal) {
+    case WriteRefusal::DiskFull:
+        return QCoreApplication::translate(
+                   "WriteResult",
+                   "The change could not be saved: the disk is full. Free some space, then %1")
+            .arg(strRetry);
+    case WriteRefusal::ReadOnly:
+        return QCoreApplication::translate(
+                   "WriteResult", "The change could not be saved: the collection file or its "
+                                  "folder is read-only. Make them writable, then %1")
+            .arg(strRetry);
+    case WriteRefusal::InUse:
+        return QCoreApplication::translate(
+                   "WriteResult", "The change could not be saved: another program is using the "
+                                  "collection. Close that program or wait a moment, then %1")
+            .arg(strRetry);
+    case WriteRefusal::DiskError:
+        return QCoreApplication::translate(
+                   "WriteResult", "The change could not be saved: the disk reported an error "
+                                  "while writing (it may be full or removed). Check the disk, "
+                                  "then %1")
+            .arg(strRetry);
+    }
+    return QString();
+}
+
+// An I/O error while writing, syncing or truncating is most often a full or
+// removed medium; the journal rolls the write back, so the file stays whole
+// and the write can be tried again. Errors while reading, and the codes of a
+// damaged file, are not mended by the user and stay fatal.
+std::optional<WriteRefusal> writeRefusalOf(int intResultCode) {
+    switch (intResultCode) {
+    case SQLITE_IOERR_WRITE:
+    case SQLITE_IOERR_FSYNC:
+    case SQLITE_IOERR_DIR_FSYNC:
+    case SQLITE_IOERR_TRUNCATE:
+    case SQLITE_IOERR_DELETE:
+        return WriteRefusal::DiskError;
+    default:
+        break;
+    }
+    switch (intResultCode & 0xff) {
+    case SQLITE_FULL:
+        return WriteRefusal::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+        return WriteRefusal::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return WriteRefusal::InUse;
+    default:
+        return std::nullopt;
+    }
+}

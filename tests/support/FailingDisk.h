@@ -1,0 +1,23 @@
+#pragma once
+
+// The file system below SQLite, as a test wants it to fail: a layer over the
+// default VFS, made the default for as long as the object lives (create it
+// before the collection is opened). Reads always go through.
+class FailingDisk {
+public:
+    FailingDisk();
+    ~FailingDisk();
+    FailingDisk(const FailingDisk&) = delete;
+    FailingDisk& operator=(const FailingDisk&) = delete;
+
+    // Every write of a file is refused with this SQLite code (SQLITE_FULL,
+    // SQLITE_IOERR_WRITE...) until lift().
+    void refuseWrites(int intResultCode);
+    // Every sync is refused with this code: the writes of a transaction go
+    // through and its commit fails.
+    void refuseSyncs(int intResultCode);
+    // A journal cannot be made, as in a folder made read-only.
+    void refuseJournals();
+    void lift();
+    int refusedWrites() const; // writes refused since the last lift()
+};
