@@ -1,6 +1,7 @@
 // New DVD, Add DVD and Delete DVD.
 #include "ControlStates.h"
 #include "DiscTree.h"
+#include "FindFilter.h"
 #include "MsgBox.h"
 #include "discCode.h"
 #include "fillTree.h"
@@ -36,7 +37,9 @@ void frmMain::btnAddDVD_Click() {
     m_global.objCurrentDVD->addDVD(strTitle);
     const QString strWord = sortWord();
     const qint32 lngNewest = setLatestDVD(m_global);
-    if (addDVDNode(*m_c.treDiscs, m_global.database, strWord, categoryListFor(strWord), lngNewest))
+    findFilter().keepShown(lngNewest);
+    if (!findFilter().isActive() &&
+        addDVDNode(*m_c.treDiscs, m_global.database, strWord, categoryListFor(strWord), lngNewest))
         reopenDVD(lngNewest);
     else
         fillTree(strWord, lngNewest);
@@ -55,7 +58,8 @@ void frmMain::deleteDVD_Click() {
     const qint32 lngDeleted = m_global.objCurrentDVD->lngID();
     m_global.objCurrentDVD->deleteDVD();
     setWindowTitle(caption());
-    if (!removeDVDNode(*m_c.treDiscs, m_global.database, sortWord(), lngDeleted))
+    if (findFilter().isActive() ||
+        !removeDVDNode(*m_c.treDiscs, m_global.database, sortWord(), lngDeleted))
         fillTree(sortWord(), 0);
     clearFields(m_c);
     setBrowseState(m_c);

@@ -1,7 +1,7 @@
 // The lookup lists, the user review and the option buttons: they write on click.
 #include "DiscTree.h"
+#include "FindCommands.h"
 #include "frmMain.h"
-#include "moveNodeToCategory.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -49,7 +49,7 @@ void frmMain::lookupList_Click(LookupBinding& list, const QString& strCategory) 
     else
         dvd.setLngCurrentLocation(lngID);
     if (i >= 0 && !strCategory.isEmpty())
-        moveNodeToCategory(*m_c.treDiscs, strCategory, sortWord(), dvd.lngID(), list.combo->currentText());
+        m_findCommands->moveOpenNode(strCategory, list.combo->currentText());
 }
 
 void frmMain::cboUserReview_Click() {

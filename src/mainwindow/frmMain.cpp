@@ -4,6 +4,7 @@
 #include "ControlEvents.h"
 #include "ControlStates.h"
 #include "DiscTree.h"
+#include "FindCommands.h"
 #include "Icons.h"
 #include "ImportCommand.h"
 #include "PageBuilders.h"
@@ -102,6 +103,7 @@ void frmMain::buildMenus() {
     m_c.mnuPrintDVDList = m_c.named(file->addAction(tr("Print DVD List")), "mnuPrintDVDList");
     buildBackupCommands();
     m_collectionCommands = new CollectionCommands(*this, file);
+    m_findCommands = std::make_unique<FindCommands>(*this);
     m_c.mnuAbout = m_c.named(menuBar()->addAction(tr("&About")), "mnuAbout");
 }
 

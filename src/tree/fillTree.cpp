@@ -14,9 +14,9 @@ const QString kClosed = QStringLiteral("Closed");
 Recordset pickRows(CollectionDatabase& database, const QString& strCategoryWord) {
     if (strCategoryWord.isEmpty())
         return runCommand(database.cmdTitles);
-    database.cmdSorted.commandText = QStringLiteral("SELECT Discs.lngID,Discs.strTitle,Discs.lng") +
-                                     strCategoryWord + QStringLiteral(" from Discs ORDER BY Discs.lng") +
-                                     strCategoryWord;
+    database.cmdSorted.commandText =
+        QStringLiteral("SELECT Discs.lngID,Discs.strTitle,Discs.lng") + strCategoryWord +
+        QStringLiteral(" from Discs ORDER BY Discs.lng") + strCategoryWord;
     database.cmdSorted.refreshParameters();
     return runCommand(database.cmdSorted);
 }
@@ -26,7 +26,8 @@ QString withCount(const QString& strText, int intCount) {
 }
 
 // Category nodes by lookup id, so each DVD finds its parent without a search.
-QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root, const CategoryList& categories) {
+QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root,
+                                          const CategoryList& categories) {
     QHash<qint32, TreeNode*> byID;
     for (int i = 0; i < categories.intCount && i < categories.strNames.size(); ++i) {
         const QString& strName = categories.strNames.at(i);
@@ -39,10 +40,25 @@ QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root, cons
     }
     return byID;
 }
+
+// A filtered tree keeps the categories that list a DVD, and says so when none does.
+void finishFiltered(TreeNodes& nodes, const TreeFilter& filter, int intShown, int intAll) {
+    TreeNode* root = nodes.Root();
+    QStringList emptyCategories;
+    for (const TreeNode* category : root->children)
+        if (!category->Key.startsWith(kDVDNodePrefix) && category->children.empty())
+            emptyCategories << category->Key;
+    for (const QString& strKey : std::as_const(emptyCategories))
+        nodes.Remove(strKey);
+    root->Text = intShown == 0
+                     ? filter.strNothingFound
+                     : kRootText + QStringLiteral(" (%1 of %2)").arg(intShown).arg(intAll);
+}
 } // namespace
 
-void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
-                         const CategoryList& categories) {
+void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
+                         const QString& strCategoryWord, const CategoryList& categories,
+                         const TreeFilter& filter) {
     Recordset rs = pickRows(database, strCategoryWord);
     TreeNodes& nodes = tree.Nodes();
     nodes.beginBuild();
@@ -57,8 +73,12 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QSt
         noCategory = nodes.Add(root, strNone, strNone, kClosed);
         categoryByID = addCategoryNodes(nodes, root, categories);
     }
+    int intAll = 0;
     for (; !rs.eof(); rs.moveNext()) {
         const qint32 lngID = qint32(rs.value(0).toLongLong());
+        ++intAll;
+        if (filter.shows && !filter.shows(lngID))
+            continue;
         TreeNode* parent = root;
         const qint64 lngCategory = blnGrouped ? rs.value(2).toLongLong() : 0;
         if (blnGrouped)
@@ -84,6 +104,8 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QSt
         intTotal = nodes.Count() - 1;
     }
     root->Text = withCount(root->Text, intTotal);
+    if (filter.shows)
+        finishFiltered(nodes, filter, intTotal, intAll);
     rs.close();
     nodes.endBuild();
     nodes.markAsBuilt(database.dbConnection.dataVersion());
