@@ -48,6 +48,10 @@ const Row kLargestRows[] = {
     {"Export to spreadsheet", "export-spreadsheet", "ms", "floor-spreadsheet", "ms",
      "libxlsxwriter alone"},
     {"Floor: libxlsxwriter writing the same cells from memory", "floor-spreadsheet", "ms"},
+    {"Find as you type: key press to tree painted and idle, median of a word", "find-as-you-type",
+     "ms"},
+    {"Find as you type: the same, worst key of the word", "find-as-you-type", "worst_ms"},
+    {"Find: Ctrl+F reading the collection for the find", "find-as-you-type", "load_ms"},
 };
 
 QString milliseconds(double dblMs) {

@@ -52,3 +52,4 @@ int runExportHtmlFile(const ScenarioContext& context);
 int runExportSpreadsheet(const ScenarioContext& context);
 int runFloorSpreadsheet(const ScenarioContext& context);
 int runImportCsv(const ScenarioContext& context);
+int runFindAsYouType(const ScenarioContext& context);

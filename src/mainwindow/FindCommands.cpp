@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QRadioButton>
 
 namespace {
 // The box layout that holds the widget, searched from the top layout down.
@@ -62,6 +63,8 @@ void FindCommands::placeBox() {
     QBoxLayout* column = layoutHolding(m_window.centralWidget()->layout(), tree);
     if (column)
         column->insertWidget(column->indexOf(tree), m_box);
+    // Tab reaches the box between the sort options and the tree.
+    QWidget::setTabOrder(m_window.controls().optRatingSort, m_box);
     QWidget::setTabOrder(m_box, tree);
 }
 

@@ -175,6 +175,10 @@ void FindTest::boxIsNamedAndEmptyTextShowsAll() {
     auto* action = w.window->findChild<QAction*>("mnuFind");
     QVERIFY(action);
     QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    // Reached from the keyboard: Shift+Tab from the tree.
+    click(w.tree());
+    QTest::keyClick(w.tree(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(w.window->focusWidget(), w.box());
     const QStringList all = w.shown();
     w.findText("heat");
     QCOMPARE(w.shown().first(), QStringLiteral("DVD Collection (1 of 5)"));
