@@ -14,8 +14,7 @@ void FindFilter::setCollection(Connection* connection) {
 }
 
 void FindFilter::prepare() {
-    if (!m_index.isLoaded())
-        m_index.refresh();
+    m_index.startReading();
 }
 
 void FindFilter::setText(const QString& text) {

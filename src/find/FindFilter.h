@@ -26,7 +26,8 @@ public:
     void setText(const QString& text);
     // The collection to find in; forgets the text and whatever was read.
     void setCollection(Connection* connection);
-    // Reads the collection now, so that the first letter typed waits for nothing.
+    // Starts reading the collection in the background, so that the first
+    // letter typed waits for little or nothing.
     void prepare();
     // A DVD the user just added stays shown until the text changes.
     void keepShown(qint32 id);

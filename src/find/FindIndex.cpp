@@ -1,39 +1,13 @@
 #include "FindIndex.h"
 
 #include "Connection.h"
-#include "DateValue.h"
-#include "FoldedText.h"
-#include "RowReader.h"
 
 #include <cstring>
 #include <sqlite3.h>
 
 namespace {
-const QString kDiscColumns = QStringLiteral(
-    "SELECT lngID,strTitle,strDirector,strStudio,strLocationPurchased,memSummary,lngGenre,"
-    "lngRegion,lngRating,lngCurrentLocation,datMovieYear FROM Discs");
-constexpr char kSeparator = '\x1f';
 // Beyond this many DVDs written since the last refresh, reading all is quicker.
 constexpr size_t kMostRereads = 2000;
-
-FindEntry readEntry(const RowReader& row) {
-    FindEntry entry;
-    entry.id = qint32(row.integerValue(0));
-    for (int i = 0; i < 5; ++i) {
-        const QByteArrayView utf8 = row.utf8Value(1 + i);
-        entry.text += foldedUtf8(utf8.data(), utf8.size());
-        if (i < 4)
-            entry.ends[i] = uint32_t(entry.text.size());
-        entry.text += kSeparator;
-    }
-    entry.genre = qint32(row.integerValue(6));
-    entry.region = qint32(row.integerValue(7));
-    entry.rating = qint32(row.integerValue(8));
-    entry.currentLocation = qint32(row.integerValue(9));
-    const double datYear = row.doubleValue(10);
-    entry.year = datYear == 0 ? 0 : yearOfDateValue(datYear);
-    return entry;
-}
 
 bool holds(std::string_view text, const std::string& word) {
     return memmem(text.data(), text.size(), word.data(), word.size()) != nullptr;
@@ -103,10 +77,12 @@ void FindIndex::attach(Connection* connection) {
 }
 
 void FindIndex::forget() {
+    if (m_reading.valid())
+        m_reading.wait();
+    m_reading = {};
     m_blnLoaded = false;
     m_blnReadAll = false;
-    m_entries.clear();
-    m_entries.shrink_to_fit();
+    m_texts = CollectionTexts();
     m_positionOf.clear();
     m_written.clear();
     m_intDiscCount = 0;
@@ -114,7 +90,8 @@ void FindIndex::forget() {
 
 void FindIndex::noteWrite(void* self, int, const char*, const char* table, long long rowID) {
     auto* index = static_cast<FindIndex*>(self);
-    if (!index->m_blnLoaded || index->m_blnReadAll || std::strcmp(table, "Discs") != 0)
+    const bool blnFollowing = index->m_blnLoaded || index->m_reading.valid();
+    if (!blnFollowing || index->m_blnReadAll || std::strcmp(table, "Discs") != 0)
         return;
     index->m_written.insert(qint32(rowID));
     if (index->m_written.size() > kMostRereads) {
@@ -123,78 +100,72 @@ void FindIndex::noteWrite(void* self, int, const char*, const char* table, long 
     }
 }
 
+void FindIndex::startReading() {
+    if (m_blnLoaded || m_reading.valid() || !m_connection || !m_connection->isOpen())
+        return;
+    m_lngStamp = m_connection->dataVersion();
+    m_reading = std::async(std::launch::async, readCollectionTexts, m_connection->path());
+}
+
 bool FindIndex::refresh() {
     if (!m_connection || !m_connection->isOpen())
         return false;
-    const qint64 lngStamp = m_connection->dataVersion();
-    if (!m_blnLoaded || m_blnReadAll || lngStamp != m_lngStamp) {
-        loadAll();
-        m_lngStamp = lngStamp;
+    bool blnChanged = false;
+    if (m_reading.valid()) {
+        adopt(m_reading.get());
+        blnChanged = true;
+    }
+    if (!m_blnLoaded || m_blnReadAll || m_connection->dataVersion() != m_lngStamp) {
+        m_lngStamp = m_connection->dataVersion();
+        m_written.clear();
+        m_blnReadAll = false;
+        adopt(readCollectionTexts(m_connection->path()));
         return true;
     }
-    if (m_written.empty())
-        return false;
+    // Written while being read or since: read again whatever the texts hold of them.
     for (qint32 id : m_written)
         reread(id);
+    blnChanged = blnChanged || !m_written.empty();
     m_written.clear();
-    return true;
+    return blnChanged;
 }
 
-void FindIndex::loadAll() {
-    forget();
-    loadLookups();
-    RowReader row(*m_connection, kDiscColumns + QStringLiteral(" ORDER BY lngID"));
-    while (row.next()) {
-        m_positionOf.insert(qint32(row.integerValue(0)), int(m_entries.size()));
-        m_entries.push_back(readEntry(row));
-    }
-    m_intDiscCount = int(m_entries.size());
-    m_blnLoaded = true;
-}
-
-void FindIndex::loadLookups() {
-    const struct {
-        QHash<qint32, std::string>* names;
-        const char* sql;
-    } lists[] = {
-        {&m_genres, "SELECT lngGenre,strGenre FROM Genres"},
-        {&m_regions, "SELECT lngRegion,strRegion FROM Regions"},
-        {&m_ratings, "SELECT lngRating,strRating FROM Ratings"},
-        {&m_locations, "SELECT lngCurrentLocation,strCurrentLocation FROM `Current Locations`"},
-    };
-    for (const auto& list : lists) {
-        list.names->clear();
-        RowReader row(*m_connection, QString::fromLatin1(list.sql));
-        while (row.next()) {
-            const QByteArrayView utf8 = row.utf8Value(1);
-            list.names->insert(qint32(row.integerValue(0)), foldedUtf8(utf8.data(), utf8.size()));
-        }
-    }
+void FindIndex::adopt(CollectionTexts texts) {
+    m_texts = std::move(texts);
+    m_positionOf.clear();
+    m_positionOf.reserve(qsizetype(m_texts.entries.size()));
+    for (size_t i = 0; i < m_texts.entries.size(); ++i)
+        m_positionOf.insert(m_texts.entries[i].id, int(i));
+    m_intDiscCount = int(m_texts.entries.size());
+    m_blnLoaded = m_texts.blnRead;
 }
 
 void FindIndex::reread(qint32 id) {
-    RowReader row(*m_connection, kDiscColumns + QStringLiteral(" WHERE lngID=?"));
-    row.bind(1, id);
-    const bool blnFound = row.next();
+    sqlite3_stmt* stmt = m_connection->cachedStatement(QString::fromLatin1(kFindColumns) +
+                                                       QStringLiteral(" WHERE lngID=?"));
+    const StatementReset reset(stmt);
+    sqlite3_bind_int64(stmt, 1, id);
+    const bool blnFound = sqlite3_step(stmt) == SQLITE_ROW;
+    auto& entries = m_texts.entries;
     const int position = m_positionOf.value(id, -1);
     if (position >= 0) {
-        FindEntry& entry = m_entries[size_t(position)];
+        FindEntry& entry = entries[size_t(position)];
         if (!entry.removed && !blnFound)
             --m_intDiscCount;
+        if (entry.removed && blnFound)
+            ++m_intDiscCount;
         if (blnFound) {
-            entry = readEntry(row);
+            entry = readEntry(stmt);
         } else {
             entry = FindEntry();
             entry.id = id;
             entry.removed = true;
         }
     } else if (blnFound) {
-        m_positionOf.insert(id, int(m_entries.size()));
-        m_entries.push_back(readEntry(row));
+        m_positionOf.insert(id, int(entries.size()));
+        entries.push_back(readEntry(stmt));
         ++m_intDiscCount;
     }
-    if (blnFound)
-        row.next();
 }
 
 std::vector<int> FindIndex::match(const FindQuery& query,
@@ -203,17 +174,17 @@ std::vector<int> FindIndex::match(const FindQuery& query,
     for (const FindTerm& term : query.terms) {
         PreparedTerm prepared{&term, {}};
         if (term.field == FindField::Genre)
-            prepared.ids = idsNaming(m_genres, term.value);
+            prepared.ids = idsNaming(m_texts.genres, term.value);
         else if (term.field == FindField::Region)
-            prepared.ids = idsNaming(m_regions, term.value);
+            prepared.ids = idsNaming(m_texts.regions, term.value);
         else if (term.field == FindField::Rating)
-            prepared.ids = idsNaming(m_ratings, term.value);
+            prepared.ids = idsNaming(m_texts.ratings, term.value);
         else if (term.field == FindField::Location)
-            prepared.ids = idsNaming(m_locations, term.value);
+            prepared.ids = idsNaming(m_texts.locations, term.value);
         terms.push_back(std::move(prepared));
     }
     const auto matches = [&](int position) {
-        const FindEntry& entry = m_entries[size_t(position)];
+        const FindEntry& entry = m_texts.entries[size_t(position)];
         if (entry.removed)
             return false;
         for (const PreparedTerm& term : terms)
@@ -227,7 +198,7 @@ std::vector<int> FindIndex::match(const FindQuery& query,
             if (matches(position))
                 found.push_back(position);
     } else {
-        for (int position = 0; position < int(m_entries.size()); ++position)
+        for (int position = 0; position < int(m_texts.entries.size()); ++position)
             if (matches(position))
                 found.push_back(position);
     }

@@ -79,6 +79,7 @@ private slots:
     void finds_data();
     void finds();
     void keepsUpWithTheProgramsWrites();
+    void writesWhileReadingInTheBackground();
     void readsAnotherProgramsWritesAnew();
     void filterKeepsWhatItFoundUntilTheTextChanges();
 
@@ -152,6 +153,17 @@ void FindIndexTest::keepsUpWithTheProgramsWrites() {
     collection.add(9, "Alien 3", "David Fincher", "", "", "", 0, 0, 0, 0, 0);
     QCOMPARE(found(index, "alien"), (QList<qint32>{4, 9}));
     QCOMPARE(index.discCount(), 4);
+}
+
+void FindIndexTest::writesWhileReadingInTheBackground() {
+    Collection collection;
+    FindIndex index;
+    index.attach(&collection.connection);
+    index.startReading();
+    collection.connection.execute("UPDATE Discs SET strTitle='Aliens' WHERE lngID=4");
+    collection.connection.execute("DELETE FROM Discs WHERE lngID=1");
+    QCOMPARE(found(index, "alien"), QList<qint32>{4});
+    QCOMPARE(index.discCount(), 3);
 }
 
 void FindIndexTest::readsAnotherProgramsWritesAnew() {
