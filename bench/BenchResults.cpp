@@ -51,7 +51,8 @@ const Row kLargestRows[] = {
     {"Find as you type: key press to tree painted and idle, median of a word", "find-as-you-type",
      "ms"},
     {"Find as you type: the same, worst key of the word", "find-as-you-type", "worst_ms"},
-    {"Find: Ctrl+F reading the collection for the find", "find-as-you-type", "load_ms"},
+    {"Find: Ctrl+F, focus in the box", "find-as-you-type", "ctrl_f_ms"},
+    {"Find: Ctrl+F until the texts are read (in the background)", "find-as-you-type", "load_ms"},
 };
 
 QString milliseconds(double dblMs) {

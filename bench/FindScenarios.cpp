@@ -18,7 +18,8 @@ namespace {
 // the first keys find many DVDs, the last ones few.
 const QString kTypedWord = QStringLiteral("kieslowski");
 
-// Ctrl+F, timed until the focus is in the box and the collection read for the find.
+// Ctrl+F, timed until the focus is in the box ("ctrl_f_ms") and until the
+// collection's texts, read in the background meanwhile, are in memory ("load_ms").
 QLineEdit* openFindBox(ProgramUnderTest& program) {
     frmMain& window = program.window();
     auto* box = window.findChild<QLineEdit*>(QStringLiteral("txtFind"));
@@ -29,6 +30,8 @@ QLineEdit* openFindBox(ProgramUnderTest& program) {
     }
     const qint64 beforeNs = monotonicNs();
     action->trigger();
+    ScenarioReport::milliseconds("ctrl_f_ms", beforeNs, monotonicNs());
+    window.findFilter().readNow();
     ScenarioReport::milliseconds("load_ms", beforeNs, monotonicNs());
     return box;
 }

@@ -29,6 +29,8 @@ public:
     // Starts reading the collection in the background, so that the first
     // letter typed waits for little or nothing.
     void prepare();
+    // Reads the collection now, or waits for the read under way to end.
+    void readNow() { m_index.refresh(); }
     // A DVD the user just added stays shown until the text changes.
     void keepShown(qint32 id);
     int shownCount() const { return int(m_shown.size()); }
