@@ -30,12 +30,8 @@ int timeTreeExport(const ScenarioContext& context, const QString& strName) {
 }
 } // namespace
 
-int runExportTextFile(const ScenarioContext& context) {
-    return timeTreeExport(context, "bench.txt");
-}
-int runExportHtmlFile(const ScenarioContext& context) {
-    return timeTreeExport(context, "bench.html");
-}
+int runExportTextFile(const ScenarioContext& context) { return timeTreeExport(context, "bench.txt"); }
+int runExportHtmlFile(const ScenarioContext& context) { return timeTreeExport(context, "bench.html"); }
 
 int runExportSpreadsheet(const ScenarioContext& context) {
     ProgramUnderTest program(context);
@@ -43,8 +39,7 @@ int runExportSpreadsheet(const ScenarioContext& context) {
         return 1;
     const QString strPath = QDir(context.strFolder).filePath("bench.xlsx");
     const qint64 beforeNs = monotonicNs();
-    const ExportResult result =
-        exportCollectionToSpreadsheet(program.window().global().database.dbConnection, strPath);
+    const ExportResult result = exportCollectionToSpreadsheet(program.window().global().database.dbConnection, strPath);
     ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
     QFile::remove(strPath);
     return result.blnDone && program.succeeded() ? 0 : 1;

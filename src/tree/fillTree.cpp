@@ -14,9 +14,9 @@ const QString kClosed = QStringLiteral("Closed");
 Recordset pickRows(CollectionDatabase& database, const QString& strCategoryWord) {
     if (strCategoryWord.isEmpty())
         return runCommand(database.cmdTitles);
-    database.cmdSorted.commandText =
-        QStringLiteral("SELECT Discs.lngID,Discs.strTitle,Discs.lng") + strCategoryWord +
-        QStringLiteral(" from Discs ORDER BY Discs.lng") + strCategoryWord;
+    database.cmdSorted.commandText = QStringLiteral("SELECT Discs.lngID,Discs.strTitle,Discs.lng") +
+                                     strCategoryWord + QStringLiteral(" from Discs ORDER BY Discs.lng") +
+                                     strCategoryWord;
     database.cmdSorted.refreshParameters();
     return runCommand(database.cmdSorted);
 }
@@ -26,8 +26,7 @@ QString withCount(const QString& strText, int intCount) {
 }
 
 // Category nodes by lookup id, so each DVD finds its parent without a search.
-QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root,
-                                          const CategoryList& categories) {
+QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root, const CategoryList& categories) {
     QHash<qint32, TreeNode*> byID;
     for (int i = 0; i < categories.intCount && i < categories.strNames.size(); ++i) {
         const QString& strName = categories.strNames.at(i);
