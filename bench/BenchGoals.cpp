@@ -111,4 +111,6 @@ void printGoals(const SizeResults& size) {
     underLimit(size, "HTML file export under 0.5 s", "export-html-file", 500);
     spreadsheetGoal(size);
     importGoal(size);
+    underLimit(size, "find as you type under 50 ms a key (median of a word)", "find-as-you-type",
+               50);
 }

@@ -49,6 +49,11 @@ const Row kLargestRows[] = {
     {"Export to spreadsheet", "export-spreadsheet", "ms", "floor-spreadsheet", "ms",
      "libxlsxwriter alone"},
     {"Floor: libxlsxwriter writing the same cells from memory", "floor-spreadsheet", "ms"},
+    {"Find as you type: key press to tree painted and idle, median of a word", "find-as-you-type",
+     "ms"},
+    {"Find as you type: the same, worst key of the word", "find-as-you-type", "worst_ms"},
+    {"Find: Ctrl+F, focus in the box", "find-as-you-type", "ctrl_f_ms"},
+    {"Find: Ctrl+F until the texts are read (in the background)", "find-as-you-type", "load_ms"},
 };
 
 QString milliseconds(double dblMs) {

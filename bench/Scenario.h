@@ -53,3 +53,4 @@ int runExportSpreadsheet(const ScenarioContext& context);
 int runFloorSpreadsheet(const ScenarioContext& context);
 int runImportCsv(const ScenarioContext& context);
 int runUndoDelete(const ScenarioContext& context);
+int runFindAsYouType(const ScenarioContext& context);

@@ -400,6 +400,28 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>FindBox</name>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>Suchen (Strg+F)</translation>
+    </message>
+</context>
+<context>
+    <name>FindCommands</name>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>No DVD matches &quot;%1&quot;</source>
+        <translation>Keine DVD passt zu „%1“</translation>
+    </message>
+</context>
+<context>
     <name>ImportCommand</name>
     <message>
         <source>&amp;Import...</source>

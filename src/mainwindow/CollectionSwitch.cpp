@@ -4,6 +4,7 @@
 #include "ControlStates.h"
 #include "DiscTree.h"
 #include "FatalError.h"
+#include "FindCommands.h"
 #include "UndoHistory.h"
 #include "frmAbout.h"
 #include "frmMain.h"
@@ -58,6 +59,7 @@ void frmMain::loadCollection(const CollectionLocation& location) {
 void frmMain::collectionOpened() {
     UndoHistory::of(*this).collectionOpened();
     m_collectionCommands->showOpenCollection(m_global.location.databaseFile);
+    m_findCommands->collectionOpened(m_global.database.dbConnection);
     if (m_frmAbout)
         m_frmAbout->setCollectionFile(m_global.location.databaseFile);
 }

@@ -1,6 +1,7 @@
 // New DVD, Add DVD and Delete DVD.
 #include "ControlStates.h"
 #include "DiscTree.h"
+#include "FindFilter.h"
 #include "MsgBox.h"
 #include "UndoHistory.h"
 #include "WriteRefusals.h"
@@ -41,7 +42,9 @@ void frmMain::btnAddDVD_Click() {
     const QString strWord = sortWord();
     const qint32 lngNewest = setLatestDVD(m_global);
     UndoHistory::of(*this).recordAdd(lngNewest, strTitle);
-    if (addDVDNode(*m_c.treDiscs, m_global.database, strWord, categoryListFor(strWord), lngNewest))
+    findFilter().keepShown(lngNewest);
+    if (!findFilter().isActive() &&
+        addDVDNode(*m_c.treDiscs, m_global.database, strWord, categoryListFor(strWord), lngNewest))
         reopenDVD(lngNewest);
     else
         fillTree(strWord, lngNewest);
@@ -63,7 +66,8 @@ void frmMain::deleteDVD_Click() {
         return;
     UndoHistory::of(*this).deleteDone();
     setWindowTitle(caption());
-    if (!removeDVDNode(*m_c.treDiscs, m_global.database, sortWord(), lngDeleted))
+    if (findFilter().isActive() ||
+        !removeDVDNode(*m_c.treDiscs, m_global.database, sortWord(), lngDeleted))
         fillTree(sortWord(), 0);
     clearFields(m_c);
     setBrowseState(m_c);

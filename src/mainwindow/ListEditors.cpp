@@ -1,8 +1,8 @@
 // The lookup lists, the user review and the option buttons: they write on click.
 #include "DiscTree.h"
+#include "FindCommands.h"
 #include "WriteRefusals.h"
 #include "frmMain.h"
-#include "moveNodeToCategory.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,7 +29,8 @@ void frmMain::wireLookupLists() {
 }
 
 void frmMain::wireOptions() {
-    for (QRadioButton* option : {m_c.pages.optDualLayer, m_c.pages.optDualSided, m_c.pages.optFlipper})
+    for (QRadioButton* option :
+         {m_c.pages.optDualLayer, m_c.pages.optDualSided, m_c.pages.optFlipper})
         connect(option, &QRadioButton::clicked, this, &frmMain::discFormat_Click);
     for (QRadioButton* option : {m_c.pages.optNTSC, m_c.pages.optPAL})
         connect(option, &QRadioButton::clicked, this, &frmMain::optNTSCPAL_Click);
@@ -54,7 +55,7 @@ void frmMain::lookupList_Click(LookupBinding& list, const QString& strCategory) 
         return;
     }
     if (i >= 0 && !strCategory.isEmpty())
-        moveNodeToCategory(*m_c.treDiscs, strCategory, sortWord(), dvd.lngID(), list.combo->currentText());
+        m_findCommands->moveOpenNode(strCategory, list.combo->currentText());
 }
 
 void frmMain::cboUserReview_Click() {

@@ -1,6 +1,7 @@
 // The tree, the sort options, the tab strip and the lookup lists' filling.
 #include "ControlStates.h"
 #include "DiscTree.h"
+#include "FindCommands.h"
 #include "fillTree.h"
 #include "frmMain.h"
 
@@ -25,7 +26,7 @@ CategoryList frmMain::categoryListFor(const QString& strCategoryWord) {
 
 void frmMain::fillTree(const QString& strCategoryWord, qint32 lngID) {
     buildCollectionTree(*m_c.treDiscs, m_global.database, strCategoryWord,
-                        categoryListFor(strCategoryWord));
+                        categoryListFor(strCategoryWord), m_findCommands->treeFilter());
     reopenDVD(lngID);
 }
 

@@ -112,7 +112,8 @@ void UndoHistory::deleteDone() {
     if (!m_pendingDelete)
         return;
     const QString title = m_pendingDeleteTitle;
-    m_stack->push(new RowsStep(tr("Delete \"%1\"").arg(menuTitle(title)), quoted(title), *m_pendingDelete));
+    m_stack->push(
+        new RowsStep(tr("Delete \"%1\"").arg(menuTitle(title)), quoted(title), *m_pendingDelete));
     m_pendingDelete.reset();
 }
 

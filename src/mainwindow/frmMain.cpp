@@ -4,6 +4,7 @@
 #include "ControlEvents.h"
 #include "ControlStates.h"
 #include "DiscTree.h"
+#include "FindCommands.h"
 #include "Icons.h"
 #include "ImportCommand.h"
 #include "PageBuilders.h"
@@ -104,6 +105,7 @@ void frmMain::buildMenus() {
     buildBackupCommands();
     m_collectionCommands = new CollectionCommands(*this, file);
     UndoHistory::addMenu(*this);
+    m_findCommands = std::make_unique<FindCommands>(*this);
     m_c.mnuAbout = m_c.named(menuBar()->addAction(tr("&About")), "mnuAbout");
 }
 

@@ -7,8 +7,11 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 class CollectionCommands;
+class FindCommands;
+class FindFilter;
 class FocusValidator;
 class QComboBox;
 class frmAbout;
@@ -37,6 +40,8 @@ public:
     QString sortWord() const;
     // Editors checked before the focus leaves them are registered here.
     FocusValidator& focusValidator() { return *m_validator; }
+    // Which DVDs the find shows; the views show only those.
+    FindFilter& findFilter();
     // Close the open DVD and the connection, and open the collection file
     // anew with nothing open (around a restore that replaces the file).
     void closeCollection();
@@ -51,6 +56,7 @@ protected:
 private:
     friend class ImportCommand;
     friend class UndoHistory;
+    friend class FindCommands;
     void buildWindow();
     void layOutWindow(QWidget* central, QWidget* pageArea);
     void buildMenus();
@@ -110,4 +116,6 @@ private:
     // The drag source, held by its key: a rebuilt tree leaves no stale node behind.
     QString strDragNodeKey;
     bool blnDragging = false;
+    // Last, so that it leaves the connection before the collection closes.
+    std::unique_ptr<FindCommands> m_findCommands;
 };

@@ -39,10 +39,25 @@ QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root, cons
     }
     return byID;
 }
+
+// A filtered tree keeps the categories that list a DVD, and says so when none does.
+void finishFiltered(TreeNodes& nodes, const TreeFilter& filter, int intShown, int intAll) {
+    TreeNode* root = nodes.Root();
+    QStringList emptyCategories;
+    for (const TreeNode* category : root->children)
+        if (!category->Key.startsWith(kDVDNodePrefix) && category->children.empty())
+            emptyCategories << category->Key;
+    for (const QString& strKey : std::as_const(emptyCategories))
+        nodes.Remove(strKey);
+    root->Text = intShown == 0
+                     ? filter.strNothingFound
+                     : kRootText + QStringLiteral(" (%1 of %2)").arg(intShown).arg(intAll);
+}
 } // namespace
 
-void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
-                         const CategoryList& categories) {
+void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
+                         const QString& strCategoryWord, const CategoryList& categories,
+                         const TreeFilter& filter) {
     Recordset rs = pickRows(database, strCategoryWord);
     TreeNodes& nodes = tree.Nodes();
     nodes.beginBuild();
@@ -57,8 +72,12 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QSt
         noCategory = nodes.Add(root, strNone, strNone, kClosed);
         categoryByID = addCategoryNodes(nodes, root, categories);
     }
+    int intAll = 0;
     for (; !rs.eof(); rs.moveNext()) {
         const qint32 lngID = qint32(rs.value(0).toLongLong());
+        ++intAll;
+        if (filter.shows && !filter.shows(lngID))
+            continue;
         TreeNode* parent = root;
         const qint64 lngCategory = blnGrouped ? rs.value(2).toLongLong() : 0;
         if (blnGrouped)
@@ -84,6 +103,8 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QSt
         intTotal = nodes.Count() - 1;
     }
     root->Text = withCount(root->Text, intTotal);
+    if (filter.shows)
+        finishFiltered(nodes, filter, intTotal, intAll);
     rs.close();
     nodes.endBuild();
     nodes.markAsBuilt(database.dbConnection.dataVersion());

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 class CollectionDatabase;
 class DiscTree;
@@ -18,10 +19,19 @@ inline const QString kDVDNodePrefix = QStringLiteral("Node_");
 inline const QString kRootKey = QStringLiteral("Collection");
 inline const QString kRootText = QStringLiteral("DVD Collection");
 
+// Which DVDs a build lists (all when shows is empty). A filtered build keeps
+// only the categories that list a DVD, its root reads "DVD Collection (n of
+// m)", and when it lists none the root alone says strNothingFound.
+struct TreeFilter {
+    std::function<bool(qint32)> shows;
+    QString strNothingFound;
+};
+
 // Throws the tree away and builds it again from the database: flat when the
 // category word is empty, otherwise grouped by "Genre", "Region" or "Rating".
-void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
-                         const CategoryList& categories);
+void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
+                         const QString& strCategoryWord, const CategoryList& categories,
+                         const TreeFilter& filter = {});
 
 // The id of the selected DVD node, or -1 when no DVD node is selected.
 qint32 getSelectedDVDID(DiscTree& tree);

@@ -1,0 +1,95 @@
+#include "CollectionTexts.h"
+
+#include "DateValue.h"
+#include "FoldedText.h"
+
+#include <sqlite3.h>
+
+const char* const kFindColumns =
+    "SELECT lngID,strTitle,strDirector,strStudio,strLocationPurchased,memSummary,lngGenre,"
+    "lngRegion,lngRating,lngCurrentLocation,datMovieYear FROM Discs";
+
+namespace {
+constexpr char kSeparator = '\x1f';
+constexpr int kSliceRows = 2000;
+
+std::string foldedColumn(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? foldedUtf8(text, sqlite3_column_bytes(stmt, column)) : std::string();
+}
+
+bool readLookups(sqlite3* db, CollectionTexts& texts) {
+    const struct {
+        QHash<qint32, std::string>* names;
+        const char* sql;
+    } lists[] = {
+        {&texts.genres, "SELECT lngGenre,strGenre FROM Genres"},
+        {&texts.regions, "SELECT lngRegion,strRegion FROM Regions"},
+        {&texts.ratings, "SELECT lngRating,strRating FROM Ratings"},
+        {&texts.locations, "SELECT lngCurrentLocation,strCurrentLocation FROM `Current Locations`"},
+    };
+    for (const auto& list : lists) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, list.sql, -1, &stmt, nullptr) != SQLITE_OK)
+            return false;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            list.names->insert(qint32(sqlite3_column_int64(stmt, 0)), foldedColumn(stmt, 1));
+        sqlite3_finalize(stmt);
+    }
+    return true;
+}
+
+// The rows after lastID, a slice at a time; the read lock is let go between slices.
+bool readEntries(sqlite3* db, std::vector<FindEntry>& entries) {
+    const QByteArray sql = QByteArray(kFindColumns) + " WHERE lngID>? ORDER BY lngID LIMIT " +
+                           QByteArray::number(kSliceRows);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
+    qint64 lngLast = INT64_MIN;
+    int rc = SQLITE_ROW;
+    for (int n = kSliceRows; n == kSliceRows && rc != SQLITE_ERROR;) {
+        sqlite3_bind_int64(stmt, 1, lngLast);
+        for (n = 0; (rc = sqlite3_step(stmt)) == SQLITE_ROW; ++n) {
+            entries.push_back(readEntry(stmt));
+            lngLast = entries.back().id;
+        }
+        rc = rc == SQLITE_DONE ? rc : SQLITE_ERROR;
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+    return rc != SQLITE_ERROR;
+}
+} // namespace
+
+FindEntry readEntry(sqlite3_stmt* stmt) {
+    FindEntry entry;
+    entry.id = qint32(sqlite3_column_int64(stmt, 0));
+    for (int i = 0; i < 5; ++i) {
+        entry.text += foldedColumn(stmt, 1 + i);
+        if (i < 4)
+            entry.ends[i] = uint32_t(entry.text.size());
+        entry.text += kSeparator;
+    }
+    entry.genre = qint32(sqlite3_column_int64(stmt, 6));
+    entry.region = qint32(sqlite3_column_int64(stmt, 7));
+    entry.rating = qint32(sqlite3_column_int64(stmt, 8));
+    entry.currentLocation = qint32(sqlite3_column_int64(stmt, 9));
+    const double datYear = sqlite3_column_double(stmt, 10);
+    entry.year = datYear == 0 ? 0 : yearOfDateValue(datYear);
+    return entry;
+}
+
+CollectionTexts readCollectionTexts(const QString& strPath) {
+    CollectionTexts texts;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(strPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
+        texts.blnRead = readLookups(db, texts) && readEntries(db, texts.entries);
+    }
+    sqlite3_close(db);
+    if (!texts.blnRead)
+        texts = CollectionTexts();
+    return texts;
+}

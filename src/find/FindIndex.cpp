@@ -1,0 +1,206 @@
+#include "FindIndex.h"
+
+#include "Connection.h"
+
+#include <cstring>
+#include <sqlite3.h>
+
+namespace {
+// Beyond this many DVDs written since the last refresh, reading all is quicker.
+constexpr size_t kMostRereads = 2000;
+
+bool holds(std::string_view text, const std::string& word) {
+    return memmem(text.data(), text.size(), word.data(), word.size()) != nullptr;
+}
+
+std::string_view segment(const FindEntry& entry, int field) {
+    const uint32_t begin = field == 0 ? 0 : entry.ends[field - 1] + 1;
+    return std::string_view(entry.text).substr(begin, entry.ends[field] - begin);
+}
+
+// The ids of a lookup list whose names hold the word.
+std::vector<qint32> idsNaming(const QHash<qint32, std::string>& names, const std::string& word) {
+    std::vector<qint32> ids;
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (holds(it.value(), word))
+            ids.push_back(it.key());
+    return ids;
+}
+
+bool among(const std::vector<qint32>& ids, qint32 id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// A term with the lookup ids it accepts worked out once for every DVD.
+struct PreparedTerm {
+    const FindTerm* term;
+    std::vector<qint32> ids;
+};
+
+bool holdsTerm(const FindEntry& entry, const PreparedTerm& prepared) {
+    const FindTerm& term = *prepared.term;
+    switch (term.field) {
+    case FindField::AnyText:
+        return holds(entry.text, term.value);
+    case FindField::Title:
+        return holds(segment(entry, 0), term.value);
+    case FindField::Director:
+        return holds(segment(entry, 1), term.value);
+    case FindField::Studio:
+        return holds(segment(entry, 2), term.value);
+    case FindField::Location:
+        return among(prepared.ids, entry.currentLocation) || holds(segment(entry, 3), term.value);
+    case FindField::Genre:
+        return among(prepared.ids, entry.genre);
+    case FindField::Region:
+        return among(prepared.ids, entry.region);
+    case FindField::Rating:
+        return among(prepared.ids, entry.rating);
+    case FindField::Year:
+        return entry.year != 0 && entry.year >= term.yearFrom && entry.year <= term.yearTo;
+    }
+    return false;
+}
+} // namespace
+
+FindIndex::~FindIndex() {
+    attach(nullptr);
+}
+
+void FindIndex::attach(Connection* connection) {
+    if (m_connection && m_connection->handle())
+        sqlite3_update_hook(m_connection->handle(), nullptr, nullptr);
+    m_connection = connection;
+    forget();
+    if (m_connection && m_connection->handle())
+        sqlite3_update_hook(m_connection->handle(), &FindIndex::noteWrite, this);
+}
+
+void FindIndex::forget() {
+    if (m_reading.valid())
+        m_reading.wait();
+    m_reading = {};
+    m_blnLoaded = false;
+    m_blnReadAll = false;
+    m_texts = CollectionTexts();
+    m_positionOf.clear();
+    m_written.clear();
+    m_intDiscCount = 0;
+}
+
+void FindIndex::noteWrite(void* self, int, const char*, const char* table, long long rowID) {
+    auto* index = static_cast<FindIndex*>(self);
+    const bool blnFollowing = index->m_blnLoaded || index->m_reading.valid();
+    if (!blnFollowing || index->m_blnReadAll || std::strcmp(table, "Discs") != 0)
+        return;
+    index->m_written.insert(qint32(rowID));
+    if (index->m_written.size() > kMostRereads) {
+        index->m_blnReadAll = true;
+        index->m_written.clear();
+    }
+}
+
+void FindIndex::startReading() {
+    if (m_blnLoaded || m_reading.valid() || !m_connection || !m_connection->isOpen())
+        return;
+    m_lngStamp = m_connection->dataVersion();
+    m_reading = std::async(std::launch::async, readCollectionTexts, m_connection->path());
+}
+
+bool FindIndex::refresh() {
+    if (!m_connection || !m_connection->isOpen())
+        return false;
+    bool blnChanged = false;
+    if (m_reading.valid()) {
+        adopt(m_reading.get());
+        blnChanged = true;
+    }
+    if (!m_blnLoaded || m_blnReadAll || m_connection->dataVersion() != m_lngStamp) {
+        m_lngStamp = m_connection->dataVersion();
+        m_written.clear();
+        m_blnReadAll = false;
+        adopt(readCollectionTexts(m_connection->path()));
+        return true;
+    }
+    // Written while being read or since: read again whatever the texts hold of them.
+    for (qint32 id : m_written)
+        reread(id);
+    blnChanged = blnChanged || !m_written.empty();
+    m_written.clear();
+    return blnChanged;
+}
+
+void FindIndex::adopt(CollectionTexts texts) {
+    m_texts = std::move(texts);
+    m_positionOf.clear();
+    m_positionOf.reserve(qsizetype(m_texts.entries.size()));
+    for (size_t i = 0; i < m_texts.entries.size(); ++i)
+        m_positionOf.insert(m_texts.entries[i].id, int(i));
+    m_intDiscCount = int(m_texts.entries.size());
+    m_blnLoaded = m_texts.blnRead;
+}
+
+void FindIndex::reread(qint32 id) {
+    sqlite3_stmt* stmt = m_connection->cachedStatement(QString::fromLatin1(kFindColumns) +
+                                                       QStringLiteral(" WHERE lngID=?"));
+    const StatementReset reset(stmt);
+    sqlite3_bind_int64(stmt, 1, id);
+    const bool blnFound = sqlite3_step(stmt) == SQLITE_ROW;
+    auto& entries = m_texts.entries;
+    const int position = m_positionOf.value(id, -1);
+    if (position >= 0) {
+        FindEntry& entry = entries[size_t(position)];
+        if (!entry.removed && !blnFound)
+            --m_intDiscCount;
+        if (entry.removed && blnFound)
+            ++m_intDiscCount;
+        if (blnFound) {
+            entry = readEntry(stmt);
+        } else {
+            entry = FindEntry();
+            entry.id = id;
+            entry.removed = true;
+        }
+    } else if (blnFound) {
+        m_positionOf.insert(id, int(entries.size()));
+        entries.push_back(readEntry(stmt));
+        ++m_intDiscCount;
+    }
+}
+
+std::vector<int> FindIndex::match(const FindQuery& query,
+                                  const std::vector<int>* candidates) const {
+    std::vector<PreparedTerm> terms;
+    for (const FindTerm& term : query.terms) {
+        PreparedTerm prepared{&term, {}};
+        if (term.field == FindField::Genre)
+            prepared.ids = idsNaming(m_texts.genres, term.value);
+        else if (term.field == FindField::Region)
+            prepared.ids = idsNaming(m_texts.regions, term.value);
+        else if (term.field == FindField::Rating)
+            prepared.ids = idsNaming(m_texts.ratings, term.value);
+        else if (term.field == FindField::Location)
+            prepared.ids = idsNaming(m_texts.locations, term.value);
+        terms.push_back(std::move(prepared));
+    }
+    const auto matches = [&](int position) {
+        const FindEntry& entry = m_texts.entries[size_t(position)];
+        if (entry.removed)
+            return false;
+        for (const PreparedTerm& term : terms)
+            if (!holdsTerm(entry, term))
+                return false;
+        return true;
+    };
+    std::vector<int> found;
+    if (candidates) {
+        for (int position : *candidates)
+            if (matches(position))
+                found.push_back(position);
+    } else {
+        for (int position = 0; position < int(m_texts.entries.size()); ++position)
+            if (matches(position))
+                found.push_back(position);
+    }
+    return found;
+}

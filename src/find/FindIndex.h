@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CollectionTexts.h"
+#include "FindQuery.h"
+
+#include <QHash>
+#include <future>
+#include <unordered_set>
+#include <vector>
+
+class Connection;
+
+// The searchable texts of a collection's DVDs, kept in memory, folded once.
+// They are read from the file on a thread of their own once asked for (or at
+// the first refresh); afterwards the DVDs the program adds, changes or
+// deletes through its connection are noted as they are written and read
+// again at the next refresh, and a change by another program reads
+// everything anew.
+class FindIndex {
+public:
+    FindIndex() = default;
+    ~FindIndex();
+    FindIndex(const FindIndex&) = delete;
+    FindIndex& operator=(const FindIndex&) = delete;
+
+    // Follows this connection from now on (null: none); nothing is read yet.
+    void attach(Connection* connection);
+    bool isLoaded() const { return m_blnLoaded; }
+    // Starts reading the file in the background, unless read or being read.
+    void startReading();
+    // Brings the index up to the file; true when anything in it changed.
+    bool refresh();
+    // Positions of the entries that hold every term, in entry order; with
+    // candidates, only those positions are looked at.
+    std::vector<int> match(const FindQuery& query,
+                           const std::vector<int>* candidates = nullptr) const;
+    const FindEntry& entry(int position) const { return m_texts.entries[size_t(position)]; }
+    int discCount() const { return m_intDiscCount; }
+
+private:
+    static void noteWrite(void* self, int operation, const char* database, const char* table,
+                          long long rowID);
+    void adopt(CollectionTexts texts);
+    void reread(qint32 id);
+    void forget();
+
+    Connection* m_connection = nullptr;
+    bool m_blnLoaded = false;
+    bool m_blnReadAll = false;
+    qint64 m_lngStamp = 0;
+    std::future<CollectionTexts> m_reading;
+    CollectionTexts m_texts;
+    QHash<qint32, int> m_positionOf;
+    int m_intDiscCount = 0;
+    std::unordered_set<qint32> m_written;
+};

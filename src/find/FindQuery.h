@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+// What one word of the find text looks in.
+enum class FindField { AnyText, Title, Director, Studio, Genre, Region, Rating, Year, Location };
+
+struct FindTerm {
+    FindField field = FindField::AnyText;
+    std::string value; // folded; empty for a year
+    int yearFrom = 0, yearTo = 0;
+};
+
+// The find text read as words, each to be found in a DVD in any order. A
+// word "field:value" looks in one field (title, director, studio, genre,
+// region, rating, location, or year with a year or a range "1970-1979");
+// an unknown field name, or a year that is not one, is plain text. A field
+// word with nothing after the colon asks nothing yet.
+struct FindQuery {
+    std::vector<FindTerm> terms;
+
+    static FindQuery parse(const QString& text);
+    bool isEmpty() const { return terms.empty(); }
+    // Whether every DVD this query finds is also found by the previous one (a
+    // word grown, a word added): then only the previous matches need looking at.
+    bool narrows(const FindQuery& previous) const;
+};

@@ -1,0 +1,139 @@
+#include "FindCommands.h"
+
+#include "DiscTree.h"
+#include "FindBox.h"
+#include "FocusValidator.h"
+#include "frmMain.h"
+#include "moveNodeToCategory.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QRadioButton>
+
+namespace {
+// The box layout that holds the widget, searched from the top layout down.
+QBoxLayout* layoutHolding(QLayout* layout, QWidget* widget) {
+    if (!layout)
+        return nullptr;
+    if (auto* box = qobject_cast<QBoxLayout*>(layout); box && box->indexOf(widget) >= 0)
+        return box;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QBoxLayout* found = layoutHolding(layout->itemAt(i)->layout(), widget))
+            return found;
+    return nullptr;
+}
+
+// The first DVD node in the order the tree shows them.
+TreeNode* firstDVDNode(TreeNode* node) {
+    for (TreeNode* child : node->children) {
+        if (child->Key.startsWith(kDVDNodePrefix))
+            return child;
+        if (TreeNode* found = firstDVDNode(child))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+FindCommands::FindCommands(frmMain& window) : m_window(window) {
+    m_box = new FindBox(window.centralWidget());
+    placeBox();
+    m_action = new QAction(tr("&Find"), &window);
+    m_action->setObjectName(QStringLiteral("mnuFind"));
+    m_action->setShortcut(QKeySequence::Find);
+    m_action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(m_action);
+    connect(m_action, &QAction::triggered, this, &FindCommands::findNow);
+    connect(m_box, &QLineEdit::textChanged, &m_filter, &FindFilter::setText);
+    connect(m_box, &FindBox::focusEntered, &m_filter, &FindFilter::prepare);
+    connect(m_box, &FindBox::escapePressed, this, &FindCommands::leaveBox);
+    connect(m_box, &FindBox::enterPressed, this, &FindCommands::openFirstFound);
+    connect(&m_filter, &FindFilter::changed, this, &FindCommands::showFound);
+    connect(qApp, &QApplication::focusChanged, this, &FindCommands::noteFocus);
+}
+
+// Leaves the collection's connection before the window closes it.
+FindCommands::~FindCommands() {
+    m_filter.setCollection(nullptr);
+}
+
+void FindCommands::placeBox() {
+    DiscTree* tree = m_window.controls().treDiscs;
+    QBoxLayout* column = layoutHolding(m_window.centralWidget()->layout(), tree);
+    if (column)
+        column->insertWidget(column->indexOf(tree), m_box);
+    // Tab reaches the box between the sort options and the tree.
+    QWidget::setTabOrder(m_window.controls().optRatingSort, m_box);
+    QWidget::setTabOrder(m_box, tree);
+}
+
+TreeFilter FindCommands::treeFilter() const {
+    if (!m_filter.isActive())
+        return {};
+    const FindFilter* filter = &m_filter;
+    return {[filter](qint32 id) { return filter->shows(id); },
+            tr("No DVD matches \"%1\"").arg(m_filter.text().simplified())};
+}
+
+void FindCommands::collectionOpened(Connection& connection) {
+    const QSignalBlocker blocker(m_box);
+    m_box->clear();
+    m_filter.setCollection(&connection);
+}
+
+void FindCommands::findNow() {
+    if (!m_window.focusValidator().validateFocusedEditor())
+        return;
+    m_box->setFocus(Qt::ShortcutFocusReason);
+    m_box->selectAll();
+}
+
+void FindCommands::noteFocus(QWidget* old, QWidget* now) {
+    if (now == m_box && old && old != m_box && old->window() == &m_window)
+        m_returnTo = old;
+}
+
+void FindCommands::leaveBox() {
+    m_box->clear();
+    QWidget* target = m_returnTo && m_returnTo->isEnabled() && m_returnTo->isVisible()
+                          ? m_returnTo.data()
+                          : m_window.controls().treDiscs;
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+// Opens it as a click on its node does.
+void FindCommands::openFirstFound() {
+    DiscTree* tree = m_window.controls().treDiscs;
+    TreeNode* root = tree->Nodes().Root();
+    TreeNode* first = root ? firstDVDNode(root) : nullptr;
+    if (!first)
+        return;
+    tree->setSelectedItem(first);
+    tree->EnsureVisible(first);
+    emit tree->Click();
+}
+
+// The tree anew for the text; the open DVD stays open and, when found, selected.
+void FindCommands::showFound() {
+    DiscTree* tree = m_window.controls().treDiscs;
+    const QString strWord = m_window.sortWord();
+    buildCollectionTree(*tree, m_window.global().database, strWord,
+                        m_window.categoryListFor(strWord), treeFilter());
+    const clsDVD* dvd = m_window.global().objCurrentDVD.get();
+    if (!dvd || !dvd->isOpen())
+        return;
+    if (TreeNode* node = tree->Nodes().Find(kDVDNodePrefix + QString::number(dvd->lngID()))) {
+        tree->setSelectedItem(node);
+        tree->EnsureVisible(node);
+    }
+}
+
+void FindCommands::moveOpenNode(const QString& strCategory, const QString& strTarget) {
+    const QString strWord = m_window.sortWord();
+    const qint32 lngOpen = m_window.global().objCurrentDVD->lngID();
+    if (m_filter.isActive() && strCategory == strWord)
+        showFound();
+    else
+        moveNodeToCategory(*m_window.controls().treDiscs, strCategory, strWord, lngOpen, strTarget);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "FindFilter.h"
+#include "fillTree.h"
+
+#include <QObject>
+#include <QPointer>
+
+class Connection;
+class FindBox;
+class QAction;
+class QWidget;
+class frmMain;
+
+// Find as you type: the find box above the tree, Ctrl+F, and the tree
+// built anew with only the DVDs found as the text changes.
+class FindCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit FindCommands(frmMain& window);
+    ~FindCommands() override;
+
+    FindFilter& filter() { return m_filter; }
+    // The filter a build of the tree takes: none while no find is active.
+    TreeFilter treeFilter() const;
+    // Another collection: the find starts empty.
+    void collectionOpened(Connection& connection);
+    // The open DVD's list chose another category: moves its node, or under
+    // a find builds the tree anew, since the target may not be listed.
+    void moveOpenNode(const QString& strCategory, const QString& strTarget);
+
+private:
+    void placeBox();
+    void findNow();
+    void leaveBox();
+    void openFirstFound();
+    void showFound();
+    void noteFocus(QWidget* old, QWidget* now);
+
+    frmMain& m_window;
+    FindFilter m_filter;
+    QPointer<FindBox> m_box;
+    QAction* m_action = nullptr;
+    QPointer<QWidget> m_returnTo;
+};

@@ -1,0 +1,1 @@
+set(TEST_LINKS reelbox_find Qt6::Test)

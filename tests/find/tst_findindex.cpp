@@ -1,0 +1,205 @@
+// The find text's words against a small collection: folding, fields, years,
+// and the index kept current as the program writes.
+#include "Connection.h"
+#include "DateValue.h"
+#include "FindFilter.h"
+#include "FindIndex.h"
+#include "FoldedText.h"
+#include "Schema.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <sqlite3.h>
+
+namespace {
+double yearValue(int intYear) {
+    return dateValueFromDateTime(QDateTime(QDate(intYear, 6, 1), QTime(0, 0)));
+}
+
+struct Collection {
+    QTemporaryDir dir;
+    Connection connection;
+
+    Collection() {
+        const QString path = dir.filePath(QStringLiteral("Reelbox.mdb"));
+        createCollectionFile(path);
+        connection.open(path);
+        connection.execute(QStringLiteral(
+            "INSERT INTO Genres VALUES (1,'Science Fiction'),(2,'Comedy'),(3,'Drama');"
+            "INSERT INTO Regions VALUES (1,'Region 1'),(2,'Region 2');"
+            "INSERT INTO Ratings VALUES (1,'PG'),(2,'R');"
+            "INSERT INTO `Current Locations` VALUES (1,'Shelf'),(2,'Lent Out');"));
+        add(1, "Alien", "Ridley Scott", "20th Century Fox", "Virgin Megastore", "In space", 1, 2, 2,
+            1, 1979);
+        add(2, "Émile et les Étoiles", "Élise Durand", "Gaumont", "Fnac", "", 3, 2, 1, 2, 1975);
+        add(3, "Scott Pilgrim", "Edgar Wright", "Universal", "Amazon", "A bass player fights", 2, 1,
+            1, 1, 2010);
+        add(4, "Heat", "Michael Mann", "Warner", "Scott's Video", "Heists in LA", 3, 1, 2, 0, 0);
+    }
+    void add(qint32 id, const char* title, const char* director, const char* studio,
+             const char* bought, const char* summary, int genre, int region, int rating,
+             int location, int year) {
+        sqlite3_stmt* stmt = connection.prepare(QStringLiteral(
+            "INSERT INTO Discs (lngID,strTitle,strDirector,strStudio,strLocationPurchased,"
+            "memSummary,lngGenre,lngRegion,lngRating,lngCurrentLocation,datMovieYear)"
+            " VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
+        const QVariantList values{id,
+                                  QString::fromUtf8(title),
+                                  QString::fromUtf8(director),
+                                  QString::fromUtf8(studio),
+                                  QString::fromUtf8(bought),
+                                  QString::fromUtf8(summary),
+                                  genre,
+                                  region,
+                                  rating,
+                                  location,
+                                  year ? yearValue(year) : 0.0};
+        for (int i = 0; i < values.size(); ++i)
+            Connection::bind(stmt, i + 1, values[i]);
+        sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+    }
+};
+
+QList<qint32> found(FindIndex& index, const QString& text) {
+    index.refresh();
+    QList<qint32> ids;
+    for (int position : index.match(FindQuery::parse(text)))
+        ids << index.entry(position).id;
+    return ids;
+}
+} // namespace
+
+class FindIndexTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_shared = std::make_unique<Collection>(); }
+    void folds_data();
+    void folds();
+    void finds_data();
+    void finds();
+    void keepsUpWithTheProgramsWrites();
+    void writesWhileReadingInTheBackground();
+    void readsAnotherProgramsWritesAnew();
+    void filterKeepsWhatItFoundUntilTheTextChanges();
+
+private:
+    std::unique_ptr<Collection> m_shared;
+};
+
+void FindIndexTest::folds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folded");
+    QTest::newRow("accents and case") << "ÉMILE Élan"
+                                      << "emile elan";
+    QTest::newRow("ascii") << "Alien 3"
+                           << "alien 3";
+    QTest::newRow("ç, ñ, ø keeps its letter") << "Çañón Ø"
+                                              << "canon ø";
+}
+
+void FindIndexTest::folds() {
+    QFETCH(QString, text);
+    QFETCH(QString, folded);
+    QCOMPARE(QString::fromStdString(foldedText(text)), folded);
+    const QByteArray utf8 = text.toUtf8();
+    QCOMPARE(QString::fromStdString(foldedUtf8(utf8.constData(), utf8.size())), folded);
+}
+
+void FindIndexTest::finds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<qint32>>("ids");
+    QTest::newRow("accent typed without it") << "emile" << QList<qint32>{2};
+    QTest::newRow("accent typed with it, capitals") << "ÉTOILES" << QList<qint32>{2};
+    QTest::newRow("words in any order, across fields") << "scott alien" << QList<qint32>{1};
+    QTest::newRow("a word in several fields") << "scott" << QList<qint32>{1, 3, 4};
+    QTest::newRow("summary") << "heists" << QList<qint32>{4};
+    QTest::newRow("studio and location purchased") << "gaumont fnac" << QList<qint32>{2};
+    QTest::newRow("no word spans two fields") << "alienridley" << QList<qint32>{};
+    QTest::newRow("title: only the title") << "title:scott" << QList<qint32>{3};
+    QTest::newRow("director:") << "director:scott" << QList<qint32>{1};
+    QTest::newRow("studio:") << "Studio:WAR" << QList<qint32>{4};
+    QTest::newRow("genre: part of the name") << "genre:fiction" << QList<qint32>{1};
+    QTest::newRow("region:") << "region:1" << QList<qint32>{3, 4};
+    QTest::newRow("rating:") << "rating:pg" << QList<qint32>{2, 3};
+    QTest::newRow("location: current or purchased") << "location:lent" << QList<qint32>{2};
+    QTest::newRow("location: purchased") << "location:amazon" << QList<qint32>{3};
+    QTest::newRow("year:") << "year:1979" << QList<qint32>{1};
+    QTest::newRow("year range, unset year never") << "year:1970-1979" << QList<qint32>{1, 2};
+    QTest::newRow("year range backwards is text") << "year:1979-1970" << QList<qint32>{};
+    QTest::newRow("year not a year is text") << "year:abc" << QList<qint32>{};
+    QTest::newRow("field word and plain word") << "genre:drama heat" << QList<qint32>{4};
+    QTest::newRow("unknown field is plain text") << "scott's" << QList<qint32>{4};
+    QTest::newRow("unknown field word") << "cast:alien" << QList<qint32>{};
+    QTest::newRow("field word without a value asks nothing") << "alien title:" << QList<qint32>{1};
+    QTest::newRow("blanks around") << "  heat   " << QList<qint32>{4};
+}
+
+void FindIndexTest::finds() {
+    QFETCH(QString, text);
+    QFETCH(QList<qint32>, ids);
+    FindIndex index;
+    index.attach(&m_shared->connection);
+    QCOMPARE(found(index, text), ids);
+}
+
+void FindIndexTest::keepsUpWithTheProgramsWrites() {
+    Collection collection;
+    FindIndex index;
+    index.attach(&collection.connection);
+    QCOMPARE(found(index, "alien"), QList<qint32>{1});
+    collection.connection.execute("UPDATE Discs SET strTitle='Aliens' WHERE lngID=4");
+    collection.connection.execute("DELETE FROM Discs WHERE lngID=1");
+    collection.add(9, "Alien 3", "David Fincher", "", "", "", 0, 0, 0, 0, 0);
+    QCOMPARE(found(index, "alien"), (QList<qint32>{4, 9}));
+    QCOMPARE(index.discCount(), 4);
+}
+
+void FindIndexTest::writesWhileReadingInTheBackground() {
+    Collection collection;
+    FindIndex index;
+    index.attach(&collection.connection);
+    index.startReading();
+    collection.connection.execute("UPDATE Discs SET strTitle='Aliens' WHERE lngID=4");
+    collection.connection.execute("DELETE FROM Discs WHERE lngID=1");
+    QCOMPARE(found(index, "alien"), QList<qint32>{4});
+    QCOMPARE(index.discCount(), 3);
+}
+
+void FindIndexTest::readsAnotherProgramsWritesAnew() {
+    Collection collection;
+    FindIndex index;
+    index.attach(&collection.connection);
+    QCOMPARE(found(index, "heat"), QList<qint32>{4});
+    Connection other;
+    other.open(collection.connection.path());
+    other.execute("UPDATE Discs SET strTitle='Heat 2' WHERE lngID=3");
+    QCOMPARE(found(index, "heat"), (QList<qint32>{3, 4}));
+}
+
+void FindIndexTest::filterKeepsWhatItFoundUntilTheTextChanges() {
+    Collection collection;
+    FindFilter filter;
+    filter.setCollection(&collection.connection);
+    QVERIFY(!filter.isActive());
+    QVERIFY(filter.shows(1));
+    filter.setText("sco");
+    QVERIFY(filter.isActive());
+    QCOMPARE(filter.shownCount(), 3);
+    filter.setText("scott");
+    QVERIFY(filter.shows(1) && filter.shows(3) && filter.shows(4) && !filter.shows(2));
+    collection.connection.execute("UPDATE Discs SET strTitle='Heat',strLocationPurchased='' "
+                                  "WHERE lngID=4");
+    QVERIFY(filter.shows(4));
+    filter.setText("scott ");
+    QVERIFY(!filter.shows(4));
+    // Narrowed from the previous matches, an edit since is still seen.
+    collection.connection.execute("UPDATE Discs SET strTitle='Great Scott' WHERE lngID=2");
+    filter.setText("scott gr");
+    QVERIFY(filter.shows(2) && !filter.shows(1));
+    filter.setText("");
+    QVERIFY(!filter.isActive() && filter.shows(2));
+}
+
+QTEST_GUILESS_MAIN(FindIndexTest)
+#include "tst_findindex.moc"
