@@ -2,6 +2,7 @@
 #include "CollectionCheck.h"
 #include "CollectionCommands.h"
 #include "ControlStates.h"
+#include "DetailsView.h"
 #include "DiscTree.h"
 #include "FatalError.h"
 #include "frmAbout.h"
@@ -55,6 +56,7 @@ void frmMain::loadCollection(const CollectionLocation& location) {
 }
 
 void frmMain::collectionOpened() {
+    m_details->collectionOpened();
     m_collectionCommands->showOpenCollection(m_global.location.databaseFile);
     if (m_frmAbout)
         m_frmAbout->setCollectionFile(m_global.location.databaseFile);

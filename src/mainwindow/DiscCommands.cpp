@@ -1,6 +1,8 @@
 // New DVD, Add DVD and Delete DVD.
 #include "ControlStates.h"
+#include "DetailsView.h"
 #include "DiscTree.h"
+#include "DuplicateTitle.h"
 #include "MsgBox.h"
 #include "discCode.h"
 #include "fillTree.h"
@@ -30,7 +32,15 @@ void frmMain::btnAddDVD_Click() {
         MsgBox::show(tr("Cannot add, DVD Title must have less than 150 characters"));
         return;
     }
-    if (MsgBox::show(tr("Are you sure you want to add this DVD?"), tr("Confirm Add DVD"),
+    const std::optional<bool> addDuplicate =
+        askToAddDuplicate(m_global.database.dbConnection, strTitle);
+    if (addDuplicate == false) {
+        activateWindow();
+        m_c.pages.txtTitle->setFocus();
+        return;
+    }
+    if (!addDuplicate &&
+        MsgBox::show(tr("Are you sure you want to add this DVD?"), tr("Confirm Add DVD"),
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
     m_global.objCurrentDVD->addDVD(strTitle);
@@ -40,6 +50,7 @@ void frmMain::btnAddDVD_Click() {
         reopenDVD(lngNewest);
     else
         fillTree(strWord, lngNewest);
+    m_details->discChanged(lngNewest);
     setWindowTitle(caption() + QStringLiteral(" : ") + m_global.objCurrentDVD->strTitle());
     m_c.btnAddDVD->hide();
 }
@@ -54,6 +65,7 @@ void frmMain::deleteDVD_Click() {
         return;
     const qint32 lngDeleted = m_global.objCurrentDVD->lngID();
     m_global.objCurrentDVD->deleteDVD();
+    m_details->discChanged(lngDeleted);
     setWindowTitle(caption());
     if (!removeDVDNode(*m_c.treDiscs, m_global.database, sortWord(), lngDeleted))
         fillTree(sortWord(), 0);

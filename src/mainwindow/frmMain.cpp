@@ -3,6 +3,7 @@
 #include "CollectionCommands.h"
 #include "ControlEvents.h"
 #include "ControlStates.h"
+#include "DetailsView.h"
 #include "DiscTree.h"
 #include "Icons.h"
 #include "ImportCommand.h"
@@ -103,6 +104,7 @@ void frmMain::buildMenus() {
     buildBackupCommands();
     m_collectionCommands = new CollectionCommands(*this, file);
     m_c.mnuAbout = m_c.named(menuBar()->addAction(tr("&About")), "mnuAbout");
+    m_details = new DetailsView(*this);
 }
 
 void frmMain::wireEvents() {

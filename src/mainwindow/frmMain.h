@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class CollectionCommands;
+class DetailsView;
 class FocusValidator;
 class QComboBox;
 class frmAbout;
@@ -37,6 +38,7 @@ public:
     QString sortWord() const;
     // Editors checked before the focus leaves them are registered here.
     FocusValidator& focusValidator() { return *m_validator; }
+    DetailsView& details() { return *m_details; }
     // Close the open DVD and the connection, and open the collection file
     // anew with nothing open (around a restore that replaces the file).
     void closeCollection();
@@ -50,6 +52,7 @@ protected:
 
 private:
     friend class ImportCommand;
+    friend class DetailsView;
     void buildWindow();
     void layOutWindow(QWidget* central, QWidget* pageArea);
     void buildMenus();
@@ -105,6 +108,7 @@ private:
     QPointer<frmAbout> m_frmAbout;
     FocusValidator* m_validator = nullptr;
     CollectionCommands* m_collectionCommands = nullptr;
+    DetailsView* m_details = nullptr;
     // The drag source, held by its key: a rebuilt tree leaves no stale node behind.
     QString strDragNodeKey;
     bool blnDragging = false;

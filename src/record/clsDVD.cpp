@@ -19,6 +19,8 @@ void clsDVD::writeThrough(T& held, const T& value, const QString& strColumn, Gua
     held = value;
     m_rsDVD.collect(strColumn, QVariant::fromValue(value));
     m_rsDVD.update();
+    if (written)
+        written(m_values.lngID);
 }
 
 void clsDVD::setBytDiscFormat(quint8 v) {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class CollectionDatabase;
 struct DiscPages;
@@ -102,6 +103,9 @@ public:
     void setStrTitle(const QString& value);
     void setIntRunningTime(qint16 value);
     void setMemSummary(const QString& value);
+
+    // Told the DVD's id after each of its values was written.
+    std::function<void(qint32 id)> written;
 
     static quint8 blnToCheckValue(bool blnValue) { return blnValue ? 1 : 0; }
 

@@ -1,0 +1,69 @@
+#include "DetailsTable.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+
+DetailsTable::DetailsTable(QWidget* parent) : QTableView(parent) {
+    setObjectName(QStringLiteral("lvwDetails"));
+    setAccessibleName(tr("Details"));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setShowGrid(false);
+    setSortingEnabled(true);
+    setFocusPolicy(Qt::StrongFocus);
+    // Every row is one line high: the view then lays out a large collection
+    // without measuring its rows.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            &DetailsTable::showHeaderMenu);
+}
+
+void DetailsTable::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void DetailsTable::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() != Qt::NoButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void DetailsTable::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+// One checkable item a column; the last column shown cannot be hidden.
+void DetailsTable::showHeaderMenu(const QPoint& point) {
+    QHeaderView* header = horizontalHeader();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuDetailsColumns"));
+    const int shown = header->count() - header->hiddenSectionCount();
+    for (int column = 0; column < header->count(); ++column) {
+        QAction* action = menu.addAction(model()->headerData(column, Qt::Horizontal).toString());
+        action->setCheckable(true);
+        action->setChecked(!header->isSectionHidden(column));
+        action->setEnabled(header->isSectionHidden(column) || shown > 1);
+        connect(action, &QAction::toggled, header,
+                [header, column](bool checked) { header->setSectionHidden(column, !checked); });
+    }
+    menu.exec(header->viewport()->mapToGlobal(point));
+}

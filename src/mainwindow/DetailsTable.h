@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QTableView>
+
+// The details view's table: one DVD a row, the columns sortable by a click
+// on their header, movable and resizable, and hidden or shown from the
+// header's context menu. As in the tree, only a left press or the keyboard
+// changes the selection: other buttons, and moves with a button held, leave
+// it as it was.
+class DetailsTable : public QTableView {
+    Q_OBJECT
+public:
+    explicit DetailsTable(QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void showHeaderMenu(const QPoint& point);
+};

@@ -1,0 +1,159 @@
+#include "DetailsView.h"
+
+#include "DetailsModel.h"
+#include "DetailsSettings.h"
+#include "DetailsTable.h"
+#include "DiscTree.h"
+#include "FocusValidator.h"
+#include "fillTree.h"
+#include "frmMain.h"
+
+#include <QActionGroup>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <utility>
+
+DetailsView::DetailsView(frmMain& window)
+    : QObject(&window), m_window(window), m_model(new DetailsModel(this)),
+      m_table(new DetailsTable()) {
+    m_table->setModel(m_model);
+    DetailsSettings::restoreHeader(*m_table->horizontalHeader());
+    placeInWindow();
+    addViewMenu();
+    QHeaderView* header = m_table->horizontalHeader();
+    for (auto changed : {&QHeaderView::sectionMoved, &QHeaderView::sectionResized})
+        connect(header, changed, this, [header] { DetailsSettings::saveHeader(*header); });
+    connect(header, &QHeaderView::sortIndicatorChanged, this,
+            [header] { DetailsSettings::saveHeader(*header); });
+    connect(header, &QHeaderView::sectionCountChanged, this,
+            [header] { DetailsSettings::saveHeader(*header); });
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DetailsView::rowChosen);
+    DiscTree* tree = m_window.controls().treDiscs;
+    connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DetailsView::followTree);
+    connect(&tree->model(), &QAbstractItemModel::modelReset, this, &DetailsView::followTree);
+}
+
+// The tree and the table share the tree's place in the left column.
+void DetailsView::placeInWindow() {
+    DiscTree* tree = m_window.controls().treDiscs;
+    QWidget* parent = tree->parentWidget();
+    m_stack = new QStackedWidget(parent);
+    m_stack->setObjectName(QStringLiteral("stkDiscViews"));
+    delete parent->layout()->replaceWidget(tree, m_stack);
+    m_stack->addWidget(tree);
+    m_stack->addWidget(m_table);
+    m_stack->setCurrentWidget(tree);
+}
+
+void DetailsView::addViewMenu() {
+    QMenu* view = new QMenu(tr("&View"), m_window.menuBar());
+    view->menuAction()->setObjectName(QStringLiteral("mnuView"));
+    m_window.menuBar()->insertMenu(m_window.controls().mnuAbout, view);
+    m_treeAction = view->addAction(tr("&Tree"));
+    m_treeAction->setObjectName(QStringLiteral("mnuViewTree"));
+    m_detailsAction = view->addAction(tr("&Details"));
+    m_detailsAction->setObjectName(QStringLiteral("mnuViewDetails"));
+    auto* group = new QActionGroup(view);
+    group->setExclusive(true);
+    for (QAction* action : {m_treeAction, m_detailsAction}) {
+        action->setCheckable(true);
+        group->addAction(action);
+    }
+    const bool details = DetailsSettings::detailsChosen();
+    (details ? m_detailsAction : m_treeAction)->setChecked(true);
+    m_stack->setCurrentIndex(details ? 1 : 0);
+    connect(m_treeAction, &QAction::triggered, this, [this] { showView(false); });
+    connect(m_detailsAction, &QAction::triggered, this, [this] { showView(true); });
+}
+
+bool DetailsView::isShown() const {
+    return m_stack->currentWidget() == m_table;
+}
+
+void DetailsView::showView(bool details) {
+    DetailsSettings::saveChoice(details);
+    const bool hadFocus = m_stack->currentWidget()->hasFocus();
+    m_stack->setCurrentIndex(details ? 1 : 0);
+    if (details)
+        ensureLoaded();
+    if (hadFocus)
+        m_stack->currentWidget()->setFocus();
+}
+
+void DetailsView::collectionOpened() {
+    if (m_window.global().objCurrentDVD)
+        m_window.global().objCurrentDVD->written = [this](qint32 id) { discChanged(id); };
+    m_stale = true;
+    m_model->clear();
+    if (isShown())
+        ensureLoaded();
+}
+
+void DetailsView::ensureLoaded() {
+    if (!m_stale || !m_window.global().database.dbConnection.isOpen())
+        return;
+    {
+        const QSignalBlocker blocker(m_table->selectionModel());
+        m_model->load(m_window.global().database.dbConnection);
+    }
+    m_stale = false;
+    followTree();
+}
+
+void DetailsView::discChanged(qint32 id) {
+    if (id <= 0 || !m_model->isLoaded())
+        return;
+    {
+        const QScopedValueRollback<bool> following(m_following, true);
+        m_model->refreshRow(m_window.global().database.dbConnection, id);
+    }
+    followTree();
+}
+
+qint32 DetailsView::chosenID() const {
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : m_model->idAt(rows.first().row());
+}
+
+// A row chosen by the user opens its DVD as a click on its node does: the
+// pending edit is checked first, and a refused check keeps the open DVD's row.
+void DetailsView::rowChosen() {
+    const qint32 id = chosenID();
+    if (m_following || id == 0)
+        return;
+    DiscTree* tree = m_window.controls().treDiscs;
+    if (id == getSelectedDVDID(*tree))
+        return;
+    TreeNode* node = tree->Nodes().Find(kDVDNodePrefix + QString::number(id));
+    if (!node || !m_window.focusValidator().validateFocusedEditor()) {
+        followTree();
+        return;
+    }
+    tree->setSelectedItem(node);
+    tree->EnsureVisible(node);
+    m_window.treDiscs_Click();
+    if (!m_window.global().objCurrentDVD->isOpen())
+        discChanged(id); // gone from the file
+}
+
+void DetailsView::followTree() {
+    const QScopedValueRollback<bool> following(m_following, true);
+    const qint32 id = getSelectedDVDID(*m_window.controls().treDiscs);
+    const int row = id > 0 ? m_model->rowOf(id) : -1;
+    QItemSelectionModel* selection = m_table->selectionModel();
+    if (row < 0) {
+        selection->clear();
+        return;
+    }
+    const QModelIndex index = m_model->index(row, 0);
+    selection->setCurrentIndex(index,
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_table->scrollTo(index);
+}
