@@ -184,8 +184,12 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DetailsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= kDetailsColumnCount)
+    if (orientation != Qt::Horizontal || section < 0 || section >= kDetailsColumnCount)
+        return QVariant();
+    // A click on another column's header sorts it ascending first.
+    if (role == Qt::InitialSortOrderRole)
+        return int(Qt::AscendingOrder);
+    if (role != Qt::DisplayRole)
         return QVariant();
     return detailsColumnCaption(DetailsColumn(section));
 }

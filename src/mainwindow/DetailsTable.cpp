@@ -32,7 +32,22 @@ void DetailsTable::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    m_leftPressAt = event->position();
     QTableView::mousePressEvent(event);
+}
+
+// A press on the selected row and its release over another would select
+// that one: the release is taken where the press was.
+void DetailsTable::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton ||
+        indexAt(event->position().toPoint()).row() == indexAt(m_leftPressAt.toPoint()).row()) {
+        QTableView::mouseReleaseEvent(event);
+        return;
+    }
+    QMouseEvent atPress(event->type(), m_leftPressAt, event->scenePosition(),
+                        event->globalPosition(), event->button(), event->buttons(),
+                        event->modifiers());
+    QTableView::mouseReleaseEvent(&atPress);
 }
 
 void DetailsTable::mouseMoveEvent(QMouseEvent* event) {
@@ -51,19 +66,22 @@ void DetailsTable::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
 }
 
-// One checkable item a column; the last column shown cannot be hidden.
-void DetailsTable::showHeaderMenu(const QPoint& point) {
+void DetailsTable::fillColumnMenu(QMenu* menu) {
     QHeaderView* header = horizontalHeader();
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("mnuDetailsColumns"));
     const int shown = header->count() - header->hiddenSectionCount();
     for (int column = 0; column < header->count(); ++column) {
-        QAction* action = menu.addAction(model()->headerData(column, Qt::Horizontal).toString());
+        QAction* action = menu->addAction(model()->headerData(column, Qt::Horizontal).toString());
         action->setCheckable(true);
         action->setChecked(!header->isSectionHidden(column));
         action->setEnabled(header->isSectionHidden(column) || shown > 1);
         connect(action, &QAction::toggled, header,
                 [header, column](bool checked) { header->setSectionHidden(column, !checked); });
     }
-    menu.exec(header->viewport()->mapToGlobal(point));
+}
+
+void DetailsTable::showHeaderMenu(const QPoint& point) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuDetailsColumns"));
+    fillColumnMenu(&menu);
+    menu.exec(horizontalHeader()->viewport()->mapToGlobal(point));
 }

@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+class QMenu;
+
 // The details view's table: one DVD a row, the columns sortable by a click
 // on their header, movable and resizable, and hidden or shown from the
 // header's context menu. As in the tree, only a left press or the keyboard
@@ -12,11 +14,18 @@ class DetailsTable : public QTableView {
 public:
     explicit DetailsTable(QWidget* parent = nullptr);
 
+    // One checkable item a column, to show or hide it; the last column shown
+    // cannot be hidden.
+    void fillColumnMenu(QMenu* menu);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void showHeaderMenu(const QPoint& point);
+
+    QPointF m_leftPressAt;
 };

@@ -34,6 +34,7 @@ DetailsView::DetailsView(frmMain& window)
             [header] { DetailsSettings::saveHeader(*header); });
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DetailsView::rowChosen);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DetailsView::followTree);
     DiscTree* tree = m_window.controls().treDiscs;
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DetailsView::followTree);
@@ -60,6 +61,13 @@ void DetailsView::addViewMenu() {
     m_treeAction->setObjectName(QStringLiteral("mnuViewTree"));
     m_detailsAction = view->addAction(tr("&Details"));
     m_detailsAction->setObjectName(QStringLiteral("mnuViewDetails"));
+    view->addSeparator();
+    QMenu* columns = view->addMenu(tr("&Columns"));
+    columns->menuAction()->setObjectName(QStringLiteral("mnuViewColumns"));
+    connect(columns, &QMenu::aboutToShow, this, [this, columns] {
+        columns->clear();
+        m_table->fillColumnMenu(columns);
+    });
     auto* group = new QActionGroup(view);
     group->setExclusive(true);
     for (QAction* action : {m_treeAction, m_detailsAction}) {
