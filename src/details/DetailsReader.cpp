@@ -3,6 +3,8 @@
 #include "Connection.h"
 #include "RowReader.h"
 
+#include <QSet>
+
 namespace {
 const QString kSelect = QStringLiteral(
     "SELECT lngID, strTitle, datMovieYear, lngGenre, strDirector, intRunningTime, lngRating, "
@@ -52,9 +54,18 @@ DetailsRow rowOf(const RowReader& reader, const QHash<qint32, QString>& genres,
 
 std::vector<DetailsRow> DetailsReader::readAll() {
     std::vector<DetailsRow> rows;
+    // Directors repeat: the rows share one copy of each name.
+    QSet<QString> directors;
     RowReader reader(m_connection, kSelect);
-    while (reader.next())
+    while (reader.next()) {
         rows.push_back(rowOf(reader, m_genres, m_ratings, m_regions, m_locations));
+        QString& director = rows.back().director;
+        const auto known = directors.constFind(director);
+        if (known != directors.constEnd())
+            director = *known;
+        else
+            directors.insert(director);
+    }
     return rows;
 }
 
