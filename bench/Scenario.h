@@ -52,3 +52,5 @@ int runExportHtmlFile(const ScenarioContext& context);
 int runExportSpreadsheet(const ScenarioContext& context);
 int runFloorSpreadsheet(const ScenarioContext& context);
 int runImportCsv(const ScenarioContext& context);
+int runDetailsOpen(const ScenarioContext& context);
+int runDetailsSort(const ScenarioContext& context);
