@@ -464,6 +464,10 @@ Diese Sicherung wiederherstellen?</translation>
         <source>&amp;Columns</source>
         <translation>&amp;Spalten</translation>
     </message>
+    <message>
+        <source>&amp;Sort By</source>
+        <translation>S&amp;ortieren nach</translation>
+    </message>
 </context>
 <context>
     <name>DiscTree</name>

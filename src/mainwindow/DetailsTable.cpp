@@ -79,6 +79,20 @@ void DetailsTable::fillColumnMenu(QMenu* menu) {
     }
 }
 
+void DetailsTable::fillSortMenu(QMenu* menu) {
+    QHeaderView* header = horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        QAction* action = menu->addAction(model()->headerData(column, Qt::Horizontal).toString());
+        action->setCheckable(true);
+        action->setChecked(header->sortIndicatorSection() == column);
+        connect(action, &QAction::triggered, header, [header, column] {
+            const bool reverse = header->sortIndicatorSection() == column &&
+                                 header->sortIndicatorOrder() == Qt::AscendingOrder;
+            header->setSortIndicator(column, reverse ? Qt::DescendingOrder : Qt::AscendingOrder);
+        });
+    }
+}
+
 void DetailsTable::showHeaderMenu(const QPoint& point) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuDetailsColumns"));

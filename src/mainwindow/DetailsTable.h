@@ -17,6 +17,9 @@ public:
     // One checkable item a column, to show or hide it; the last column shown
     // cannot be hidden.
     void fillColumnMenu(QMenu* menu);
+    // One item a column, to sort by it as a click on its header does: the
+    // column sorted by is checked, and choosing it again reverses the order.
+    void fillSortMenu(QMenu* menu);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

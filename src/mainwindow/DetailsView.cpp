@@ -62,6 +62,12 @@ void DetailsView::addViewMenu() {
     m_detailsAction = view->addAction(tr("&Details"));
     m_detailsAction->setObjectName(QStringLiteral("mnuViewDetails"));
     view->addSeparator();
+    QMenu* sortBy = view->addMenu(tr("&Sort By"));
+    sortBy->menuAction()->setObjectName(QStringLiteral("mnuViewSortBy"));
+    connect(sortBy, &QMenu::aboutToShow, this, [this, sortBy] {
+        sortBy->clear();
+        m_table->fillSortMenu(sortBy);
+    });
     QMenu* columns = view->addMenu(tr("&Columns"));
     columns->menuAction()->setObjectName(QStringLiteral("mnuViewColumns"));
     connect(columns, &QMenu::aboutToShow, this, [this, columns] {

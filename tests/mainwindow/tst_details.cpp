@@ -44,6 +44,7 @@ private slots:
     void viewMenuSwapsTreeAndTable();
     void headerClicksSortEveryColumn_data();
     void headerClicksSortEveryColumn();
+    void sortMenuSortsFromTheKeyboard();
     void rowChosenOpensTheDVDAsTheTreeDoes();
     void otherButtonsAndDragsLeaveTheSelection_data();
     void otherButtonsAndDragsLeaveTheSelection();
@@ -264,6 +265,26 @@ void DetailsTest::headerClicksSortEveryColumn() {
     QCOMPARE(titles(), descending);
     clickHeader(column);
     QCOMPARE(titles(), ascending);
+}
+
+// The header takes no focus: View > Sort By sorts as its clicks do.
+void DetailsTest::sortMenuSortsFromTheKeyboard() {
+    open();
+    showDetails();
+    QMenu* sortBy = find<QAction>("mnuViewSortBy")->menu();
+    QVERIFY(find<QAction>("mnuViewSortBy")->text().contains('&'));
+    const auto choose = [sortBy](int column) {
+        emit sortBy->aboutToShow();
+        QCOMPARE(sortBy->actions().size(), 11);
+        sortBy->actions().at(column)->trigger();
+    };
+    choose(8);
+    QCOMPARE(titles(), (QStringList{"brazil", "Alien", "Zardoz", "Cube", "Émilie"}));
+    emit sortBy->aboutToShow();
+    QVERIFY(sortBy->actions().at(8)->isChecked());
+    choose(8);
+    QCOMPARE(titles(), (QStringList{"Zardoz", "Alien", "brazil", "Cube", "Émilie"}));
+    QCOMPARE(table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
 void DetailsTest::rowChosenOpensTheDVDAsTheTreeDoes() {
