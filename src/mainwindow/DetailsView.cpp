@@ -103,7 +103,12 @@ void DetailsView::showView(bool details) {
 
 void DetailsView::collectionOpened() {
     if (m_window.global().objCurrentDVD)
-        m_window.global().objCurrentDVD->written = [this](qint32 id) { discChanged(id); };
+        // After the event that wrote: a click whose press first wrote a
+        // renamed title still lands on the row it was aimed at.
+        m_window.global().objCurrentDVD->written = [this](qint32 id) {
+            QMetaObject::invokeMethod(
+                this, [this, id] { discChanged(id); }, Qt::QueuedConnection);
+        };
     m_stale = true;
     m_model->clear();
     if (isShown())

@@ -49,6 +49,7 @@ private slots:
     void otherButtonsAndDragsLeaveTheSelection_data();
     void otherButtonsAndDragsLeaveTheSelection();
     void refusedEditHoldsTheSelection();
+    void clickAfterARenameOpensTheRowAimedAt();
     void addAndDeleteChangeOneRow();
     void editsAndMovesChangeOneRow();
     void choiceAndHeaderRememberedByANewWindow();
@@ -369,7 +370,22 @@ void DetailsTest::refusedEditHoldsTheSelection() {
     clickRow(m_zardoz);
     QCOMPARE(openID(), m_zardoz);
     QCOMPARE(m_folder->column(m_alien, "curCost").toLongLong(), 70000);
-    QCOMPARE(cell(m_alien, 8).remove(QRegularExpression("\\D")), QStringLiteral("7"));
+    QTRY_COMPARE(cell(m_alien, 8).remove(QRegularExpression("\\D")), QStringLiteral("7"));
+}
+
+// The press writes the renamed title first; the row it was aimed at opens,
+// and the renamed DVD takes its new place afterwards.
+void DetailsTest::clickAfterARenameOpensTheRowAimedAt() {
+    open();
+    showDetails();
+    clickRow(m_alien);
+    type("txtTitle", "Zzz");
+    clickRow(m_brazil);
+    QCOMPARE(openID(), m_brazil);
+    QCOMPARE(highlighted(), m_brazil);
+    QCOMPARE(m_folder->column(m_alien, "strTitle").toString(), QStringLiteral("Zzz"));
+    QTRY_COMPARE(titles(), (QStringList{"brazil", "Cube", "Émilie", "Zardoz", "Zzz"}));
+    QCOMPARE(selectedRowID(), m_brazil);
 }
 
 void DetailsTest::addAndDeleteChangeOneRow() {
@@ -409,7 +425,7 @@ void DetailsTest::editsAndMovesChangeOneRow() {
     type("txtDirector", "Natali");
     QTest::keyClick(find<QLineEdit>("txtDirector"), Qt::Key_Tab);
     QCOMPARE(m_folder->column(m_cube, "strDirector").toString(), QStringLiteral("Natali"));
-    QCOMPARE(titles(), (QStringList{"Zardoz", "brazil", "Cube", "Alien", "Émilie"}));
+    QTRY_COMPARE(titles(), (QStringList{"Zardoz", "brazil", "Cube", "Alien", "Émilie"}));
     QCOMPARE(cell(m_cube, 3), QStringLiteral("Natali"));
     QCOMPARE(moved.size(), 1);
     QCOMPARE(selectedRowID(), m_cube);
@@ -417,12 +433,12 @@ void DetailsTest::editsAndMovesChangeOneRow() {
     clickHeader(0);
     type("txtTitle", "Aardvark");
     QTest::keyClick(find<QLineEdit>("txtTitle"), Qt::Key_Tab);
-    QCOMPARE(titles().first(), QStringLiteral("Aardvark"));
+    QTRY_COMPARE(titles().first(), QStringLiteral("Aardvark"));
     // A category chosen from a list moves the DVD.
     choose("cboGenre", "Drama");
-    QCOMPARE(cell(m_cube, 2), QStringLiteral("Drama"));
+    QTRY_COMPARE(cell(m_cube, 2), QStringLiteral("Drama"));
     choose("cboCurrentLocation", "Lent Out");
-    QCOMPARE(cell(m_cube, 10), QStringLiteral("Lent Out"));
+    QTRY_COMPARE(cell(m_cube, 10), QStringLiteral("Lent Out"));
     QCOMPARE(selectedRowID(), m_cube);
     QCOMPARE(highlighted(), m_cube);
     QCOMPARE(resets.size(), 0);
