@@ -1,5 +1,6 @@
 #include "DetailsView.h"
 
+#include "Connection.h"
 #include "DetailsModel.h"
 #include "DetailsSettings.h"
 #include "DetailsTable.h"
@@ -38,7 +39,7 @@ DetailsView::DetailsView(frmMain& window)
     DiscTree* tree = m_window.controls().treDiscs;
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DetailsView::followTree);
-    connect(&tree->model(), &QAbstractItemModel::modelReset, this, &DetailsView::followTree);
+    connect(&tree->model(), &QAbstractItemModel::modelReset, this, &DetailsView::treeRebuilt);
 }
 
 // The tree and the table share the tree's place in the left column.
@@ -122,6 +123,7 @@ void DetailsView::ensureLoaded() {
         const QSignalBlocker blocker(m_table->selectionModel());
         m_model->load(m_window.global().database.dbConnection);
     }
+    m_loadedVersion = m_window.global().database.dbConnection.dataVersion();
     m_stale = false;
     followTree();
 }
@@ -160,6 +162,15 @@ void DetailsView::rowChosen() {
     m_window.treDiscs_Click();
     if (!m_window.global().objCurrentDVD->isOpen())
         discChanged(id); // gone from the file
+}
+
+// The tree is built anew when another program changed the file (a DVD it
+// deleted was clicked, say): the rows are then read anew too.
+void DetailsView::treeRebuilt() {
+    Connection& connection = m_window.global().database.dbConnection;
+    if (m_model->isLoaded() && connection.isOpen() && connection.dataVersion() != m_loadedVersion)
+        collectionOpened();
+    followTree();
 }
 
 void DetailsView::followTree() {

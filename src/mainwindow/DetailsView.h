@@ -32,6 +32,7 @@ private:
     void ensureLoaded();
     void rowChosen();
     void followTree();
+    void treeRebuilt();
     qint32 chosenID() const;
 
     frmMain& m_window;
@@ -40,6 +41,7 @@ private:
     QStackedWidget* m_stack = nullptr;
     QAction* m_treeAction = nullptr;
     QAction* m_detailsAction = nullptr;
+    qint64 m_loadedVersion = 0; // the file's data version the rows were read at
     bool m_stale = true;
     bool m_following = false;
 };

@@ -51,6 +51,7 @@ private slots:
     void refusedEditHoldsTheSelection();
     void clickAfterARenameOpensTheRowAimedAt();
     void addAndDeleteChangeOneRow();
+    void dvdDeletedByAnotherProgramLeavesTheRows();
     void editsAndMovesChangeOneRow();
     void choiceAndHeaderRememberedByANewWindow();
     void filterHidesRows();
@@ -413,6 +414,26 @@ void DetailsTest::addAndDeleteChangeOneRow() {
     QCOMPARE(titles(), (QStringList{"Zardoz", "Alien", "brazil", "Cube", "Émilie"}));
     QCOMPARE(selectedRowID(), 0);
     QCOMPARE(resets.size(), 0);
+}
+
+void DetailsTest::dvdDeletedByAnotherProgramLeavesTheRows() {
+    open();
+    showDetails();
+    clickRow(m_alien);
+    m_folder->exec(QStringLiteral("DELETE FROM Discs WHERE lngID = %1").arg(m_zardoz));
+    Prompts prompts;
+    clickRow(m_zardoz);
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY(prompts.messages.first().strText.contains(QStringLiteral("could not be found")));
+    QCOMPARE(titles(), (QStringList{"Alien", "brazil", "Cube", "Émilie"}));
+    QCOMPARE(selectedRowID(), 0);
+    // From the tree too: the rows are read anew with the tree.
+    m_folder->exec(QStringLiteral("DELETE FROM Discs WHERE lngID = %1").arg(m_cube));
+    find<QAction>("mnuViewTree")->trigger();
+    clickDisc(*m_window, m_cube);
+    QCOMPARE(prompts.messages.size(), 2);
+    showDetails();
+    QCOMPARE(titles(), (QStringList{"Alien", "brazil", "Émilie"}));
 }
 
 void DetailsTest::editsAndMovesChangeOneRow() {
