@@ -17,22 +17,14 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <utility>
 
 DetailsView::DetailsView(frmMain& window)
     : QObject(&window), m_window(window), m_model(new DetailsModel(this)),
       m_table(new DetailsTable()) {
     m_table->setModel(m_model);
-    DetailsSettings::restoreHeader(*m_table->horizontalHeader());
     placeInWindow();
     addViewMenu();
-    QHeaderView* header = m_table->horizontalHeader();
-    for (auto changed : {&QHeaderView::sectionMoved, &QHeaderView::sectionResized})
-        connect(header, changed, this, [header] { DetailsSettings::saveHeader(*header); });
-    connect(header, &QHeaderView::sortIndicatorChanged, this,
-            [header] { DetailsSettings::saveHeader(*header); });
-    connect(header, &QHeaderView::sectionCountChanged, this,
-            [header] { DetailsSettings::saveHeader(*header); });
+    rememberHeader();
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DetailsView::rowChosen);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DetailsView::followTree);
@@ -40,6 +32,16 @@ DetailsView::DetailsView(frmMain& window)
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DetailsView::followTree);
     connect(&tree->model(), &QAbstractItemModel::modelReset, this, &DetailsView::treeRebuilt);
+}
+
+// The header as the last run left it, and every change to it kept.
+void DetailsView::rememberHeader() {
+    QHeaderView* header = m_table->horizontalHeader();
+    DetailsSettings::restoreHeader(*header);
+    const auto save = [header] { DetailsSettings::saveHeader(*header); };
+    connect(header, &QHeaderView::sectionMoved, this, save);
+    connect(header, &QHeaderView::sectionResized, this, save);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, save);
 }
 
 // The tree and the table share the tree's place in the left column.
@@ -81,9 +83,12 @@ void DetailsView::addViewMenu() {
         action->setCheckable(true);
         group->addAction(action);
     }
+    m_tableMenus = {sortBy->menuAction(), columns->menuAction()};
     const bool details = DetailsSettings::detailsChosen();
     (details ? m_detailsAction : m_treeAction)->setChecked(true);
     m_stack->setCurrentIndex(details ? 1 : 0);
+    for (QAction* menu : m_tableMenus)
+        menu->setEnabled(details);
     connect(m_treeAction, &QAction::triggered, this, [this] { showView(false); });
     connect(m_detailsAction, &QAction::triggered, this, [this] { showView(true); });
 }
@@ -96,6 +101,8 @@ void DetailsView::showView(bool details) {
     DetailsSettings::saveChoice(details);
     const bool hadFocus = m_stack->currentWidget()->hasFocus();
     m_stack->setCurrentIndex(details ? 1 : 0);
+    for (QAction* menu : m_tableMenus)
+        menu->setEnabled(details);
     if (details)
         ensureLoaded();
     if (hadFocus)

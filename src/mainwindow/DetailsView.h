@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class DetailsModel;
@@ -27,6 +28,7 @@ public:
 
 private:
     void addViewMenu();
+    void rememberHeader();
     void placeInWindow();
     void showView(bool details);
     void ensureLoaded();
@@ -41,7 +43,8 @@ private:
     QStackedWidget* m_stack = nullptr;
     QAction* m_treeAction = nullptr;
     QAction* m_detailsAction = nullptr;
-    qint64 m_loadedVersion = 0; // the file's data version the rows were read at
+    QList<QAction*> m_tableMenus; // View > Sort By and Columns: only with the table shown
+    qint64 m_loadedVersion = 0;   // the file's data version the rows were read at
     bool m_stale = true;
     bool m_following = false;
 };

@@ -203,7 +203,10 @@ void DetailsTest::viewMenuSwapsTreeAndTable() {
     QVERIFY(tree->text().contains('&') && details->text().contains('&'));
     QVERIFY(m_window->controls().treDiscs->isVisible());
     QVERIFY(!table()->isVisible());
+    QVERIFY(!find<QAction>("mnuViewSortBy")->isEnabled());
     showDetails();
+    QVERIFY(find<QAction>("mnuViewSortBy")->isEnabled());
+    QVERIFY(find<QAction>("mnuViewColumns")->isEnabled());
     QVERIFY(details->isChecked() && !tree->isChecked());
     QVERIFY(table()->isVisible());
     QVERIFY(!m_window->controls().treDiscs->isVisible());
