@@ -42,6 +42,14 @@ bool openDetails(ProgramUnderTest& program, const char* strKey) {
     return true;
 }
 
+// The scenarios share the settings of the bench's run: the tree is chosen
+// again, so that the next scenario starts on it.
+int backToTree(ProgramUnderTest& program) {
+    if (auto* tree = program.window().findChild<QAction*>(QStringLiteral("mnuViewTree")))
+        tree->trigger();
+    return program.succeeded() ? 0 : 1;
+}
+
 // The keys of the figures, one per column ("sort_0_ms"...).
 const char* sortKey(int column) {
     static const char* const keys[kDetailsColumnCount] = {
@@ -55,7 +63,7 @@ int runDetailsOpen(const ScenarioContext& context) {
     ProgramUnderTest program(context);
     if (!program.start() || !openDetails(program, "idle_ms"))
         return 1;
-    return program.succeeded() ? 0 : 1;
+    return backToTree(program);
 }
 
 // Each column's header chosen in turn (the title's twice, as its first
@@ -79,5 +87,5 @@ int runDetailsSort(const ScenarioContext& context) {
     }
     ScenarioReport::value("ms", worstMs);
     ScenarioReport::value("idle_ms", worstMs);
-    return program.succeeded() ? 0 : 1;
+    return backToTree(program);
 }
