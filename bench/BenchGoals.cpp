@@ -90,6 +90,20 @@ void importGoal(const SizeResults& size) {
                 QStringLiteral(", %1 MB, longest pause ").arg(result.dblPeakMB, 0, 'f', 1) +
                 ms(dblPause));
 }
+
+void detailsGoals(const SizeResults& size) {
+    underLimit(size, "details view opened under 300 ms", "details-open", 300);
+    underLimit(size, "details sorted by any column under 200 ms", "details-sort", 200);
+    const ScenarioResult startUp = size.result("startup");
+    double dblPeak = 0;
+    for (const char* strName : {"details-open", "details-sort"})
+        dblPeak = std::max(dblPeak, size.result(strName).dblPeakMB);
+    verdict("details peak memory within 50 MB of start-up's", startUp.blnMeasured && dblPeak > 0,
+            dblPeak - startUp.dblPeakMB < 50,
+            QStringLiteral("%1 MB, start-up %2 MB")
+                .arg(dblPeak, 0, 'f', 1)
+                .arg(startUp.dblPeakMB, 0, 'f', 1));
+}
 } // namespace
 
 void printGoals(const SizeResults& size) {
@@ -113,4 +127,5 @@ void printGoals(const SizeResults& size) {
     importGoal(size);
     underLimit(size, "find as you type under 50 ms a key (median of a word)", "find-as-you-type",
                50);
+    detailsGoals(size);
 }

@@ -54,3 +54,5 @@ int runFloorSpreadsheet(const ScenarioContext& context);
 int runImportCsv(const ScenarioContext& context);
 int runUndoDelete(const ScenarioContext& context);
 int runFindAsYouType(const ScenarioContext& context);
+int runDetailsOpen(const ScenarioContext& context);
+int runDetailsSort(const ScenarioContext& context);

@@ -10,6 +10,8 @@ const std::vector<Scenario>& allScenarios() {
         {"sort-genre", runSortGenre, ScenarioScope::EverySize},
         {"sort-region", runSortRegion, ScenarioScope::EverySize},
         {"sort-rating", runSortRating, ScenarioScope::EverySize},
+        {"details-open", runDetailsOpen, ScenarioScope::EverySize},
+        {"details-sort", runDetailsSort, ScenarioScope::EverySize},
         {"show-general", runShowGeneral, ScenarioScope::LargestCopy},
         {"show-cover", runShowCover, ScenarioScope::LargestCopy},
         {"add-dvd", runAddDVD, ScenarioScope::LargestCopy},

@@ -393,6 +393,83 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>DetailsColumns</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Director</source>
+        <translation>Regie</translation>
+    </message>
+    <message>
+        <source>Running Time</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Altersfreigabe</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Date Purchased</source>
+        <translation>Kaufdatum</translation>
+    </message>
+    <message>
+        <source>Current Location</source>
+        <translation>Aktueller Standort</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsTable</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsView</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Tree</source>
+        <translation>&amp;Baum</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>&amp;Spalten</translation>
+    </message>
+    <message>
+        <source>&amp;Sort By</source>
+        <translation>S&amp;ortieren nach</translation>
+    </message>
+</context>
+<context>
     <name>DiscTree</name>
     <message>
         <source>DVD Collection</source>
@@ -419,6 +496,17 @@ Diese Sicherung wiederherstellen?</translation>
     <message>
         <source>No DVD matches &quot;%1&quot;</source>
         <translation>Keine DVD passt zu „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateTitle</name>
+    <message>
+        <source>A DVD titled &quot;%1&quot; is already in the collection. Add another one?</source>
+        <translation>Eine DVD mit dem Titel „%1“ ist bereits in der Sammlung. Noch eine hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Add DVD</source>
+        <translation>DVD hinzufügen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "CollectionCheck.h"
 #include "CollectionCommands.h"
 #include "ControlStates.h"
+#include "DetailsView.h"
 #include "DiscTree.h"
 #include "FatalError.h"
 #include "FindCommands.h"
@@ -58,6 +59,7 @@ void frmMain::loadCollection(const CollectionLocation& location) {
 
 void frmMain::collectionOpened() {
     UndoHistory::of(*this).collectionOpened();
+    m_details->collectionOpened();
     m_collectionCommands->showOpenCollection(m_global.location.databaseFile);
     m_findCommands->collectionOpened(m_global.database.dbConnection);
     if (m_frmAbout)

@@ -1,6 +1,8 @@
 // New DVD, Add DVD and Delete DVD.
 #include "ControlStates.h"
+#include "DetailsView.h"
 #include "DiscTree.h"
+#include "DuplicateTitle.h"
 #include "FindFilter.h"
 #include "MsgBox.h"
 #include "UndoHistory.h"
@@ -33,7 +35,15 @@ void frmMain::btnAddDVD_Click() {
         MsgBox::show(tr("Cannot add, DVD Title must have less than 150 characters"));
         return;
     }
-    if (MsgBox::show(tr("Are you sure you want to add this DVD?"), tr("Confirm Add DVD"),
+    const std::optional<bool> addDuplicate =
+        askToAddDuplicate(m_global.database.dbConnection, strTitle);
+    if (addDuplicate == false) {
+        activateWindow();
+        m_c.pages.txtTitle->setFocus();
+        return;
+    }
+    if (!addDuplicate &&
+        MsgBox::show(tr("Are you sure you want to add this DVD?"), tr("Confirm Add DVD"),
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
     // Refused, nothing is added and the entry stays as typed.
@@ -48,6 +58,7 @@ void frmMain::btnAddDVD_Click() {
         reopenDVD(lngNewest);
     else
         fillTree(strWord, lngNewest);
+    m_details->discChanged(lngNewest);
     setWindowTitle(caption() + QStringLiteral(" : ") + m_global.objCurrentDVD->strTitle());
     m_c.btnAddDVD->hide();
 }
@@ -65,6 +76,7 @@ void frmMain::deleteDVD_Click() {
     if (!storedOrShown(m_global.objCurrentDVD->deleteDVD(), RetryBy::DeletingAgain))
         return;
     UndoHistory::of(*this).deleteDone();
+    m_details->discChanged(lngDeleted);
     setWindowTitle(caption());
     if (findFilter().isActive() ||
         !removeDVDNode(*m_c.treDiscs, m_global.database, sortWord(), lngDeleted))

@@ -1,5 +1,6 @@
 #include "ImportCommand.h"
 
+#include "DetailsView.h"
 #include "DialogSeam.h"
 #include "FileDialogs.h"
 #include "FocusValidator.h"
@@ -117,6 +118,7 @@ void ImportCommand::showCollection(frmMain& window) {
                             ? window.global().objCurrentDVD->lngID()
                             : 0;
     window.fillTree(window.sortWord(), open);
+    window.details().collectionOpened();
 }
 
 void ImportCommand::report(frmMain& window, const ImportResult& result, const QString& path) {

@@ -3,6 +3,7 @@
 #include "CollectionCommands.h"
 #include "ControlEvents.h"
 #include "ControlStates.h"
+#include "DetailsView.h"
 #include "DiscTree.h"
 #include "FindCommands.h"
 #include "Icons.h"
@@ -107,6 +108,7 @@ void frmMain::buildMenus() {
     UndoHistory::addMenu(*this);
     m_findCommands = std::make_unique<FindCommands>(*this);
     m_c.mnuAbout = m_c.named(menuBar()->addAction(tr("&About")), "mnuAbout");
+    m_details = new DetailsView(*this);
 }
 
 void frmMain::wireEvents() {

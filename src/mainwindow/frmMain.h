@@ -12,6 +12,7 @@
 class CollectionCommands;
 class FindCommands;
 class FindFilter;
+class DetailsView;
 class FocusValidator;
 class QComboBox;
 class frmAbout;
@@ -42,6 +43,7 @@ public:
     FocusValidator& focusValidator() { return *m_validator; }
     // Which DVDs the find shows; the views show only those.
     FindFilter& findFilter();
+    DetailsView& details() { return *m_details; }
     // Close the open DVD and the connection, and open the collection file
     // anew with nothing open (around a restore that replaces the file).
     void closeCollection();
@@ -57,6 +59,7 @@ private:
     friend class ImportCommand;
     friend class UndoHistory;
     friend class FindCommands;
+    friend class DetailsView;
     void buildWindow();
     void layOutWindow(QWidget* central, QWidget* pageArea);
     void buildMenus();
@@ -113,6 +116,7 @@ private:
     QPointer<frmAbout> m_frmAbout;
     FocusValidator* m_validator = nullptr;
     CollectionCommands* m_collectionCommands = nullptr;
+    DetailsView* m_details = nullptr;
     // The drag source, held by its key: a rebuilt tree leaves no stale node behind.
     QString strDragNodeKey;
     bool blnDragging = false;

@@ -26,6 +26,8 @@ void clsDVD::writeThrough(T& held, const T& value, const QString& strColumn, Gua
     if (m_lastWrite.ok()) {
         if (m_writeListener)
             m_writeListener(m_values.lngID, strColumn, QVariant::fromValue(previous), QVariant::fromValue(value));
+        if (written)
+            written(m_values.lngID);
         return;
     }
     held = previous;

@@ -115,6 +115,8 @@ public:
     using WriteListener =
         std::function<void(qint32, const QString&, const QVariant&, const QVariant&)>;
     void setWriteListener(WriteListener listener) { m_writeListener = std::move(listener); }
+    // Told the DVD's id after each of its values was written.
+    std::function<void(qint32 id)> written;
 
     static quint8 blnToCheckValue(bool blnValue) { return blnValue ? 1 : 0; }
 

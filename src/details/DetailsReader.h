@@ -1,0 +1,28 @@
+#pragma once
+
+#include "DetailsRow.h"
+
+#include <QHash>
+#include <optional>
+#include <vector>
+
+class Connection;
+
+// Reads the rows of the details view from the collection: the shown columns
+// of every DVD in one statement, never the pictures or the summary. The
+// lookup names are read once and shared by the rows that show them.
+class DetailsReader {
+public:
+    explicit DetailsReader(Connection& connection); // a failure throws DbError
+
+    std::vector<DetailsRow> readAll();
+    // The DVD's row; none when it is not in the file.
+    std::optional<DetailsRow> readOne(qint32 id);
+
+private:
+    QHash<qint32, QString> names(const QString& table, const QString& idColumn,
+                                 const QString& nameColumn);
+
+    Connection& m_connection;
+    QHash<qint32, QString> m_genres, m_ratings, m_regions, m_locations;
+};

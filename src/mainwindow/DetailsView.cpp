@@ -1,0 +1,196 @@
+#include "DetailsView.h"
+
+#include "Connection.h"
+#include "DetailsModel.h"
+#include "DetailsSettings.h"
+#include "DetailsTable.h"
+#include "DiscTree.h"
+#include "FocusValidator.h"
+#include "fillTree.h"
+#include "frmMain.h"
+
+#include <QActionGroup>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+
+DetailsView::DetailsView(frmMain& window)
+    : QObject(&window), m_window(window), m_model(new DetailsModel(this)),
+      m_table(new DetailsTable()) {
+    m_table->setModel(m_model);
+    placeInWindow();
+    addViewMenu();
+    rememberHeader();
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DetailsView::rowChosen);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DetailsView::followTree);
+    DiscTree* tree = m_window.controls().treDiscs;
+    connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DetailsView::followTree);
+    connect(&tree->model(), &QAbstractItemModel::modelReset, this, &DetailsView::treeRebuilt);
+}
+
+// The header as the last run left it, and every change to it kept.
+void DetailsView::rememberHeader() {
+    QHeaderView* header = m_table->horizontalHeader();
+    DetailsSettings::restoreHeader(*header);
+    const auto save = [header] { DetailsSettings::saveHeader(*header); };
+    connect(header, &QHeaderView::sectionMoved, this, save);
+    connect(header, &QHeaderView::sectionResized, this, save);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, save);
+}
+
+// The tree and the table share the tree's place in the left column.
+void DetailsView::placeInWindow() {
+    DiscTree* tree = m_window.controls().treDiscs;
+    QWidget* parent = tree->parentWidget();
+    m_stack = new QStackedWidget(parent);
+    m_stack->setObjectName(QStringLiteral("stkDiscViews"));
+    delete parent->layout()->replaceWidget(tree, m_stack);
+    m_stack->addWidget(tree);
+    m_stack->addWidget(m_table);
+    m_stack->setCurrentWidget(tree);
+}
+
+void DetailsView::addViewMenu() {
+    QMenu* view = new QMenu(tr("&View"), m_window.menuBar());
+    view->menuAction()->setObjectName(QStringLiteral("mnuView"));
+    m_window.menuBar()->insertMenu(m_window.controls().mnuAbout, view);
+    m_treeAction = view->addAction(tr("&Tree"));
+    m_treeAction->setObjectName(QStringLiteral("mnuViewTree"));
+    m_detailsAction = view->addAction(tr("&Details"));
+    m_detailsAction->setObjectName(QStringLiteral("mnuViewDetails"));
+    view->addSeparator();
+    QMenu* sortBy = view->addMenu(tr("&Sort By"));
+    sortBy->menuAction()->setObjectName(QStringLiteral("mnuViewSortBy"));
+    connect(sortBy, &QMenu::aboutToShow, this, [this, sortBy] {
+        sortBy->clear();
+        m_table->fillSortMenu(sortBy);
+    });
+    QMenu* columns = view->addMenu(tr("&Columns"));
+    columns->menuAction()->setObjectName(QStringLiteral("mnuViewColumns"));
+    connect(columns, &QMenu::aboutToShow, this, [this, columns] {
+        columns->clear();
+        m_table->fillColumnMenu(columns);
+    });
+    auto* group = new QActionGroup(view);
+    group->setExclusive(true);
+    for (QAction* action : {m_treeAction, m_detailsAction}) {
+        action->setCheckable(true);
+        group->addAction(action);
+    }
+    m_tableMenus = {sortBy->menuAction(), columns->menuAction()};
+    const bool details = DetailsSettings::detailsChosen();
+    (details ? m_detailsAction : m_treeAction)->setChecked(true);
+    m_stack->setCurrentIndex(details ? 1 : 0);
+    for (QAction* menu : m_tableMenus)
+        menu->setEnabled(details);
+    connect(m_treeAction, &QAction::triggered, this, [this] { showView(false); });
+    connect(m_detailsAction, &QAction::triggered, this, [this] { showView(true); });
+}
+
+bool DetailsView::isShown() const {
+    return m_stack->currentWidget() == m_table;
+}
+
+void DetailsView::showView(bool details) {
+    DetailsSettings::saveChoice(details);
+    const bool hadFocus = m_stack->currentWidget()->hasFocus();
+    m_stack->setCurrentIndex(details ? 1 : 0);
+    for (QAction* menu : m_tableMenus)
+        menu->setEnabled(details);
+    if (details)
+        ensureLoaded();
+    if (hadFocus)
+        m_stack->currentWidget()->setFocus();
+}
+
+void DetailsView::collectionOpened() {
+    if (m_window.global().objCurrentDVD)
+        // After the event that wrote: a click whose press first wrote a
+        // renamed title still lands on the row it was aimed at.
+        m_window.global().objCurrentDVD->written = [this](qint32 id) {
+            QMetaObject::invokeMethod(
+                this, [this, id] { discChanged(id); }, Qt::QueuedConnection);
+        };
+    m_stale = true;
+    m_model->clear();
+    if (isShown())
+        ensureLoaded();
+}
+
+void DetailsView::ensureLoaded() {
+    if (!m_stale || !m_window.global().database.dbConnection.isOpen())
+        return;
+    {
+        const QSignalBlocker blocker(m_table->selectionModel());
+        m_model->load(m_window.global().database.dbConnection);
+    }
+    m_loadedVersion = m_window.global().database.dbConnection.dataVersion();
+    m_stale = false;
+    followTree();
+}
+
+void DetailsView::discChanged(qint32 id) {
+    if (id <= 0 || !m_model->isLoaded())
+        return;
+    {
+        const QScopedValueRollback<bool> following(m_following, true);
+        m_model->refreshRow(m_window.global().database.dbConnection, id);
+    }
+    followTree();
+}
+
+qint32 DetailsView::chosenID() const {
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : m_model->idAt(rows.first().row());
+}
+
+// A row chosen by the user opens its DVD as a click on its node does: the
+// pending edit is checked first, and a refused check keeps the open DVD's row.
+void DetailsView::rowChosen() {
+    const qint32 id = chosenID();
+    if (m_following || id == 0)
+        return;
+    DiscTree* tree = m_window.controls().treDiscs;
+    if (id == getSelectedDVDID(*tree))
+        return;
+    TreeNode* node = tree->Nodes().Find(kDVDNodePrefix + QString::number(id));
+    if (!node || !m_window.focusValidator().validateFocusedEditor()) {
+        followTree();
+        return;
+    }
+    tree->setSelectedItem(node);
+    tree->EnsureVisible(node);
+    m_window.treDiscs_Click();
+    if (!m_window.global().objCurrentDVD->isOpen())
+        discChanged(id); // gone from the file
+}
+
+// The tree is built anew when another program changed the file (a DVD it
+// deleted was clicked, say): the rows are then read anew too.
+void DetailsView::treeRebuilt() {
+    Connection& connection = m_window.global().database.dbConnection;
+    if (m_model->isLoaded() && connection.isOpen() && connection.dataVersion() != m_loadedVersion)
+        collectionOpened();
+    followTree();
+}
+
+void DetailsView::followTree() {
+    const QScopedValueRollback<bool> following(m_following, true);
+    const qint32 id = getSelectedDVDID(*m_window.controls().treDiscs);
+    const int row = id > 0 ? m_model->rowOf(id) : -1;
+    QItemSelectionModel* selection = m_table->selectionModel();
+    if (row < 0) {
+        selection->clear();
+        return;
+    }
+    const QModelIndex index = m_model->index(row, 0);
+    selection->setCurrentIndex(index,
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_table->scrollTo(index);
+}
