@@ -21,6 +21,8 @@ public:
     ~FindCommands() override;
 
     FindFilter& filter() { return m_filter; }
+    // Edit > Find (Ctrl+F).
+    QAction* action() const { return m_action; }
     // The filter a build of the tree takes: none while no find is active.
     TreeFilter treeFilter() const;
     // Another collection: the find starts empty.

@@ -107,8 +107,9 @@ void frmMain::buildMenus() {
     m_collectionCommands = new CollectionCommands(*this, file);
     UndoHistory::addMenu(*this);
     m_findCommands = std::make_unique<FindCommands>(*this);
-    m_c.mnuAbout = m_c.named(menuBar()->addAction(tr("&About")), "mnuAbout");
     m_details = new DetailsView(*this);
+    wireFindToViews();
+    m_c.mnuAbout = m_c.named(menuBar()->addAction(tr("&About")), "mnuAbout");
 }
 
 void frmMain::wireEvents() {

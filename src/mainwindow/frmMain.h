@@ -64,6 +64,7 @@ private:
     void layOutWindow(QWidget* central, QWidget* pageArea);
     void buildMenus();
     void buildBackupCommands();
+    void wireFindToViews();
     void wireEvents();
     void wireLookupLists();
     void wireOptions();
