@@ -302,12 +302,20 @@ void FindTest::exportTakesWhatIsShown() {
     const QString path = w.folder.filePath("found.txt");
     w.prompts.choose(path, QStringLiteral("Text Only (*.txt)"));
     w.find<QAction>("mnuExportToFile")->trigger();
+    const QString page = w.folder.filePath("found.html");
+    w.prompts.choose(page, QStringLiteral("*.htm;*.html (*.htm *.html)"));
+    w.find<QAction>("mnuExportToFile")->trigger();
     DesktopOpener::setHandler({});
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("No Genre (1)\r\nComedy (1)\r\nHorror (Classic) (1)\r\n"
                                         "Blade Runner\r\nScott Pilgrim\r\nAlien\r\n"));
-    QCOMPARE(opened, QStringList{path});
+    QFile html(page);
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    QVERIFY(html.readAll().contains("<BODY>\r\nNo Genre (1)<br>\r\nComedy (1)<br>\r\n"
+                                    "Horror (Classic) (1)<br>\r\nBlade Runner<br>\r\n"
+                                    "Scott Pilgrim<br>\r\nAlien<br>\r\n</BODY>"));
+    QCOMPARE(opened, (QStringList{path, page}));
 }
 
 void FindTest::printTakesWhatIsShown() {
