@@ -2,6 +2,7 @@
 
 #include "CoverPicture.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -29,15 +30,28 @@ bool jpegIsComplete(QFile& file) {
 struct PictureFileCheckText {
     Q_DECLARE_TR_FUNCTIONS(PictureFileCheck)
 };
+
+bool hasPictureSize(const QSize& size) {
+    return size.isValid() && !size.isEmpty();
+}
+
+QString unreadableProblem(const QImageReader& reader) {
+    return PictureFileCheckText::tr("the picture in it cannot be read (%1)")
+        .arg(reader.errorString());
+}
 } // namespace
 
 QString pictureFileAccessProblem(const QString& strPath) {
-    const QFileInfo info(strPath);
+    QFile file(strPath);
+    return openPictureFile(file);
+}
+
+QString openPictureFile(QFile& file) {
+    const QFileInfo info(file.fileName());
     if (!info.exists())
         return PictureFileCheckText::tr("the file does not exist");
     if (!info.isFile())
         return PictureFileCheckText::tr("it is not a file");
-    QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly))
         return PictureFileCheckText::tr("the file cannot be read (%1)").arg(file.errorString());
     if (file.size() == 0)
@@ -62,12 +76,28 @@ QString pictureFileProblem(const QString& strPath) {
         return PictureFileCheckText::tr("the picture in it cannot be read (the file is cut short)");
     QImageReader reader(&file, format == CoverFormat::Jpeg ? "jpeg" : "bmp");
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
+    if (!hasPictureSize(size))
         return PictureFileCheckText::tr("the picture in it cannot be read");
     if (reader.supportsOption(QImageIOHandler::ClipRect))
         reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(kCoverAreaSize)));
     if (reader.read().isNull())
-        return PictureFileCheckText::tr("the picture in it cannot be read (%1)")
-            .arg(reader.errorString());
+        return unreadableProblem(reader);
+    return QString();
+}
+
+QString pictureBytesProblem(const QByteArray& bytes) {
+    const CoverFormat format = coverFormatOf(bytes);
+    if (format == CoverFormat::None)
+        return PictureFileCheckText::tr("it is not a JPEG or bitmap picture");
+    if (format == CoverFormat::Jpeg && !bytes.right(kTailBytes).contains("\xFF\xD9"))
+        return PictureFileCheckText::tr("the picture in it cannot be read (the file is cut short)");
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format == CoverFormat::Jpeg ? "jpeg" : "bmp");
+    if (!hasPictureSize(reader.size()))
+        return PictureFileCheckText::tr("the picture in it cannot be read");
+    if (format == CoverFormat::Bitmap && reader.read().isNull())
+        return unreadableProblem(reader);
     return QString();
 }
