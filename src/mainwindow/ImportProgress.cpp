@@ -2,6 +2,7 @@
 
 #include "PreparedRows.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -14,6 +15,8 @@ constexpr int kRowsPerSlice = 100;
 // How long the window waits for the next prepared row before it turns the
 // event loop again.
 constexpr int kRowWaitMs = 10;
+// The count of rows done is shown anew this often, not after every slice.
+constexpr qint64 kLabelEveryMs = 100;
 } // namespace
 
 ImportResult ImportProgress::run(ImportWriter& writer, PreparedRows& rows) {
@@ -31,12 +34,16 @@ ImportResult ImportProgress::run(ImportWriter& writer, PreparedRows& rows) {
 ImportWriter::Step ImportProgress::writeSlices(ImportWriter& writer, PreparedRows& rows,
                                                QProgressDialog& progress) {
     ImportWriter::Step step = ImportWriter::Step::More;
+    QElapsedTimer sinceLabel;
     while (step == ImportWriter::Step::More) {
         if (rows.waitForRow(kRowWaitMs)) {
             step = writer.writeSlice(qBound(1, rows.rowsWaiting(), kRowsPerSlice));
             if (step != ImportWriter::Step::More)
                 break;
-            progress.setLabelText(tr("Rows done: %1").arg(writer.rowsDone()));
+            if (!sinceLabel.isValid() || sinceLabel.elapsed() >= kLabelEveryMs) {
+                progress.setLabelText(tr("Rows done: %1").arg(writer.rowsDone()));
+                sinceLabel.start();
+            }
             if (!progress.isVisible())
                 progress.show();
         }
