@@ -42,11 +42,12 @@ QString fileProblem(const QString& path, const QString& reason) {
 // The file is opened and read once; its bytes are checked in memory.
 CoverBytes coverBytesFromFile(const QString& path) {
     QFile file(path);
-    QString problem = openPictureFile(file);
+    qint64 size = 0;
+    QString problem = openPictureFile(file, size);
     if (!problem.isEmpty())
         return failed(fileProblem(path, problem));
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size())
+    const QByteArray bytes = file.read(size);
+    if (bytes.size() != size)
         return failed(fileProblem(path, file.errorString()));
     // Converted from the file itself, whose name helps the reader find its format.
     if (coverFormatOf(bytes) == CoverFormat::None && file.seek(0)) {

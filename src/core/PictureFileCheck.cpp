@@ -43,22 +43,26 @@ QString unreadableProblem(const QImageReader& reader) {
 
 QString pictureFileAccessProblem(const QString& strPath) {
     QFile file(strPath);
-    return openPictureFile(file);
+    qint64 size = 0;
+    return openPictureFile(file, size);
 }
 
-QString openPictureFile(QFile& file) {
+// The size comes from the one look at the file's entry: each call of the
+// open file's size() would ask the system again.
+QString openPictureFile(QFile& file, qint64& size) {
     const QFileInfo info(file.fileName());
     if (!info.exists())
         return PictureFileCheckText::tr("the file does not exist");
     if (!info.isFile())
         return PictureFileCheckText::tr("it is not a file");
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return PictureFileCheckText::tr("the file cannot be read (%1)").arg(file.errorString());
-    if (file.size() == 0)
+    if (info.size() == 0)
         return PictureFileCheckText::tr("the file is empty");
-    if (file.size() > kMostPictureBytes)
+    if (info.size() > kMostPictureBytes)
         return PictureFileCheckText::tr("the file is too large for a cover (more than %1 MB)")
             .arg(kMostPictureBytes >> 20);
+    size = info.size();
     return QString();
 }
 

@@ -13,8 +13,9 @@ QString pictureFileProblem(const QString& strPath);
 // The part of the check that looks at the file alone: it exists, is a file,
 // can be read, and is neither empty nor larger than 256 MB.
 QString pictureFileAccessProblem(const QString& strPath);
-// The same check, leaving the file open for reading when it passes.
-QString openPictureFile(QFile& file);
+// The same check, leaving the file open for reading and its size in size
+// when it passes.
+QString openPictureFile(QFile& file, qint64& size);
 
 // Why the bytes of a picture file cannot be stored as a cover as they are;
 // empty when they can. Unlike pictureFileProblem, a JPEG is judged by its
