@@ -6,7 +6,8 @@
 namespace {
 // Enough to keep the writer busy while the preparing thread waits for the
 // processor; small enough that the rows' pictures take little memory.
-constexpr int kMostRowsWaiting = 256;
+// The writer may hold as many more, taken at once.
+constexpr int kMostRowsWaiting = 64;
 } // namespace
 
 PreparedRows::PreparedRows(ImportSourceSettings settings, QStringList mapping,
@@ -31,6 +32,8 @@ void PreparedRows::start() {
 }
 
 bool PreparedRows::waitForRow(int timeoutMs) {
+    if (!m_taken.isEmpty())
+        return true;
     QMutexLocker lock(&m_mutex);
     const QDeadlineTimer deadline(timeoutMs);
     while (m_rows.isEmpty() && !m_finished)
@@ -41,17 +44,29 @@ bool PreparedRows::waitForRow(int timeoutMs) {
 
 int PreparedRows::rowsWaiting() const {
     QMutexLocker lock(&m_mutex);
-    return int(m_rows.size());
+    return int(m_taken.size() + m_rows.size());
 }
 
 bool PreparedRows::next(ImportRow& row) {
-    QMutexLocker lock(&m_mutex);
-    while (m_rows.isEmpty() && !m_finished)
-        m_rowReady.wait(&m_mutex);
+    if (m_taken.isEmpty()) {
+        QMutexLocker lock(&m_mutex);
+        while (m_rows.isEmpty() && !m_finished)
+            m_rowReady.wait(&m_mutex);
+        if (!takeWaiting(lock))
+            return false;
+    }
+    row = m_taken.dequeue();
+    return true;
+}
+
+// All the rows handed over become the writer's; false when there are none.
+bool PreparedRows::takeWaiting(QMutexLocker<QMutex>&) {
     if (m_rows.isEmpty())
         return false;
-    row = m_rows.dequeue();
-    m_roomFree.wakeOne();
+    const bool wasFull = m_rows.size() >= kMostRowsWaiting;
+    m_taken.swap(m_rows);
+    if (wasFull)
+        m_roomFree.wakeOne();
     return true;
 }
 
@@ -83,7 +98,8 @@ bool PreparedRows::push(ImportRow& row) {
     if (m_stopping)
         return false;
     m_rows.enqueue(std::move(row));
-    m_rowReady.wakeOne();
+    if (m_rows.size() == 1) // the writer waits only for an empty queue
+        m_rowReady.wakeOne();
     return true;
 }
 

@@ -12,7 +12,9 @@ class QThread;
 // The rows of a catalogue read, converted and their pictures loaded on a
 // thread of their own, ahead of the writer: the thread that writes only
 // takes them. The source is opened on that thread too, so finding a large
-// file's encoding holds no one up. At most a few hundred rows wait at a time.
+// file's encoding holds no one up. At most about a hundred rows wait at a
+// time, and the writer takes all those waiting at once, so the two threads
+// seldom wait for each other's lock.
 class PreparedRows : public ImportRowSource {
 public:
     PreparedRows(ImportSourceSettings settings, QStringList mapping, ConversionContext context);
@@ -32,6 +34,7 @@ public:
 private:
     void prepare();
     bool push(ImportRow& row);
+    bool takeWaiting(QMutexLocker<QMutex>& lock);
     void finish(const QString& error);
 
     const ImportSourceSettings m_settings;
@@ -42,8 +45,9 @@ private:
     mutable QMutex m_mutex;
     QWaitCondition m_rowReady;
     QWaitCondition m_roomFree;
-    QQueue<ImportRow> m_rows;
-    bool m_finished = false; // no row follows those queued
+    QQueue<ImportRow> m_rows;  // handed over, not yet taken
+    QQueue<ImportRow> m_taken; // the writer's alone
+    bool m_finished = false;   // no row follows those queued
     bool m_stopping = false;
     QString m_error;
 };
