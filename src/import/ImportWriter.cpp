@@ -132,7 +132,7 @@ QString ImportWriter::problemOf(ImportRow& row) {
     return QString();
 }
 
-bool ImportWriter::isDuplicate(const ImportRow& row) const {
+bool ImportWriter::isDuplicate(const ImportRow& row) {
     if (m_options.duplicates == ImportOptions::Duplicates::Add)
         return false;
     const PreviewCell* year = cellOf(row, kMovieYear);

@@ -66,7 +66,7 @@ public:
 private:
     void writeRow(ImportRow& row);
     QString problemOf(ImportRow& row);
-    bool isDuplicate(const ImportRow& row) const;
+    bool isDuplicate(const ImportRow& row);
     void bindRow(const ImportRow& row);
     Step fail(const QString& message);
     void rollBack();
