@@ -536,6 +536,10 @@ Diese Sicherung wiederherstellen?</translation>
         <translation>Verarbeitete Zeilen: %1</translation>
     </message>
     <message>
+        <source>Saving the imported DVDs...</source>
+        <translation>Die importierten DVDs werden gespeichert...</translation>
+    </message>
+    <message>
         <source>Nothing was imported: %1</source>
         <translation>Es wurde nichts importiert: %1</translation>
     </message>

@@ -39,23 +39,27 @@ QString fileProblem(const QString& path, const QString& reason) {
 }
 } // namespace
 
+// The file is opened and read once; its bytes are checked in memory.
 CoverBytes coverBytesFromFile(const QString& path) {
-    QString problem = pictureFileAccessProblem(path);
+    QFile file(path);
+    qint64 size = 0;
+    QString problem = openPictureFile(file, size);
     if (!problem.isEmpty())
         return failed(fileProblem(path, problem));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray bytes = file.read(size);
+    if (bytes.size() != size)
         return failed(fileProblem(path, file.errorString()));
-    if (coverFormatOf(file.peek(64)) == CoverFormat::None) {
+    // Converted from the file itself, whose name helps the reader find its format.
+    if (coverFormatOf(bytes) == CoverFormat::None && file.seek(0)) {
         CoverBytes converted = convertedToJpeg(file);
         if (!converted.ok())
             converted.problem = fileProblem(path, converted.problem);
         return converted;
     }
-    problem = pictureFileProblem(path);
+    problem = pictureBytesProblem(bytes);
     if (!problem.isEmpty())
         return failed(fileProblem(path, problem));
-    return {file.readAll(), QString()};
+    return {bytes, QString()};
 }
 
 CoverBytes coverBytesFromData(const QByteArray& data) {

@@ -2,6 +2,7 @@
 
 #include "CoverPicture.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -29,22 +30,39 @@ bool jpegIsComplete(QFile& file) {
 struct PictureFileCheckText {
     Q_DECLARE_TR_FUNCTIONS(PictureFileCheck)
 };
+
+bool hasPictureSize(const QSize& size) {
+    return size.isValid() && !size.isEmpty();
+}
+
+QString unreadableProblem(const QImageReader& reader) {
+    return PictureFileCheckText::tr("the picture in it cannot be read (%1)")
+        .arg(reader.errorString());
+}
 } // namespace
 
 QString pictureFileAccessProblem(const QString& strPath) {
-    const QFileInfo info(strPath);
+    QFile file(strPath);
+    qint64 size = 0;
+    return openPictureFile(file, size);
+}
+
+// The size comes from the one look at the file's entry: each call of the
+// open file's size() would ask the system again.
+QString openPictureFile(QFile& file, qint64& size) {
+    const QFileInfo info(file.fileName());
     if (!info.exists())
         return PictureFileCheckText::tr("the file does not exist");
     if (!info.isFile())
         return PictureFileCheckText::tr("it is not a file");
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return PictureFileCheckText::tr("the file cannot be read (%1)").arg(file.errorString());
-    if (file.size() == 0)
+    if (info.size() == 0)
         return PictureFileCheckText::tr("the file is empty");
-    if (file.size() > kMostPictureBytes)
+    if (info.size() > kMostPictureBytes)
         return PictureFileCheckText::tr("the file is too large for a cover (more than %1 MB)")
             .arg(kMostPictureBytes >> 20);
+    size = info.size();
     return QString();
 }
 
@@ -62,12 +80,28 @@ QString pictureFileProblem(const QString& strPath) {
         return PictureFileCheckText::tr("the picture in it cannot be read (the file is cut short)");
     QImageReader reader(&file, format == CoverFormat::Jpeg ? "jpeg" : "bmp");
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
+    if (!hasPictureSize(size))
         return PictureFileCheckText::tr("the picture in it cannot be read");
     if (reader.supportsOption(QImageIOHandler::ClipRect))
         reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(kCoverAreaSize)));
     if (reader.read().isNull())
-        return PictureFileCheckText::tr("the picture in it cannot be read (%1)")
-            .arg(reader.errorString());
+        return unreadableProblem(reader);
+    return QString();
+}
+
+QString pictureBytesProblem(const QByteArray& bytes) {
+    const CoverFormat format = coverFormatOf(bytes);
+    if (format == CoverFormat::None)
+        return PictureFileCheckText::tr("it is not a JPEG or bitmap picture");
+    if (format == CoverFormat::Jpeg && !bytes.right(kTailBytes).contains("\xFF\xD9"))
+        return PictureFileCheckText::tr("the picture in it cannot be read (the file is cut short)");
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format == CoverFormat::Jpeg ? "jpeg" : "bmp");
+    if (!hasPictureSize(reader.size()))
+        return PictureFileCheckText::tr("the picture in it cannot be read");
+    if (format == CoverFormat::Bitmap && reader.read().isNull())
+        return unreadableProblem(reader);
     return QString();
 }

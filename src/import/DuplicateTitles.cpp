@@ -22,23 +22,40 @@ QString titleKey(const QString& title) {
 }
 
 void DuplicateTitles::load(Connection& connection) {
-    sqlite3_stmt* stmt =
-        connection.prepare(QStringLiteral("SELECT strTitle, datMovieYear FROM Discs"));
+    m_connection = &connection;
+    sqlite3_stmt* stmt = connection.prepare(QStringLiteral("SELECT strTitle, rowid FROM Discs"));
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        add(Connection::columnValue(stmt, 0).toString(), sqlite3_column_double(stmt, 1));
+        m_rows.insert(titleKey(Connection::columnValue(stmt, 0).toString()),
+                      sqlite3_column_int64(stmt, 1));
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
         connection.fail();
 }
 
-bool DuplicateTitles::contains(const QString& title, double movieYear) const {
+bool DuplicateTitles::contains(const QString& title, double movieYear) {
+    const QString key = titleKey(title);
+    if (m_rows.contains(key))
+        readYears(key);
     const int year = yearOf(movieYear);
-    const QList<int> years = m_years.values(titleKey(title));
+    const QList<int> years = m_years.values(key);
     return std::any_of(years.cbegin(), years.cend(),
                        [year](int other) { return other == 0 || year == 0 || other == year; });
 }
 
 void DuplicateTitles::add(const QString& title, double movieYear) {
     m_years.insert(titleKey(title), yearOf(movieYear));
+}
+
+void DuplicateTitles::readYears(const QString& key) {
+    sqlite3_stmt* stmt = m_connection->cachedStatement(
+        QStringLiteral("SELECT datMovieYear FROM Discs WHERE rowid = ?"));
+    for (const qint64 row : m_rows.values(key)) {
+        const StatementReset reset(stmt);
+        sqlite3_bind_int64(stmt, 1, row);
+        if (sqlite3_step(stmt) != SQLITE_ROW)
+            m_connection->fail();
+        m_years.insert(key, yearOf(sqlite3_column_double(stmt, 0)));
+    }
+    m_rows.remove(key);
 }

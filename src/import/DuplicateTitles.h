@@ -14,11 +14,18 @@ QString titleKey(const QString& title);
 // and, where both have a year, the years do too.
 class DuplicateTitles {
 public:
-    // Reads the collection's DVDs; a failure throws DbError.
+    // Reads the collection's titles, from an index where there is one: each
+    // DVD's row fills a page of its own, so reading every row for its year
+    // would read the whole file. The year of a DVD already there is read
+    // when its title first matches. Failures throw DbError.
     void load(Connection& connection);
-    bool contains(const QString& title, double movieYear) const;
+    bool contains(const QString& title, double movieYear);
     void add(const QString& title, double movieYear);
 
 private:
-    QMultiHash<QString, int> m_years; // by title key; 0: no year
+    void readYears(const QString& key);
+
+    Connection* m_connection = nullptr;
+    QMultiHash<QString, int> m_years;   // by title key; 0: no year
+    QMultiHash<QString, qint64> m_rows; // DVDs whose year is not read yet, by title key
 };

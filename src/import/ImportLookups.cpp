@@ -37,11 +37,15 @@ QHash<QString, QVector<LookupEntry>> collectionLookups(Connection& connection) {
     return lists;
 }
 
-LookupNames::LookupNames(Connection& connection)
-    : m_connection(connection), m_lists(collectionLookups(connection)) {}
+LookupNames::LookupNames(Connection& connection) : m_connection(connection) {
+    const auto lists = collectionLookups(connection);
+    for (auto list = lists.cbegin(); list != lists.cend(); ++list)
+        m_lists.insert(list.key(), LookupList(list.value()));
+}
 
 qint32 LookupNames::find(const QString& column, const QString& name) const {
-    return lookupId(name, m_lists.value(column)).value_or(0);
+    const auto list = m_lists.constFind(column);
+    return list == m_lists.cend() ? 0 : list->idOf(name).value_or(0);
 }
 
 qint32 LookupNames::findOrAdd(const QString& column, const QString& name) {

@@ -22,5 +22,5 @@ public:
 
 private:
     Connection& m_connection;
-    QHash<QString, QVector<LookupEntry>> m_lists;
+    QHash<QString, LookupList> m_lists;
 };

@@ -57,12 +57,14 @@ private:
     QString m_error;
 };
 
-// The records of a source converted for the writer: mapping gives, for each
-// source column, the Discs column it fills or nothing.
+// The records of a source converted for the writer (without shown texts):
+// mapping gives, for each source column, the Discs column it fills or nothing.
 class ConvertedRows : public ImportRowSource {
 public:
     ConvertedRows(ImportSource& source, QStringList mapping, ConversionContext context)
-        : m_source(source), m_mapping(std::move(mapping)), m_context(std::move(context)) {}
+        : m_source(source), m_mapping(std::move(mapping)), m_context(std::move(context)) {
+        prepareForRows(m_context);
+    }
     bool next(ImportRow& row) override;
     QString errorString() const override { return m_source.errorString(); }
 

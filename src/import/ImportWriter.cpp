@@ -73,7 +73,7 @@ ImportWriter::Step ImportWriter::writeSlice(int rowCount) {
         for (int i = 0; i < rowCount; ++i) {
             if (!m_source.next(row)) {
                 const QString error = m_source.errorString();
-                return error.isEmpty() ? finish() : fail(error);
+                return error.isEmpty() ? Step::AllWritten : fail(error);
             }
             writeRow(row);
             ++m_rowsDone;
@@ -132,7 +132,7 @@ QString ImportWriter::problemOf(ImportRow& row) {
     return QString();
 }
 
-bool ImportWriter::isDuplicate(const ImportRow& row) const {
+bool ImportWriter::isDuplicate(const ImportRow& row) {
     if (m_options.duplicates == ImportOptions::Duplicates::Add)
         return false;
     const PreviewCell* year = cellOf(row, kMovieYear);
@@ -153,11 +153,17 @@ void ImportWriter::bindRow(const ImportRow& row) {
     }
 }
 
-ImportWriter::Step ImportWriter::finish() {
-    m_connection.execute(QStringLiteral("COMMIT"));
-    m_inTransaction = false;
+ImportWriter::Step ImportWriter::commit() {
+    if (!m_inTransaction)
+        return Step::Done;
     sqlite3_finalize(m_insert);
     m_insert = nullptr;
+    try {
+        m_connection.execute(QStringLiteral("COMMIT"));
+        m_inTransaction = false;
+    } catch (const DbError& error) {
+        return fail(error.description());
+    }
     return Step::Done;
 }
 
@@ -187,8 +193,11 @@ ImportResult writeImport(Connection& connection, ImportRowSource& source,
     ImportWriter writer(connection, source, options);
     if (!writer.start())
         return writer.result();
-    while (writer.writeSlice(kRowsPerSlice) == ImportWriter::Step::More)
+    ImportWriter::Step step;
+    while ((step = writer.writeSlice(kRowsPerSlice)) == ImportWriter::Step::More)
         if (progress && !progress(writer.rowsDone()))
             writer.cancel();
+    if (step == ImportWriter::Step::AllWritten)
+        writer.commit();
     return writer.result();
 }

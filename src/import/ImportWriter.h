@@ -40,7 +40,11 @@ struct ImportResult {
 class ImportWriter {
     Q_DECLARE_TR_FUNCTIONS(ImportWriter)
 public:
-    enum class Step { More, Done };
+    enum class Step {
+        More,       // rows remain
+        AllWritten, // every row is written; the transaction waits for commit()
+        Done,       // committed, cancelled or failed
+    };
 
     ImportWriter(Connection& connection, ImportRowSource& source, const ImportOptions& options);
     ~ImportWriter(); // rolls back an import neither finished nor cancelled
@@ -49,8 +53,12 @@ public:
 
     // Begins the transaction; false (see result()) when the file cannot be locked.
     bool start();
-    // Writes up to rowCount more rows; Done once committed, cancelled or failed.
+    // Writes up to rowCount more rows.
     Step writeSlice(int rowCount);
+    // Makes the rows written part of the collection; Done. It may run on
+    // another thread while the caller's own thread stays out of the
+    // connection, as committing waits for the disk.
+    Step commit();
     void cancel();
     int rowsDone() const { return m_rowsDone; }
     const ImportResult& result() const { return m_result; }
@@ -58,9 +66,8 @@ public:
 private:
     void writeRow(ImportRow& row);
     QString problemOf(ImportRow& row);
-    bool isDuplicate(const ImportRow& row) const;
+    bool isDuplicate(const ImportRow& row);
     void bindRow(const ImportRow& row);
-    Step finish();
     Step fail(const QString& message);
     void rollBack();
 

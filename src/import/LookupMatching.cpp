@@ -20,20 +20,34 @@ bool isWordAndNumber(const QString& entryKey, const QString& digits) {
 } // namespace
 
 std::optional<qint32> lookupId(const QString& name, const QVector<LookupEntry>& entries) {
+    return LookupList(entries).idOf(name);
+}
+
+LookupList::LookupList(const QVector<LookupEntry>& entries) {
+    m_entries.reserve(entries.size());
+    for (const LookupEntry& entry : entries)
+        append(entry);
+}
+
+void LookupList::append(const LookupEntry& entry) {
+    m_entries.append({entry.id, matchKey(entry.name), matchKey(withoutBrackets(entry.name))});
+}
+
+std::optional<qint32> LookupList::idOf(const QString& name) const {
     const QString key = matchKey(name);
     if (key.isEmpty())
         return std::nullopt;
-    for (const LookupEntry& entry : entries)
-        if (matchKey(entry.name) == key)
+    for (const Keys& entry : m_entries)
+        if (entry.key == key)
             return entry.id;
-    for (const LookupEntry& entry : entries)
-        if (matchKey(withoutBrackets(entry.name)) == key)
+    for (const Keys& entry : m_entries)
+        if (entry.keyWithoutBrackets == key)
             return entry.id;
     const bool digitsOnly =
         std::all_of(key.begin(), key.end(), [](QChar c) { return c.isDigit(); });
     if (digitsOnly)
-        for (const LookupEntry& entry : entries)
-            if (isWordAndNumber(matchKey(withoutBrackets(entry.name)), key))
+        for (const Keys& entry : m_entries)
+            if (isWordAndNumber(entry.keyWithoutBrackets, key))
                 return entry.id;
     return std::nullopt;
 }

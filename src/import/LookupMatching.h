@@ -15,3 +15,21 @@ struct LookupEntry {
 // number alone matches the entry that is a word and that number ("2").
 // None when the list has no such entry.
 std::optional<qint32> lookupId(const QString& name, const QVector<LookupEntry>& entries);
+
+// A lookup list whose entries' match keys are made once, for matching the
+// names of many rows as lookupId() does.
+class LookupList {
+public:
+    LookupList() = default;
+    explicit LookupList(const QVector<LookupEntry>& entries);
+    void append(const LookupEntry& entry);
+    std::optional<qint32> idOf(const QString& name) const;
+
+private:
+    struct Keys {
+        qint32 id;
+        QString key;
+        QString keyWithoutBrackets;
+    };
+    QVector<Keys> m_entries;
+};

@@ -60,7 +60,7 @@ namespace {
 // A plain yyyy-MM-dd date or a year alone, read without Qt's date parser:
 // its local-time checks ask the C library, which looks at the time zone file
 // every time, and a catalogue holds these forms in most rows.
-std::optional<double> plainDateOrYear(const QString& text, const QLocale& locale) {
+std::optional<double> plainDateOrYear(const QString& text) {
     static const QRegularExpression isoDate(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
     static const QRegularExpression year(QStringLiteral("^\\d{4}$"));
     const QRegularExpressionMatch match = isoDate.match(text);
@@ -70,15 +70,16 @@ std::optional<double> plainDateOrYear(const QString& text, const QLocale& locale
         if (date.isValid())
             return dateValueFromDateTime(QDateTime(date, QTime(0, 0), Qt::UTC));
     }
-    if (year.match(text).hasMatch())
-        return yearTextValue(text, locale);
+    const int yearNumber = year.match(text).hasMatch() ? text.toInt() : 0;
+    if (yearNumber >= 1)
+        return dateValueFromDateTime(QDateTime(QDate(yearNumber, 1, 1), QTime(0, 0), Qt::UTC));
     return std::nullopt;
 }
 } // namespace
 
 std::optional<double> importedDate(const QString& text, const QLocale& locale) {
     const QString trimmed = text.trimmed();
-    if (const auto value = plainDateOrYear(trimmed, locale))
+    if (const auto value = plainDateOrYear(trimmed))
         return value;
     for (const QString& format :
          {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-MM-ddTHH:mm:ss"),

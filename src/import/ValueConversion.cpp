@@ -63,7 +63,11 @@ ConvertedValue toLookup(const DiscField& field, const QVariant& value, Type type
     }
     if (name.isEmpty())
         return stored(qint32(0));
-    if (const auto id = lookupId(name, context.lookups.value(field.column)))
+    const auto list = context.lookupLists.constFind(field.column);
+    const auto id = list != context.lookupLists.cend()
+                        ? list->idOf(name)
+                        : lookupId(name, context.lookups.value(field.column));
+    if (id)
         return stored(*id);
     return {Status::NotFound, QVariant(), name,
             ValueConversionText::tr("'%1' is not in the list %2.").arg(name, field.lookupTable)};
@@ -256,9 +260,16 @@ ConvertedValue convertValue(const DiscField& field, const QVariant& value, Impor
     ConvertedValue converted = isEmptyValue(value, type) && field.kind != FieldKind::Title
                                    ? stored(defaultValue(field.kind))
                                    : convertPresent(field, value, type, context);
-    if (converted.ok())
+    if (converted.ok() && context.withShownTexts)
         converted.text = storedValueText(field, converted.value, context);
     return converted;
+}
+
+void prepareForRows(ConversionContext& context) {
+    context.lookupLists.clear();
+    for (auto list = context.lookups.cbegin(); list != context.lookups.cend(); ++list)
+        context.lookupLists.insert(list.key(), LookupList(list.value()));
+    context.withShownTexts = false;
 }
 
 QString storedValueText(const DiscField& field, const QVariant& stored,

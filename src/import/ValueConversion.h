@@ -18,7 +18,15 @@ struct ConversionContext {
     // A source whose lookup columns hold ids of its own lookup tables (an
     // older Reelbox collection): those tables' names by id, by Discs column.
     QHash<QString, QHash<qint64, QString>> sourceLookupNames;
+
+    // For converting many rows: the lookups' match keys made once (see
+    // prepareForRows()), and no shown texts, which only a preview needs.
+    QHash<QString, LookupList> lookupLists;
+    bool withShownTexts = true;
 };
+
+// The context made ready for converting many rows for the writer.
+void prepareForRows(ConversionContext& context);
 
 struct ConvertedValue {
     enum class Status {
@@ -30,7 +38,8 @@ struct ConvertedValue {
     Status status = Status::Converted;
     QVariant value; // as stored: QString, qint32 (lookups, review, disc format, running time),
                     // double (dates, ratio), qint64 (money, id), bool, QByteArray (pictures)
-    QString text;   // the stored value as the window shows it (empty when unset)
+    QString text;   // the stored value as the window shows it (empty when unset,
+                    // and when the context is without shown texts)
     QString reason; // why it was refused or not found
     bool ok() const { return status == Status::Converted; }
 };

@@ -5,10 +5,12 @@
 #include "FileDialogs.h"
 #include "FocusValidator.h"
 #include "ImportMappingDialog.h"
+#include "ImportProgress.h"
 #include "ImportReportDialog.h"
 #include "ImportSource.h"
 #include "ImportWriter.h"
 #include "MsgBox.h"
+#include "PreparedRows.h"
 #include "SourceLookupNames.h"
 #include "UndoHistory.h"
 #include "frmMain.h"
@@ -16,12 +18,8 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
-#include <QProgressDialog>
 
 namespace {
-// Rows written between two looks at the event loop: the window stays
-// responsive and Cancel is seen within a fraction of a second.
-constexpr int kRowsPerSlice = 100;
 const QStringList kLookupLists = {"cboGenre", "cboRegion", "cboRating", "cboCaseType",
                                   "cboCurrentLocation"};
 } // namespace
@@ -74,39 +72,21 @@ QString ImportCommand::askSourcePath() {
     return FileDialogs::ask(request).strPath;
 }
 
-// Slices of rows written from here, the progress dialog's Cancel seen
-// between them: the writer works on the window's own connection, which
-// belongs to this thread.
+// The rows are prepared on a thread of their own and written on the
+// window's own connection, which belongs to this thread: see ImportProgress.
 ImportResult ImportCommand::write(frmMain& window, const ImportSourceSettings& settings,
                                   const QStringList& mapping, const ConversionContext& context,
                                   const ImportOptions& options) {
-    ImportSource source;
-    if (!source.open(settings)) {
-        ImportResult failed;
-        failed.outcome = ImportResult::Outcome::Failed;
-        failed.error = source.errorString();
-        return failed;
-    }
-    ConvertedRows rows(source, mapping, context);
+    PreparedRows rows(settings, mapping, context);
+    rows.start();
     ImportWriter writer(window.global().database.dbConnection, rows, options);
     UndoHistory::of(window).importStarting();
     if (!writer.start())
         return writer.result();
-    QProgressDialog progress(tr("Importing..."), tr("Cancel"), 0, 0, &window);
-    progress.setObjectName(QStringLiteral("dlgImportProgress"));
-    progress.setWindowModality(Qt::WindowModal);
-    // Shown from the second slice on: a small catalogue is written before it could be read.
-    while (writer.writeSlice(kRowsPerSlice) == ImportWriter::Step::More) {
-        progress.setLabelText(tr("Rows done: %1").arg(writer.rowsDone()));
-        if (!progress.isVisible())
-            progress.show();
-        QCoreApplication::processEvents();
-        if (progress.wasCanceled())
-            writer.cancel();
-    }
-    if (writer.result().outcome == ImportResult::Outcome::Imported && writer.result().imported > 0)
+    const ImportResult result = ImportProgress(&window).run(writer, rows);
+    if (result.outcome == ImportResult::Outcome::Imported && result.imported > 0)
         UndoHistory::of(window).recordImport();
-    return writer.result();
+    return result;
 }
 
 // New lookup names go into the lists, and the tree is built anew with the

@@ -17,7 +17,7 @@ public:
     // Adds "Import..." (mnuImport) to the File menu.
     static void addMenuItem(frmMain& window, QMenu* file);
     static void run(frmMain& window);
-    // Writes the mapped rows a slice at a time behind a progress dialog.
+    // Writes the mapped rows behind a progress dialog, all or nothing.
     static ImportResult write(frmMain& window, const ImportSourceSettings& settings,
                               const QStringList& mapping, const ConversionContext& context,
                               const ImportOptions& options);

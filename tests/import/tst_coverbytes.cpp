@@ -69,6 +69,14 @@ private slots:
         QTest::newRow("empty") << QByteArray() << "empty";
         QTest::newRow("garbage") << QByteArray("not a picture at all") << "not a picture";
         QTest::newRow("cut short") << jpeg.data().left(jpeg.data().size() / 2) << "cut short";
+        // Headers that pass the quick look at a JPEG's or bitmap's first bytes.
+        QBuffer bitmap;
+        bitmap.open(QIODevice::WriteOnly);
+        image.save(&bitmap, "BMP");
+        QTest::newRow("bitmap header only") << bitmap.data().left(54) << "cannot be read";
+        QTest::newRow("JPEG markers around garbage")
+            << QByteArray("\xFF\xD8\xFF") + QByteArray(200, 'x') + "\xFF\xD9"
+            << "cannot be read";
     }
 
     void unusableFiles() {

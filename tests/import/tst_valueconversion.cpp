@@ -238,6 +238,17 @@ private slots:
             QCOMPARE(value.text, expected);
         else
             QVERIFY2(value.reason.contains(expected), qPrintable(value.reason));
+
+        // Converting many rows for the writer stores the same, without shown texts.
+        ConversionContext forRows = contextFor(locale);
+        prepareForRows(forRows);
+        const ConvertedValue row =
+            convertValue(*discField(column), input, ImportValueType::Text, forRows);
+        QCOMPARE(row.status, value.status);
+        QCOMPARE(row.value, value.value);
+        QCOMPARE(row.reason, value.reason);
+        if (row.ok())
+            QVERIFY(row.text.isEmpty());
     }
 
     // Typed values of an Access table are taken as they are.

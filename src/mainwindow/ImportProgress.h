@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ImportWriter.h"
+
+#include <QCoreApplication>
+
+class PreparedRows;
+class QProgressDialog;
+class QWidget;
+
+// An import's writing behind its progress dialog (rows done, Cancel). The
+// rows are read and converted on a thread of their own; this thread writes
+// those already prepared a slice at a time on the window's connection,
+// turning the event loop between slices, and the commit, which waits for
+// the disk, runs on a thread of its own while the dialog keeps answering.
+class ImportProgress {
+    Q_DECLARE_TR_FUNCTIONS(ImportCommand)
+public:
+    explicit ImportProgress(QWidget* window) : m_window(window) {}
+    ImportResult run(ImportWriter& writer, PreparedRows& rows);
+
+private:
+    ImportWriter::Step writeSlices(ImportWriter& writer, PreparedRows& rows,
+                                   QProgressDialog& progress);
+    void commit(ImportWriter& writer, QProgressDialog& progress);
+
+    QWidget* m_window;
+};
