@@ -477,6 +477,17 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>DuplicateTitle</name>
+    <message>
+        <source>A DVD titled &quot;%1&quot; is already in the collection. Add another one?</source>
+        <translation>Eine DVD mit dem Titel „%1“ ist bereits in der Sammlung. Noch eine hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Add DVD</source>
+        <translation>DVD hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>FindBox</name>
     <message>
         <source>Find</source>
@@ -496,17 +507,6 @@ Diese Sicherung wiederherstellen?</translation>
     <message>
         <source>No DVD matches &quot;%1&quot;</source>
         <translation>Keine DVD passt zu „%1“</translation>
-    </message>
-</context>
-<context>
-    <name>DuplicateTitle</name>
-    <message>
-        <source>A DVD titled &quot;%1&quot; is already in the collection. Add another one?</source>
-        <translation>Eine DVD mit dem Titel „%1“ ist bereits in der Sammlung. Noch eine hinzufügen?</translation>
-    </message>
-    <message>
-        <source>Add DVD</source>
-        <translation>DVD hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -931,6 +931,57 @@ Diese Sicherung wiederherstellen?</translation>
     <message>
         <source>Text Only (*.txt)</source>
         <translation>Nur Text (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoHistory</name>
+    <message>
+        <source>Summary</source>
+        <translation>Inhaltsangabe</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>%1 change</source>
+        <translation>Änderung von %1</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot;</source>
+        <translation>Hinzufügen von „%1“</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>Löschen von „%1“</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>The imported DVDs</source>
+        <translation>Die importierten DVDs</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since; this step cannot be undone.</source>
+        <translation>%1 wurde inzwischen von einem anderen Programm geändert; dieser Schritt kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since; this step cannot be redone.</source>
+        <translation>%1 wurde inzwischen von einem anderen Programm geändert; dieser Schritt kann nicht wiederholt werden.</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,8 @@ void GermanEditorsTest::typedTexts() {
 // The regional settings are read once, so they are set before the program starts.
 int main(int argc, char** argv) {
     qputenv("LC_ALL", "de_DE.UTF-8");
+    const QTemporaryDir settingsFolder; // never the user's own settings
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder.path()));
     ReelboxApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     FatalError::setEndHandler([](int intStatus) { endedWithStatus() = intStatus; });
