@@ -18,10 +18,22 @@ void FindBox::keyPressEvent(QKeyEvent* event) {
         emit escapePressed();
         return;
     }
+    if (!event->text().isEmpty())
+        emit findWanted();
     QLineEdit::keyPressEvent(event);
 }
 
 void FindBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    emit focusEntered();
+    // A click or Ctrl+F starts the read of the collection's texts; the focus
+    // a window gives its first control when shown (a "Tab") does not, and
+    // neither does Tab, which may only pass through: the first key typed does.
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+        emit findWanted();
+        break;
+    default:
+        break;
+    }
 }

@@ -12,7 +12,8 @@ public:
 signals:
     void enterPressed();
     void escapePressed();
-    void focusEntered();
+    // The user came to find: a click in the box, Ctrl+F or a key typed.
+    void findWanted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -46,7 +46,7 @@ FindCommands::FindCommands(frmMain& window) : m_window(window) {
     window.addAction(m_action);
     connect(m_action, &QAction::triggered, this, &FindCommands::findNow);
     connect(m_box, &QLineEdit::textChanged, &m_filter, &FindFilter::setText);
-    connect(m_box, &FindBox::focusEntered, &m_filter, &FindFilter::prepare);
+    connect(m_box, &FindBox::findWanted, &m_filter, &FindFilter::prepare);
     connect(m_box, &FindBox::escapePressed, this, &FindCommands::leaveBox);
     connect(m_box, &FindBox::enterPressed, this, &FindCommands::openFirstFound);
     connect(&m_filter, &FindFilter::changed, this, &FindCommands::showFound);
