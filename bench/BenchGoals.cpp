@@ -91,6 +91,17 @@ void importGoal(const SizeResults& size) {
                 ms(dblPause));
 }
 
+void backupGoal(const SizeResults& size) {
+    const ScenarioResult result = size.result("back-up-now");
+    const double dblValue = result.figure("ms");
+    const double dblCopy = result.figure("cp_ms");
+    const double dblPause = result.figure("longest_pause_ms");
+    verdict("Back Up Now within twice cp, no pause over 50 ms", result.blnMeasured,
+            dblValue <= 2 * dblCopy && dblPause <= 50,
+            ms(dblValue) + QStringLiteral(" (cp ") + ms(dblCopy) +
+                QStringLiteral("), longest pause ") + ms(dblPause));
+}
+
 void detailsGoals(const SizeResults& size) {
     underLimit(size, "details view opened under 300 ms", "details-open", 300);
     underLimit(size, "details sorted by any column under 200 ms", "details-sort", 200);
@@ -125,6 +136,7 @@ void printGoals(const SizeResults& size) {
     underLimit(size, "HTML file export under 0.5 s", "export-html-file", 500);
     spreadsheetGoal(size);
     importGoal(size);
+    backupGoal(size);
     underLimit(size, "find as you type under 50 ms a key (median of a word)", "find-as-you-type",
                50);
     detailsGoals(size);

@@ -52,6 +52,7 @@ int runExportHtmlFile(const ScenarioContext& context);
 int runExportSpreadsheet(const ScenarioContext& context);
 int runFloorSpreadsheet(const ScenarioContext& context);
 int runImportCsv(const ScenarioContext& context);
+int runBackUpNow(const ScenarioContext& context);
 int runUndoDelete(const ScenarioContext& context);
 int runFindAsYouType(const ScenarioContext& context);
 int runDetailsOpen(const ScenarioContext& context);

@@ -26,6 +26,7 @@ const std::vector<Scenario>& allScenarios() {
         {"export-spreadsheet", runExportSpreadsheet, ScenarioScope::LargestCopy},
         {"floor-spreadsheet", runFloorSpreadsheet, ScenarioScope::LargestCopy},
         {"import-csv", runImportCsv, ScenarioScope::LargestCopy},
+        {"back-up-now", runBackUpNow, ScenarioScope::LargestCopy},
         {"find-as-you-type", runFindAsYouType, ScenarioScope::EverySize},
     };
     return scenarios;

@@ -1,0 +1,68 @@
+// File > Back Up Now of a large collection: how long the copy takes against
+// `cp` of the same file, and the longest pause of the event loop meanwhile.
+#include "BackupCommands.h"
+#include "BenchClock.h"
+#include "MsgBox.h"
+#include "PauseWatch.h"
+#include "ProgramUnderTest.h"
+#include "Scenario.h"
+#include "ScenarioReport.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+// The floor: the file copied by cp, once, beside itself (the copy removed).
+double copyMilliseconds(const QString& strFile) {
+    const QString strCopy = strFile + QStringLiteral(".cp-copy");
+    const qint64 beforeNs = monotonicNs();
+    const int intStatus = QProcess::execute(QStringLiteral("cp"), {strFile, strCopy});
+    const double dblMs = millisecondsBetween(beforeNs, monotonicNs());
+    QFile::remove(strCopy);
+    return intStatus == 0 ? dblMs : -1;
+}
+
+int backupCount(const QString& strFolder) {
+    return int(QDir(QDir(strFolder).filePath(QStringLiteral("Backups")))
+                   .entryList({QStringLiteral("*.mdb")}, QDir::Files)
+                   .size());
+}
+} // namespace
+
+int runBackUpNow(const ScenarioContext& context) {
+    ProgramUnderTest program(context);
+    if (!program.start())
+        return 1;
+    frmMain& window = program.window();
+    auto* backUpNow = window.findChild<QAction*>(QStringLiteral("mnuBackUpNow"));
+    if (!backUpNow) {
+        ScenarioReport::error(QStringLiteral("there is no Back Up Now"));
+        return 1;
+    }
+    // The command ends with a message saying where the backup went.
+    QString strMessage;
+    MsgBox::setHandler([&strMessage](const MsgBoxRequest& request) {
+        strMessage = request.strText;
+        return MsgBoxAnswer::Ok;
+    });
+    const QString strFile = QDir(context.strFolder).filePath(QStringLiteral("Reelbox.mdb"));
+    ScenarioReport::value("cp_ms", copyMilliseconds(strFile));
+    const int intBefore = backupCount(context.strFolder);
+
+    PauseWatch pauses;
+    const qint64 beforeNs = monotonicNs();
+    backUpNow->trigger();
+    while (backupCommands(window).isBusy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
+    ScenarioReport::value("longest_pause_ms", pauses.longestMs());
+    if (backupCount(context.strFolder) != intBefore + 1) {
+        ScenarioReport::error(QStringLiteral("no backup was written: ") + strMessage);
+        return 1;
+    }
+    return 0;
+}
