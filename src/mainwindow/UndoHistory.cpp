@@ -150,9 +150,10 @@ void UndoHistory::recordImport() {
     lookups.readAdded(m_window.m_global.database.dbConnection);
     if (last < first && lookups.isEmpty())
         return;
-    RowsStep::Rows rows{first, std::max(first, last), m_store->keepRows(first, last),
-                        m_store->rowsPresent(first, last), true};
-    m_stack->push(new ImportStep(tr("Import"), tr("The imported DVDs"), rows, lookups));
+    Connection& connection = m_window.m_global.database.dbConnection;
+    RowsStep::Rows rows{first, std::max(first, last), 0, m_store->rowsPresent(first, last), true};
+    m_stack->push(new ImportStep(tr("Import"), tr("The imported DVDs"), rows, lookups,
+                                 connection.dataVersion()));
 }
 
 void UndoHistory::refillLists() {

@@ -1,5 +1,6 @@
 #include "UndoSteps.h"
 
+#include "Connection.h"
 #include "UndoHistory.h"
 #include "UndoStore.h"
 
@@ -57,11 +58,17 @@ void RowsStep::show(UndoHistory& history, Direction direction) const {
 
 bool ImportStep::holdsExpected(UndoStore& store, bool removing) const {
     Connection& connection = store.connection();
-    return RowsStep::holdsExpected(store, removing) &&
+    const bool rowsAsLeft = m_rows.key == 0
+                                ? connection.dataVersion() == m_dataVersion &&
+                                      store.rowsPresent(m_rows.first, m_rows.last) == m_rows.count
+                                : RowsStep::holdsExpected(store, removing);
+    return rowsAsLeft &&
            (removing ? m_lookups.allPresent(connection) : m_lookups.nonePresent(connection));
 }
 
 void ImportStep::write(UndoStore& store, bool removing) const {
+    if (removing && m_rows.key == 0)
+        m_rows.key = store.keepRows(m_rows.first, m_rows.last);
     if (!removing)
         m_lookups.insert(store.connection());
     RowsStep::write(store, removing);

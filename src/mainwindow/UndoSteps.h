@@ -86,19 +86,24 @@ protected:
     virtual bool holdsExpected(UndoStore& store, bool removing) const;
     virtual void write(UndoStore& store, bool removing) const;
 
+    // An import's rows are copied only when it is first undone (key 0 until then).
+    mutable Rows m_rows;
+
 private:
     bool removes(Direction direction) const {
         return (direction == Direction::Back) == m_rows.presentAfter;
     }
-    Rows m_rows;
 };
 
-// An import: its DVD rows, and the names it added to the lookup lists.
+// An import: its DVD rows, and the names it added to the lookup lists. Its
+// rows are not copied when it is recorded (a large import would wait for
+// that): until its first undo, the file's data version taken after the import
+// stands for them, so any other program's write since refuses the undo.
 class ImportStep : public RowsStep {
 public:
     ImportStep(const QString& text, const QString& title, const Rows& rows,
-               const AddedLookups& lookups)
-        : RowsStep(text, title, rows), m_lookups(lookups) {}
+               const AddedLookups& lookups, qint64 dataVersion)
+        : RowsStep(text, title, rows), m_lookups(lookups), m_dataVersion(dataVersion) {}
 
 protected:
     bool holdsExpected(UndoStore& store, bool removing) const override;
@@ -106,4 +111,5 @@ protected:
 
 private:
     AddedLookups m_lookups;
+    qint64 m_dataVersion;
 };

@@ -78,6 +78,7 @@ private slots:
     void deleteDVDPutsTheSameRowBack();
     void loadPicture();
     void importIsOneStep();
+    void importRefusedAfterAnotherProgramsWrite();
     void longChainUndoneAndRedone();
     void refusedAfterAnotherProgramsChange_data();
     void refusedAfterAnotherProgramsChange();
@@ -148,6 +149,7 @@ private:
         click(find<QWidget>(next));
     }
     void dragToCategory(qint32 id, const QString& category);
+    void importCatalogue();
 
     std::unique_ptr<ProgramFolder> m_folder;
     std::unique_ptr<frmMain> m_window;
@@ -382,17 +384,7 @@ void UndoTest::importIsOneStep() {
     open();
     const QList<Rows> start = dump();
     const QStringList treeBefore = shownTree(tree());
-    QFile csv(m_folder->filePath("catalogue.csv"));
-    QVERIFY(csv.open(QIODevice::WriteOnly));
-    csv.write("Title;Genre;Year\r\nBrazil;Comedy;1985\r\nHeat;Crime;1995\r\nRonin;Action;1998\r\n");
-    csv.close();
-    DialogSeam::setHandler([](QDialog& dialog) {
-        if (QPushButton* import = dialog.findChild<QPushButton*>("btnImport"))
-            import->click();
-        return dialog.result();
-    });
-    m_prompts->choose(csv.fileName());
-    find<QAction>("mnuImport")->trigger();
+    importCatalogue();
     QCOMPARE(m_folder->discCount(), 4);
     const QList<Rows> imported = dump();
     const QStringList treeAfter = shownTree(tree());
@@ -412,6 +404,36 @@ void UndoTest::importIsOneStep() {
         QCOMPARE(redone[i], imported[i]);
     QCOMPARE(shownTree(tree()), treeAfter);
     QVERIFY(find<QComboBox>("cboGenre")->findText("Crime") >= 0);
+}
+
+void UndoTest::importCatalogue() {
+    QFile csv(m_folder->filePath("catalogue.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("Title;Genre;Year\r\nBrazil;Comedy;1985\r\nHeat;Crime;1995\r\nRonin;Action;1998\r\n");
+    csv.close();
+    DialogSeam::setHandler([](QDialog& dialog) {
+        if (QPushButton* import = dialog.findChild<QPushButton*>("btnImport"))
+            import->click();
+        return dialog.result();
+    });
+    m_prompts->choose(csv.fileName());
+    find<QAction>("mnuImport")->trigger();
+}
+
+// Until its first undo an import's rows are not copied: any write by another
+// program since refuses the undo, and nothing is removed.
+void UndoTest::importRefusedAfterAnotherProgramsWrite() {
+    addRichDisc("Alien");
+    open();
+    importCatalogue();
+    QCOMPARE(m_folder->discCount(), 4);
+    m_folder->exec("UPDATE Discs SET strStudio = 'Other' WHERE strTitle = 'Heat'");
+    const QList<Rows> others = dump();
+    undoKey();
+    QCOMPARE(m_prompts->messages.size(), 1);
+    QVERIFY(m_prompts->messages.first().strText.contains("cannot be undone"));
+    QCOMPARE(dump(), others);
+    QCOMPARE(undoText(), QStringLiteral("Undo Import"));
 }
 
 void UndoTest::longChainUndoneAndRedone() {
