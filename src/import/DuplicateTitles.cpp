@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "DateValue.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -12,6 +13,11 @@ int yearOf(double movieYear) {
 } // namespace
 
 QString titleKey(const QString& title) {
+    // Plain ASCII, the common case, has nothing to decompose.
+    const bool ascii =
+        std::all_of(title.cbegin(), title.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return title.trimmed().toLower();
     const QString decomposed = title.trimmed().normalized(QString::NormalizationForm_D);
     QString key;
     key.reserve(decomposed.size());
