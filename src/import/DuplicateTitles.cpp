@@ -27,16 +27,30 @@ QString titleKey(const QString& title) {
     return key.toCaseFolded();
 }
 
-void DuplicateTitles::load(Connection& connection) {
+DuplicateTitles::~DuplicateTitles() {
+    sqlite3_finalize(m_loading);
+}
+
+void DuplicateTitles::startLoading(Connection& connection) {
     m_connection = &connection;
-    sqlite3_stmt* stmt = connection.prepare(QStringLiteral("SELECT strTitle, rowid FROM Discs"));
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        m_rows.insert(titleKey(Connection::columnValue(stmt, 0).toString()),
-                      sqlite3_column_int64(stmt, 1));
-    sqlite3_finalize(stmt);
+    sqlite3_finalize(m_loading);
+    m_loading = connection.prepare(QStringLiteral("SELECT strTitle, rowid FROM Discs"));
+}
+
+bool DuplicateTitles::loadSome(int rowCount) {
+    if (!m_loading)
+        return true;
+    int rc = SQLITE_ROW;
+    for (int i = 0; i < rowCount && (rc = sqlite3_step(m_loading)) == SQLITE_ROW; ++i)
+        m_rows.insert(titleKey(Connection::columnValue(m_loading, 0).toString()),
+                      sqlite3_column_int64(m_loading, 1));
+    if (rc == SQLITE_ROW)
+        return false;
+    sqlite3_finalize(m_loading);
+    m_loading = nullptr;
     if (rc != SQLITE_DONE)
-        connection.fail();
+        m_connection->fail();
+    return true;
 }
 
 bool DuplicateTitles::contains(const QString& title, double movieYear) {

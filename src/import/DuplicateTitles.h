@@ -4,6 +4,7 @@
 #include <QString>
 
 class Connection;
+struct sqlite3_stmt;
 
 // A title reduced for finding the same DVD twice: blanks around it
 // removed, case folded and accents dropped ("  Amélie " and "AMELIE" match).
@@ -14,11 +15,19 @@ QString titleKey(const QString& title);
 // and, where both have a year, the years do too.
 class DuplicateTitles {
 public:
+    DuplicateTitles() = default;
+    ~DuplicateTitles();
+    DuplicateTitles(const DuplicateTitles&) = delete;
+    DuplicateTitles& operator=(const DuplicateTitles&) = delete;
+
     // Reads the collection's titles, from an index where there is one: each
     // DVD's row fills a page of its own, so reading every row for its year
     // would read the whole file. The year of a DVD already there is read
-    // when its title first matches. Failures throw DbError.
-    void load(Connection& connection);
+    // when its title first matches. Read a part at a time (loadSome: true
+    // once all are read), a large collection does not hold the window.
+    // Failures throw DbError.
+    void startLoading(Connection& connection);
+    bool loadSome(int rowCount);
     bool contains(const QString& title, double movieYear);
     void add(const QString& title, double movieYear);
 
@@ -26,6 +35,7 @@ private:
     void readYears(const QString& key);
 
     Connection* m_connection = nullptr;
+    sqlite3_stmt* m_loading = nullptr;
     QMultiHash<QString, int> m_years;   // by title key; 0: no year
     QMultiHash<QString, qint64> m_rows; // DVDs whose year is not read yet, by title key
 };

@@ -7,6 +7,7 @@
 
 namespace {
 constexpr int kRowsPerSlice = 500;
+constexpr int kTitlesPerSlice = 5000;
 const QString kTitle = QStringLiteral("strTitle");
 const QString kMovieYear = QStringLiteral("datMovieYear");
 
@@ -56,7 +57,7 @@ bool ImportWriter::start() {
         m_connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
         m_inTransaction = true;
         m_lookups = std::make_unique<LookupNames>(m_connection);
-        m_titles.load(m_connection);
+        m_titles.startLoading(m_connection);
         m_insert = m_connection.prepare(insertSql());
         return true;
     } catch (const DbError& error) {
@@ -69,6 +70,9 @@ ImportWriter::Step ImportWriter::writeSlice(int rowCount) {
     if (!m_inTransaction)
         return Step::Done;
     try {
+        // The collection's titles are read first, a part each slice.
+        if (!m_titles.loadSome(kTitlesPerSlice))
+            return Step::More;
         ImportRow row;
         for (int i = 0; i < rowCount; ++i) {
             if (!m_source.next(row)) {
