@@ -16,6 +16,7 @@ void DetailsModel::load(Connection& connection) {
     for (size_t i = 0; i < m_rows.size(); ++i)
         m_positionOfID.insert(m_rows[i].id, int(i));
     m_loaded = true;
+    m_titleRanks.reset();
     rebuildShown();
     endResetModel();
 }
@@ -26,6 +27,7 @@ void DetailsModel::clear() {
     m_alive.clear();
     m_positionOfID.clear();
     m_shown.clear();
+    m_titleRanks.reset();
     m_loaded = false;
     endResetModel();
 }
@@ -36,7 +38,21 @@ void DetailsModel::rebuildShown() {
     for (size_t i = 0; i < m_rows.size(); ++i)
         if (m_alive[i] && shows(m_rows[i].id))
             m_shown.push_back(int(i));
-    sortRows(m_rows, m_shown, m_sort);
+    sortRows(m_rows, m_shown, m_sort, titleRanks());
+}
+
+// The title order is made once for every row and kept until a row changes:
+// ranking 100,000 titles costs more than the sort itself.
+const std::vector<int>& DetailsModel::titleRanks() {
+    if (!m_titleRanks) {
+        std::vector<int> positions;
+        positions.reserve(m_rows.size());
+        for (size_t i = 0; i < m_rows.size(); ++i)
+            if (m_alive[i])
+                positions.push_back(int(i));
+        m_titleRanks = ::titleRanks(m_rows, positions);
+    }
+    return *m_titleRanks;
 }
 
 void DetailsModel::setRowFilter(std::function<bool(qint32 id)> shows) {
@@ -59,7 +75,7 @@ void DetailsModel::sort(int column, Qt::SortOrder order) {
     for (const QModelIndex& index : before)
         ids.push_back(idAt(index.row()));
     m_sort = {DetailsColumn(column), order};
-    sortRows(m_rows, m_shown, m_sort);
+    sortRows(m_rows, m_shown, m_sort, titleRanks());
     QModelIndexList after;
     after.reserve(before.size());
     for (qsizetype i = 0; i < before.size(); ++i)
@@ -122,6 +138,7 @@ void DetailsModel::refreshRow(Connection& connection, qint32 id) {
     }
     if (!row)
         return;
+    m_titleRanks.reset();
     m_rows.push_back(std::move(*row));
     m_alive.push_back(1);
     m_positionOfID.insert(id, int(m_rows.size() - 1));
@@ -134,6 +151,7 @@ void DetailsModel::refreshRow(Connection& connection, qint32 id) {
 void DetailsModel::replaceRow(int position, DetailsRow row) {
     const int oldRow = rowOf(row.id);
     const bool nowShown = shows(row.id);
+    m_titleRanks.reset();
     m_rows[size_t(position)] = std::move(row);
     if (oldRow < 0) {
         if (nowShown)

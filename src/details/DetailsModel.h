@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Connection;
@@ -44,6 +45,7 @@ public:
 private:
     bool shows(qint32 id) const { return !m_shows || m_shows(id); }
     void rebuildShown();
+    const std::vector<int>& titleRanks();
     int insertPosition(const DetailsRow& row) const;
     void removeShown(int row);
     void insertShown(int position);
@@ -52,7 +54,8 @@ private:
     std::vector<DetailsRow> m_rows; // positions stay: a deleted DVD's row is only let go
     std::vector<char> m_alive;
     QHash<qint32, int> m_positionOfID;
-    std::vector<int> m_shown; // positions in m_rows, in the sort order
+    std::vector<int> m_shown;                     // positions in m_rows, in the sort order
+    std::optional<std::vector<int>> m_titleRanks; // by position; none until needed
     std::function<bool(qint32)> m_shows;
     DetailsSort m_sort;
     bool m_loaded = false;

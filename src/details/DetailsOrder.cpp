@@ -50,8 +50,17 @@ int compareValues(const DetailsRow& a, const DetailsRow& b, DetailsColumn column
 }
 } // namespace
 
+std::vector<int> titleRanks(const std::vector<DetailsRow>& rows,
+                            const std::vector<int>& positions) {
+    return collationRanks(rows, positions, DetailsColumn::Title);
+}
+
 void sortRows(const std::vector<DetailsRow>& rows, std::vector<int>& positions, DetailsSort sort) {
-    const std::vector<int> titles = collationRanks(rows, positions, DetailsColumn::Title);
+    sortRows(rows, positions, sort, titleRanks(rows, positions));
+}
+
+void sortRows(const std::vector<DetailsRow>& rows, std::vector<int>& positions, DetailsSort sort,
+              const std::vector<int>& titles) {
     std::vector<double> keys(rows.size());
     std::vector<char> set(rows.size());
     const bool text = isTextColumn(sort.column);

@@ -15,5 +15,11 @@ struct DetailsSort {
 
 // Puts the positions (indices into rows) in the order.
 void sortRows(const std::vector<DetailsRow>& rows, std::vector<int>& positions, DetailsSort sort);
+// Each row's place in the title order, by position (equal for titles that
+// collate equal); ranks made for more rows than the positions still order them.
+std::vector<int> titleRanks(const std::vector<DetailsRow>& rows, const std::vector<int>& positions);
+// The same with the title ranks already made.
+void sortRows(const std::vector<DetailsRow>& rows, std::vector<int>& positions, DetailsSort sort,
+              const std::vector<int>& titleRanks);
 // The same order for two rows: true when a comes before b.
 bool rowComesBefore(const DetailsRow& a, const DetailsRow& b, DetailsSort sort);

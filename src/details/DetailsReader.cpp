@@ -4,6 +4,7 @@
 #include "RowReader.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace {
 const QString kSelect = QStringLiteral(
@@ -54,6 +55,7 @@ DetailsRow rowOf(const RowReader& reader, const QHash<qint32, QString>& genres,
 
 std::vector<DetailsRow> DetailsReader::readAll() {
     std::vector<DetailsRow> rows;
+    rows.reserve(rowCount());
     // Directors repeat: the rows share one copy of each name.
     QSet<QString> directors;
     RowReader reader(m_connection, kSelect);
@@ -67,6 +69,13 @@ std::vector<DetailsRow> DetailsReader::readAll() {
             directors.insert(director);
     }
     return rows;
+}
+
+// The count, through the smallest index: growing the rows' vector as they
+// come copies every row a dozen times with 100,000 DVDs.
+size_t DetailsReader::rowCount() {
+    RowReader reader(m_connection, QStringLiteral("SELECT count(*) FROM Discs"));
+    return reader.next() ? size_t(std::max<qint64>(0, reader.integerValue(0))) : 0;
 }
 
 std::optional<DetailsRow> DetailsReader::readOne(qint32 id) {

@@ -20,6 +20,7 @@ public:
     std::optional<DetailsRow> readOne(qint32 id);
 
 private:
+    size_t rowCount();
     QHash<qint32, QString> names(const QString& table, const QString& idColumn,
                                  const QString& nameColumn);
 
