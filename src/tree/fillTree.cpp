@@ -3,7 +3,7 @@
 #include "CollectionDatabase.h"
 #include "Connection.h"
 #include "DiscTree.h"
-#include "Recordset.h"
+#include "TreeRows.h"
 #include "discCode.h"
 
 namespace {
@@ -11,22 +11,13 @@ const QString kDisc = QStringLiteral("Disc");
 const QString kOpen = QStringLiteral("Open");
 const QString kClosed = QStringLiteral("Closed");
 
-Recordset pickRows(CollectionDatabase& database, const QString& strCategoryWord) {
-    if (strCategoryWord.isEmpty())
-        return runCommand(database.cmdTitles);
-    database.cmdSorted.commandText = QStringLiteral("SELECT Discs.lngID,Discs.strTitle,Discs.lng") +
-                                     strCategoryWord + QStringLiteral(" from Discs ORDER BY Discs.lng") +
-                                     strCategoryWord;
-    database.cmdSorted.refreshParameters();
-    return runCommand(database.cmdSorted);
-}
-
 QString withCount(const QString& strText, int intCount) {
     return strText + QStringLiteral(" (") + QString::number(intCount) + u')';
 }
 
 // Category nodes by lookup id, so each DVD finds its parent without a search.
-QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root, const CategoryList& categories) {
+QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root,
+                                          const CategoryList& categories) {
     QHash<qint32, TreeNode*> byID;
     for (int i = 0; i < categories.intCount && i < categories.strNames.size(); ++i) {
         const QString& strName = categories.strNames.at(i);
@@ -58,11 +49,18 @@ void finishFiltered(TreeNodes& nodes, const TreeFilter& filter, int intShown, in
 void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
                          const QString& strCategoryWord, const CategoryList& categories,
                          const TreeFilter& filter) {
-    Recordset rs = pickRows(database, strCategoryWord);
+    TreeRows rows;
+    buildCollectionTree(tree, database, strCategoryWord, categories, filter, rows);
+}
+
+void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
+                         const QString& strCategoryWord, const CategoryList& categories,
+                         const TreeFilter& filter, TreeRows& rows) {
+    rows.refresh(database, strCategoryWord);
     TreeNodes& nodes = tree.Nodes();
     nodes.beginBuild();
     nodes.Clear();
-    nodes.reserve(rs.recordCount() + categories.intCount + 2);
+    nodes.reserve(rows.count() + categories.intCount + 2);
     TreeNode* root = nodes.Add(nullptr, kRootKey, kRootText, kOpen);
     const bool blnGrouped = !strCategoryWord.isEmpty();
     TreeNode* noCategory = nullptr;
@@ -72,18 +70,17 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
         noCategory = nodes.Add(root, strNone, strNone, kClosed);
         categoryByID = addCategoryNodes(nodes, root, categories);
     }
-    int intAll = 0;
-    for (; !rs.eof(); rs.moveNext()) {
-        const qint32 lngID = qint32(rs.value(0).toLongLong());
-        ++intAll;
+    const int intAll = rows.count();
+    for (int row = 0; row < intAll; ++row) {
+        const qint32 lngID = rows.id(row);
         if (filter.shows && !filter.shows(lngID))
             continue;
         TreeNode* parent = root;
-        const qint64 lngCategory = blnGrouped ? rs.value(2).toLongLong() : 0;
+        const qint64 lngCategory = rows.category(row);
         if (blnGrouped)
             parent = qint32(lngCategory) < 1 ? noCategory
                                              : categoryByID.value(qint32(lngCategory), noCategory);
-        nodes.Add(parent, kDVDNodePrefix + QString::number(lngID), rs.value(1).toString(), kDisc)
+        nodes.Add(parent, kDVDNodePrefix + QString::number(lngID), rows.title(row), kDisc)
             ->lngCategory = lngCategory;
         if (parent != root) {
             parent->Image = kOpen;
@@ -105,7 +102,6 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
     root->Text = withCount(root->Text, intTotal);
     if (filter.shows)
         finishFiltered(nodes, filter, intTotal, intAll);
-    rs.close();
     nodes.endBuild();
     nodes.markAsBuilt(database.dbConnection.dataVersion());
     tree.applyExpansion();

@@ -1,0 +1,71 @@
+#include "TreeRows.h"
+
+#include "CollectionDatabase.h"
+#include "Connection.h"
+#include "Recordset.h"
+
+#include <sqlite3.h>
+
+namespace {
+Recordset pickRows(CollectionDatabase& database, const QString& strCategoryWord) {
+    if (strCategoryWord.isEmpty())
+        return runCommand(database.cmdTitles);
+    database.cmdSorted.commandText =
+        QStringLiteral("SELECT Discs.lngID,Discs.strTitle,Discs.lng") + strCategoryWord +
+        QStringLiteral(" from Discs ORDER BY Discs.lng") + strCategoryWord;
+    database.cmdSorted.refreshParameters();
+    return runCommand(database.cmdSorted);
+}
+} // namespace
+
+// Another connection's write moves the data version, this connection's own the
+// count of changes.
+TreeRows::Stamp TreeRows::stampOf(CollectionDatabase& database) {
+    Connection& connection = database.dbConnection;
+    return {connection.dataVersion(),
+            connection.handle() ? qint64(sqlite3_total_changes64(connection.handle())) : -1};
+}
+
+void TreeRows::refresh(CollectionDatabase& database, const QString& strCategoryWord) {
+    const Stamp stamp = stampOf(database);
+    if (m_blnRead && stamp == m_stamp && strCategoryWord == m_strCategoryWord)
+        return;
+    clear();
+    Recordset rs = pickRows(database, strCategoryWord);
+    const bool blnGrouped = !strCategoryWord.isEmpty();
+    const size_t count = size_t(rs.recordCount());
+    m_ids.reserve(count);
+    m_titleEnds.reserve(count);
+    if (blnGrouped)
+        m_categories.reserve(count);
+    for (; !rs.eof(); rs.moveNext()) {
+        m_ids.push_back(qint32(rs.value(0).toLongLong()));
+        m_titles += rs.value(1).toString().toUtf8();
+        m_titleEnds.push_back(quint32(m_titles.size()));
+        if (blnGrouped)
+            m_categories.push_back(rs.value(2).toLongLong());
+    }
+    rs.close();
+    m_titles.squeeze();
+    m_blnRead = true;
+    m_stamp = stamp;
+    m_strCategoryWord = strCategoryWord;
+}
+
+void TreeRows::clear() {
+    m_blnRead = false;
+    m_ids = {};
+    m_categories = {};
+    m_titles = {};
+    m_titleEnds = {};
+}
+
+QString TreeRows::title(int row) const {
+    const quint32 begin = row == 0 ? 0 : m_titleEnds[size_t(row) - 1];
+    return QString::fromUtf8(m_titles.constData() + begin,
+                             qsizetype(m_titleEnds[size_t(row)] - begin));
+}
+
+qint64 TreeRows::category(int row) const {
+    return m_categories.empty() ? 0 : m_categories[size_t(row)];
+}
