@@ -119,6 +119,9 @@ void FindCommands::openFirstFound() {
 void FindCommands::showFound() {
     DiscTree* tree = m_window.controls().treDiscs;
     const QString strWord = m_window.sortWord();
+    // The rows are not held only at the first key, when the tree lists every DVD.
+    if (m_filter.isActive() && !m_rows.isRead())
+        m_rows.takeFrom(tree->Nodes(), m_window.global().database, strWord);
     buildCollectionTree(*tree, m_window.global().database, strWord,
                         m_window.categoryListFor(strWord), treeFilter(), m_rows);
     if (!m_filter.isActive())

@@ -3,6 +3,8 @@
 #include "CollectionDatabase.h"
 #include "Connection.h"
 #include "Recordset.h"
+#include "TreeNodes.h"
+#include "fillTree.h"
 
 #include <sqlite3.h>
 
@@ -38,18 +40,53 @@ void TreeRows::refresh(CollectionDatabase& database, const QString& strCategoryW
     m_titleEnds.reserve(count);
     if (blnGrouped)
         m_categories.reserve(count);
-    for (; !rs.eof(); rs.moveNext()) {
-        m_ids.push_back(qint32(rs.value(0).toLongLong()));
-        m_titles += rs.value(1).toString().toUtf8();
-        m_titleEnds.push_back(quint32(m_titles.size()));
-        if (blnGrouped)
-            m_categories.push_back(rs.value(2).toLongLong());
-    }
+    for (; !rs.eof(); rs.moveNext())
+        append(qint32(rs.value(0).toLongLong()), rs.value(1).toString(),
+               blnGrouped ? rs.value(2).toLongLong() : 0, blnGrouped);
     rs.close();
     m_titles.squeeze();
     m_blnRead = true;
     m_stamp = stamp;
     m_strCategoryWord = strCategoryWord;
+}
+
+bool TreeRows::takeFrom(const TreeNodes& nodes, CollectionDatabase& database,
+                        const QString& strCategoryWord) {
+    const TreeNode* root = nodes.Root();
+    if (!root || !nodes.isAsBuilt(database.dbConnection.dataVersion()))
+        return false;
+    clear();
+    const bool blnGrouped = !strCategoryWord.isEmpty();
+    m_ids.reserve(size_t(nodes.Count()));
+    m_titleEnds.reserve(size_t(nodes.Count()));
+    if (blnGrouped) {
+        m_categories.reserve(size_t(nodes.Count()));
+        // The categories' order tells nothing: a build puts each DVD under its own.
+        for (const TreeNode* category : root->children)
+            takeDVDNodes(category, true);
+    } else {
+        takeDVDNodes(root, false);
+    }
+    m_titles.squeeze();
+    m_blnRead = true;
+    m_stamp = stampOf(database);
+    m_strCategoryWord = strCategoryWord;
+    return true;
+}
+
+void TreeRows::takeDVDNodes(const TreeNode* parent, bool blnGrouped) {
+    for (const TreeNode* node : parent->children)
+        if (node->Key.startsWith(kDVDNodePrefix))
+            append(node->Key.mid(kDVDNodePrefix.size()).toInt(), node->Text, node->lngCategory,
+                   blnGrouped);
+}
+
+void TreeRows::append(qint32 id, const QString& strTitle, qint64 lngCategory, bool blnGrouped) {
+    m_ids.push_back(id);
+    m_titles += strTitle.toUtf8();
+    m_titleEnds.push_back(quint32(m_titles.size()));
+    if (blnGrouped)
+        m_categories.push_back(lngCategory);
 }
 
 void TreeRows::clear() {

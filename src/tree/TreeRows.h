@@ -5,6 +5,8 @@
 #include <vector>
 
 class CollectionDatabase;
+class TreeNodes;
+struct TreeNode;
 
 // The DVDs a tree lists, in the tree's order, as the database gave them. A
 // filtered tree built again key after key takes them from here instead of
@@ -14,6 +16,11 @@ class TreeRows {
 public:
     // Reads the rows unless those held are still the file's.
     void refresh(CollectionDatabase& database, const QString& strCategoryWord);
+    // Takes the rows from a tree built unfiltered for this category word and
+    // still as built, which saves reading and sorting them; false otherwise.
+    bool takeFrom(const TreeNodes& nodes, CollectionDatabase& database,
+                  const QString& strCategoryWord);
+    bool isRead() const { return m_blnRead; }
     void clear();
 
     int count() const { return int(m_ids.size()); }
@@ -29,6 +36,8 @@ private:
         }
     };
     static Stamp stampOf(CollectionDatabase& database);
+    void append(qint32 id, const QString& strTitle, qint64 lngCategory, bool blnGrouped);
+    void takeDVDNodes(const TreeNode* parent, bool blnGrouped);
 
     bool m_blnRead = false;
     QString m_strCategoryWord;
