@@ -8,8 +8,7 @@
 
 #include <sqlite3.h>
 
-namespace {
-Recordset pickRows(CollectionDatabase& database, const QString& strCategoryWord) {
+Recordset pickTreeRows(CollectionDatabase& database, const QString& strCategoryWord) {
     if (strCategoryWord.isEmpty())
         return runCommand(database.cmdTitles);
     database.cmdSorted.commandText =
@@ -18,7 +17,6 @@ Recordset pickRows(CollectionDatabase& database, const QString& strCategoryWord)
     database.cmdSorted.refreshParameters();
     return runCommand(database.cmdSorted);
 }
-} // namespace
 
 // Another connection's write moves the data version, this connection's own the
 // count of changes.
@@ -33,7 +31,7 @@ void TreeRows::refresh(CollectionDatabase& database, const QString& strCategoryW
     if (m_blnRead && stamp == m_stamp && strCategoryWord == m_strCategoryWord)
         return;
     clear();
-    Recordset rs = pickRows(database, strCategoryWord);
+    Recordset rs = pickTreeRows(database, strCategoryWord);
     const bool blnGrouped = !strCategoryWord.isEmpty();
     const size_t count = size_t(rs.recordCount());
     m_ids.reserve(count);

@@ -5,6 +5,7 @@
 #include <vector>
 
 class CollectionDatabase;
+class Recordset;
 class TreeNodes;
 struct TreeNode;
 
@@ -47,3 +48,7 @@ private:
     QByteArray m_titles;              // UTF-8, one after another
     std::vector<quint32> m_titleEnds;
 };
+
+// A tree's rows from the file: id, title and, when grouped, the category
+// column named by the word, in the tree's order.
+Recordset pickTreeRows(CollectionDatabase& database, const QString& strCategoryWord);

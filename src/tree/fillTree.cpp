@@ -3,6 +3,7 @@
 #include "CollectionDatabase.h"
 #include "Connection.h"
 #include "DiscTree.h"
+#include "Recordset.h"
 #include "TreeRows.h"
 #include "discCode.h"
 
@@ -44,23 +45,17 @@ void finishFiltered(TreeNodes& nodes, const TreeFilter& filter, int intShown, in
                      ? filter.strNothingFound
                      : kRootText + QStringLiteral(" (%1 of %2)").arg(intShown).arg(intAll);
 }
-} // namespace
 
-void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
-                         const QString& strCategoryWord, const CategoryList& categories,
-                         const TreeFilter& filter) {
-    TreeRows rows;
-    buildCollectionTree(tree, database, strCategoryWord, categories, filter, rows);
-}
-
-void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
-                         const QString& strCategoryWord, const CategoryList& categories,
-                         const TreeFilter& filter, TreeRows& rows) {
-    rows.refresh(database, strCategoryWord);
+// Builds the tree from rows handed over one at a time: forEachRow(add) calls
+// add(id, title, category) for each row in the tree's order.
+template <typename ForEachRow>
+void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
+                   const CategoryList& categories, const TreeFilter& filter, int intRowCount,
+                   ForEachRow forEachRow) {
     TreeNodes& nodes = tree.Nodes();
     nodes.beginBuild();
     nodes.Clear();
-    nodes.reserve(rows.count() + categories.intCount + 2);
+    nodes.reserve(intRowCount + categories.intCount + 2);
     TreeNode* root = nodes.Add(nullptr, kRootKey, kRootText, kOpen);
     const bool blnGrouped = !strCategoryWord.isEmpty();
     TreeNode* noCategory = nullptr;
@@ -70,24 +65,21 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
         noCategory = nodes.Add(root, strNone, strNone, kClosed);
         categoryByID = addCategoryNodes(nodes, root, categories);
     }
-    const int intAll = rows.count();
-    for (int row = 0; row < intAll; ++row) {
-        const qint32 lngID = rows.id(row);
+    forEachRow([&](qint32 lngID, const QString& strTitle, qint64 lngCategory) {
         if (filter.shows && !filter.shows(lngID))
-            continue;
+            return;
         TreeNode* parent = root;
-        const qint64 lngCategory = rows.category(row);
         if (blnGrouped)
             parent = qint32(lngCategory) < 1 ? noCategory
                                              : categoryByID.value(qint32(lngCategory), noCategory);
-        nodes.Add(parent, kDVDNodePrefix + QString::number(lngID), rows.title(row), kDisc)
-            ->lngCategory = lngCategory;
+        nodes.Add(parent, kDVDNodePrefix + QString::number(lngID), strTitle, kDisc)->lngCategory =
+            lngCategory;
         if (parent != root) {
             parent->Image = kOpen;
             parent->blnExpanded = true;
         }
         root->blnExpanded = true;
-    }
+    });
     int intTotal = 0;
     if (blnGrouped) {
         for (TreeNode* category : root->children) {
@@ -101,10 +93,36 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
     }
     root->Text = withCount(root->Text, intTotal);
     if (filter.shows)
-        finishFiltered(nodes, filter, intTotal, intAll);
+        finishFiltered(nodes, filter, intTotal, intRowCount);
     nodes.endBuild();
     nodes.markAsBuilt(database.dbConnection.dataVersion());
     tree.applyExpansion();
+}
+} // namespace
+
+void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
+                         const QString& strCategoryWord, const CategoryList& categories,
+                         const TreeFilter& filter) {
+    Recordset rs = pickTreeRows(database, strCategoryWord);
+    const bool blnGrouped = !strCategoryWord.isEmpty();
+    buildFromRows(tree, database, strCategoryWord, categories, filter, rs.recordCount(),
+                  [&](const auto& add) {
+                      for (; !rs.eof(); rs.moveNext())
+                          add(qint32(rs.value(0).toLongLong()), rs.value(1).toString(),
+                              blnGrouped ? rs.value(2).toLongLong() : 0);
+                  });
+    rs.close();
+}
+
+void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
+                         const QString& strCategoryWord, const CategoryList& categories,
+                         const TreeFilter& filter, TreeRows& rows) {
+    rows.refresh(database, strCategoryWord);
+    buildFromRows(tree, database, strCategoryWord, categories, filter, rows.count(),
+                  [&](const auto& add) {
+                      for (int row = 0; row < rows.count(); ++row)
+                          add(rows.id(row), rows.title(row), rows.category(row));
+                  });
 }
 
 qint32 getSelectedDVDID(DiscTree& tree) {
