@@ -39,8 +39,23 @@ bool readLookups(sqlite3* db, CollectionTexts& texts) {
     return true;
 }
 
+// Room for every row, guessed from the first slice, so that the buffers
+// grow once rather than doubling (and being copied) on the way.
+void reserveFor(sqlite3* db, CollectionTexts& texts) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM Discs", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+        const size_t rows = size_t(sqlite3_column_int64(stmt, 0));
+        const size_t read = texts.entries.size();
+        texts.entries.reserve(rows + rows / 64);
+        texts.text.reserve(texts.text.size() / read * (rows + rows / 16));
+    }
+    sqlite3_finalize(stmt);
+}
+
 // The rows after lastID, a slice at a time; the read lock is let go between slices.
-bool readEntries(sqlite3* db, std::vector<FindEntry>& entries) {
+bool readEntries(sqlite3* db, CollectionTexts& texts) {
+    std::vector<FindEntry>& entries = texts.entries;
     const QByteArray sql = QByteArray(kFindColumns) + " WHERE lngID>? ORDER BY lngID LIMIT " +
                            QByteArray::number(kSliceRows);
     sqlite3_stmt* stmt = nullptr;
@@ -51,25 +66,27 @@ bool readEntries(sqlite3* db, std::vector<FindEntry>& entries) {
     for (int n = kSliceRows; n == kSliceRows && rc != SQLITE_ERROR;) {
         sqlite3_bind_int64(stmt, 1, lngLast);
         for (n = 0; (rc = sqlite3_step(stmt)) == SQLITE_ROW; ++n) {
-            entries.push_back(readEntry(stmt));
+            entries.push_back(readEntry(stmt, texts.text));
             lngLast = entries.back().id;
         }
         rc = rc == SQLITE_DONE ? rc : SQLITE_ERROR;
         sqlite3_reset(stmt);
+        if (entries.size() == size_t(kSliceRows))
+            reserveFor(db, texts);
     }
     sqlite3_finalize(stmt);
     return rc != SQLITE_ERROR;
 }
 } // namespace
 
-FindEntry readEntry(sqlite3_stmt* stmt) {
+FindEntry readEntry(sqlite3_stmt* stmt, std::string& text) {
     FindEntry entry;
     entry.id = qint32(sqlite3_column_int64(stmt, 0));
+    entry.begin = uint32_t(text.size());
     for (int i = 0; i < 5; ++i) {
-        entry.text += foldedColumn(stmt, 1 + i);
-        if (i < 4)
-            entry.ends[i] = uint32_t(entry.text.size());
-        entry.text += kSeparator;
+        text += foldedColumn(stmt, 1 + i);
+        entry.ends[i] = uint32_t(text.size());
+        text += kSeparator;
     }
     entry.genre = qint32(sqlite3_column_int64(stmt, 6));
     entry.region = qint32(sqlite3_column_int64(stmt, 7));
@@ -86,7 +103,7 @@ CollectionTexts readCollectionTexts(const QString& strPath) {
     if (sqlite3_open_v2(strPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
         SQLITE_OK) {
         sqlite3_busy_timeout(db, 5000);
-        texts.blnRead = readLookups(db, texts) && readEntries(db, texts.entries);
+        texts.blnRead = readLookups(db, texts) && readEntries(db, texts);
     }
     sqlite3_close(db);
     if (!texts.blnRead)

@@ -13,9 +13,13 @@ bool holds(std::string_view text, const std::string& word) {
     return memmem(text.data(), text.size(), word.data(), word.size()) != nullptr;
 }
 
-std::string_view segment(const FindEntry& entry, int field) {
-    const uint32_t begin = field == 0 ? 0 : entry.ends[field - 1] + 1;
-    return std::string_view(entry.text).substr(begin, entry.ends[field] - begin);
+std::string_view segment(const std::string& text, const FindEntry& entry, int field) {
+    const uint32_t begin = field == 0 ? entry.begin : entry.ends[field - 1] + 1;
+    return std::string_view(text).substr(begin, entry.ends[field] - begin);
+}
+
+std::string_view wholeText(const std::string& text, const FindEntry& entry) {
+    return std::string_view(text).substr(entry.begin, entry.ends[4] + 1 - entry.begin);
 }
 
 // The ids of a lookup list whose names hold the word.
@@ -37,19 +41,20 @@ struct PreparedTerm {
     std::vector<qint32> ids;
 };
 
-bool holdsTerm(const FindEntry& entry, const PreparedTerm& prepared) {
+bool holdsTerm(const std::string& text, const FindEntry& entry, const PreparedTerm& prepared) {
     const FindTerm& term = *prepared.term;
     switch (term.field) {
     case FindField::AnyText:
-        return holds(entry.text, term.value);
+        return holds(wholeText(text, entry), term.value);
     case FindField::Title:
-        return holds(segment(entry, 0), term.value);
+        return holds(segment(text, entry, 0), term.value);
     case FindField::Director:
-        return holds(segment(entry, 1), term.value);
+        return holds(segment(text, entry, 1), term.value);
     case FindField::Studio:
-        return holds(segment(entry, 2), term.value);
+        return holds(segment(text, entry, 2), term.value);
     case FindField::Location:
-        return among(prepared.ids, entry.currentLocation) || holds(segment(entry, 3), term.value);
+        return among(prepared.ids, entry.currentLocation) ||
+               holds(segment(text, entry, 3), term.value);
     case FindField::Genre:
         return among(prepared.ids, entry.genre);
     case FindField::Region:
@@ -155,7 +160,7 @@ void FindIndex::reread(qint32 id) {
         if (entry.removed && blnFound)
             ++m_intDiscCount;
         if (blnFound) {
-            entry = readEntry(stmt);
+            entry = readEntry(stmt, m_texts.text);
         } else {
             entry = FindEntry();
             entry.id = id;
@@ -163,7 +168,7 @@ void FindIndex::reread(qint32 id) {
         }
     } else if (blnFound) {
         m_positionOf.insert(id, int(entries.size()));
-        entries.push_back(readEntry(stmt));
+        entries.push_back(readEntry(stmt, m_texts.text));
         ++m_intDiscCount;
     }
 }
@@ -188,7 +193,7 @@ std::vector<int> FindIndex::match(const FindQuery& query,
         if (entry.removed)
             return false;
         for (const PreparedTerm& term : terms)
-            if (!holdsTerm(entry, term))
+            if (!holdsTerm(m_texts.text, entry, term))
                 return false;
         return true;
     };

@@ -79,6 +79,7 @@ TreeFilter FindCommands::treeFilter() const {
 void FindCommands::collectionOpened(Connection& connection) {
     const QSignalBlocker blocker(m_box);
     m_box->clear();
+    m_rows.clear();
     m_filter.setCollection(&connection);
 }
 
@@ -118,8 +119,13 @@ void FindCommands::openFirstFound() {
 void FindCommands::showFound() {
     DiscTree* tree = m_window.controls().treDiscs;
     const QString strWord = m_window.sortWord();
+    // The rows are not held only at the first key, when the tree lists every DVD.
+    if (m_filter.isActive() && !m_rows.isRead())
+        m_rows.takeFrom(tree->Nodes(), m_window.global().database, strWord);
     buildCollectionTree(*tree, m_window.global().database, strWord,
-                        m_window.categoryListFor(strWord), treeFilter());
+                        m_window.categoryListFor(strWord), treeFilter(), m_rows);
+    if (!m_filter.isActive())
+        m_rows.clear();
     const clsDVD* dvd = m_window.global().objCurrentDVD.get();
     if (!dvd || !dvd->isOpen())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FindFilter.h"
+#include "TreeRows.h"
 #include "fillTree.h"
 
 #include <QObject>
@@ -41,6 +42,7 @@ private:
 
     frmMain& m_window;
     FindFilter m_filter;
+    TreeRows m_rows; // held while a find text is typed
     QPointer<FindBox> m_box;
     QAction* m_action = nullptr;
     QPointer<QWidget> m_returnTo;

@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "DiscTree.h"
 #include "Recordset.h"
+#include "TreeRows.h"
 #include "discCode.h"
 
 namespace {
@@ -11,22 +12,13 @@ const QString kDisc = QStringLiteral("Disc");
 const QString kOpen = QStringLiteral("Open");
 const QString kClosed = QStringLiteral("Closed");
 
-Recordset pickRows(CollectionDatabase& database, const QString& strCategoryWord) {
-    if (strCategoryWord.isEmpty())
-        return runCommand(database.cmdTitles);
-    database.cmdSorted.commandText = QStringLiteral("SELECT Discs.lngID,Discs.strTitle,Discs.lng") +
-                                     strCategoryWord + QStringLiteral(" from Discs ORDER BY Discs.lng") +
-                                     strCategoryWord;
-    database.cmdSorted.refreshParameters();
-    return runCommand(database.cmdSorted);
-}
-
 QString withCount(const QString& strText, int intCount) {
     return strText + QStringLiteral(" (") + QString::number(intCount) + u')';
 }
 
 // Category nodes by lookup id, so each DVD finds its parent without a search.
-QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root, const CategoryList& categories) {
+QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root,
+                                          const CategoryList& categories) {
     QHash<qint32, TreeNode*> byID;
     for (int i = 0; i < categories.intCount && i < categories.strNames.size(); ++i) {
         const QString& strName = categories.strNames.at(i);
@@ -53,16 +45,17 @@ void finishFiltered(TreeNodes& nodes, const TreeFilter& filter, int intShown, in
                      ? filter.strNothingFound
                      : kRootText + QStringLiteral(" (%1 of %2)").arg(intShown).arg(intAll);
 }
-} // namespace
 
-void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
-                         const QString& strCategoryWord, const CategoryList& categories,
-                         const TreeFilter& filter) {
-    Recordset rs = pickRows(database, strCategoryWord);
+// Builds the tree from rows handed over one at a time: forEachRow(add) calls
+// add(id, title, category) for each row in the tree's order.
+template <typename ForEachRow>
+void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
+                   const CategoryList& categories, const TreeFilter& filter, int intRowCount,
+                   ForEachRow forEachRow) {
     TreeNodes& nodes = tree.Nodes();
     nodes.beginBuild();
     nodes.Clear();
-    nodes.reserve(rs.recordCount() + categories.intCount + 2);
+    nodes.reserve(intRowCount + categories.intCount + 2);
     TreeNode* root = nodes.Add(nullptr, kRootKey, kRootText, kOpen);
     const bool blnGrouped = !strCategoryWord.isEmpty();
     TreeNode* noCategory = nullptr;
@@ -72,25 +65,21 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
         noCategory = nodes.Add(root, strNone, strNone, kClosed);
         categoryByID = addCategoryNodes(nodes, root, categories);
     }
-    int intAll = 0;
-    for (; !rs.eof(); rs.moveNext()) {
-        const qint32 lngID = qint32(rs.value(0).toLongLong());
-        ++intAll;
+    forEachRow([&](qint32 lngID, const QString& strTitle, qint64 lngCategory) {
         if (filter.shows && !filter.shows(lngID))
-            continue;
+            return;
         TreeNode* parent = root;
-        const qint64 lngCategory = blnGrouped ? rs.value(2).toLongLong() : 0;
         if (blnGrouped)
             parent = qint32(lngCategory) < 1 ? noCategory
                                              : categoryByID.value(qint32(lngCategory), noCategory);
-        nodes.Add(parent, kDVDNodePrefix + QString::number(lngID), rs.value(1).toString(), kDisc)
-            ->lngCategory = lngCategory;
+        nodes.Add(parent, kDVDNodePrefix + QString::number(lngID), strTitle, kDisc)->lngCategory =
+            lngCategory;
         if (parent != root) {
             parent->Image = kOpen;
             parent->blnExpanded = true;
         }
         root->blnExpanded = true;
-    }
+    });
     int intTotal = 0;
     if (blnGrouped) {
         for (TreeNode* category : root->children) {
@@ -104,11 +93,36 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
     }
     root->Text = withCount(root->Text, intTotal);
     if (filter.shows)
-        finishFiltered(nodes, filter, intTotal, intAll);
-    rs.close();
+        finishFiltered(nodes, filter, intTotal, intRowCount);
     nodes.endBuild();
     nodes.markAsBuilt(database.dbConnection.dataVersion());
     tree.applyExpansion();
+}
+} // namespace
+
+void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
+                         const QString& strCategoryWord, const CategoryList& categories,
+                         const TreeFilter& filter) {
+    Recordset rs = pickTreeRows(database, strCategoryWord);
+    const bool blnGrouped = !strCategoryWord.isEmpty();
+    buildFromRows(tree, database, strCategoryWord, categories, filter, rs.recordCount(),
+                  [&](const auto& add) {
+                      for (; !rs.eof(); rs.moveNext())
+                          add(qint32(rs.value(0).toLongLong()), rs.value(1).toString(),
+                              blnGrouped ? rs.value(2).toLongLong() : 0);
+                  });
+    rs.close();
+}
+
+void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
+                         const QString& strCategoryWord, const CategoryList& categories,
+                         const TreeFilter& filter, TreeRows& rows) {
+    rows.refresh(database, strCategoryWord);
+    buildFromRows(tree, database, strCategoryWord, categories, filter, rows.count(),
+                  [&](const auto& add) {
+                      for (int row = 0; row < rows.count(); ++row)
+                          add(rows.id(row), rows.title(row), rows.category(row));
+                  });
 }
 
 qint32 getSelectedDVDID(DiscTree& tree) {

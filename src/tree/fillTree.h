@@ -7,6 +7,7 @@
 
 class CollectionDatabase;
 class DiscTree;
+class TreeRows;
 
 // The lookup list that a grouped view takes its category nodes from.
 struct CategoryList {
@@ -32,6 +33,10 @@ struct TreeFilter {
 void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
                          const QString& strCategoryWord, const CategoryList& categories,
                          const TreeFilter& filter = {});
+// The same, taking the rows from those held when they are still the file's.
+void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
+                         const QString& strCategoryWord, const CategoryList& categories,
+                         const TreeFilter& filter, TreeRows& rows);
 
 // The id of the selected DVD node, or -1 when no DVD node is selected.
 qint32 getSelectedDVDID(DiscTree& tree);

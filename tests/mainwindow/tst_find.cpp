@@ -111,6 +111,7 @@ private slots:
     void boxIsNamedAndEmptyTextShowsAll();
     void ctrlFAndEscRespectAPendingEdit();
     void editedOutOfTheMatchStaysUntilTheTextChanges();
+    void anotherProgramsEditShowsAtTheNextKey();
     void categoryChangeUnderAFind();
     void enterOpensTheFirstDVDFound();
     void addAndDeleteUnderAFind();
@@ -239,6 +240,19 @@ void FindTest::editedOutOfTheMatchStaysUntilTheTextChanges() {
     w.box()->selectAll();
     QTest::keyClicks(w.box(), "ronin");
     QCOMPARE(w.shown(), (QStringList{"DVD Collection (1 of 5)", "Action (1)", "Ronin"}));
+}
+
+// The rows a find lists are held between keys; a write by another program
+// must not leave the tree showing what they held.
+void FindTest::anotherProgramsEditShowsAtTheNextKey() {
+    Window w;
+    QVERIFY(w.open());
+    w.findText("scott");
+    w.folder.exec(
+        QStringLiteral("UPDATE Discs SET strTitle='Alien Scott' WHERE lngID=%1").arg(w.alien));
+    QTest::keyClick(w.box(), Qt::Key_Backspace);
+    QCOMPARE(w.shown(), (QStringList{"DVD Collection (3 of 5)", "Alien Scott", "Blade Runner",
+                                     "Scott Pilgrim"}));
 }
 
 void FindTest::categoryChangeUnderAFind() {

@@ -1,0 +1,106 @@
+#include "TreeRows.h"
+
+#include "CollectionDatabase.h"
+#include "Connection.h"
+#include "Recordset.h"
+#include "TreeNodes.h"
+#include "fillTree.h"
+
+#include <sqlite3.h>
+
+Recordset pickTreeRows(CollectionDatabase& database, const QString& strCategoryWord) {
+    if (strCategoryWord.isEmpty())
+        return runCommand(database.cmdTitles);
+    database.cmdSorted.commandText =
+        QStringLiteral("SELECT Discs.lngID,Discs.strTitle,Discs.lng") + strCategoryWord +
+        QStringLiteral(" from Discs ORDER BY Discs.lng") + strCategoryWord;
+    database.cmdSorted.refreshParameters();
+    return runCommand(database.cmdSorted);
+}
+
+// Another connection's write moves the data version, this connection's own the
+// count of changes.
+TreeRows::Stamp TreeRows::stampOf(CollectionDatabase& database) {
+    Connection& connection = database.dbConnection;
+    return {connection.dataVersion(),
+            connection.handle() ? qint64(sqlite3_total_changes64(connection.handle())) : -1};
+}
+
+void TreeRows::refresh(CollectionDatabase& database, const QString& strCategoryWord) {
+    const Stamp stamp = stampOf(database);
+    if (m_blnRead && stamp == m_stamp && strCategoryWord == m_strCategoryWord)
+        return;
+    clear();
+    Recordset rs = pickTreeRows(database, strCategoryWord);
+    const bool blnGrouped = !strCategoryWord.isEmpty();
+    const size_t count = size_t(rs.recordCount());
+    m_ids.reserve(count);
+    m_titleEnds.reserve(count);
+    if (blnGrouped)
+        m_categories.reserve(count);
+    for (; !rs.eof(); rs.moveNext())
+        append(qint32(rs.value(0).toLongLong()), rs.value(1).toString(),
+               blnGrouped ? rs.value(2).toLongLong() : 0, blnGrouped);
+    rs.close();
+    m_titles.squeeze();
+    m_blnRead = true;
+    m_stamp = stamp;
+    m_strCategoryWord = strCategoryWord;
+}
+
+bool TreeRows::takeFrom(const TreeNodes& nodes, CollectionDatabase& database,
+                        const QString& strCategoryWord) {
+    const TreeNode* root = nodes.Root();
+    if (!root || !nodes.isAsBuilt(database.dbConnection.dataVersion()))
+        return false;
+    clear();
+    const bool blnGrouped = !strCategoryWord.isEmpty();
+    m_ids.reserve(size_t(nodes.Count()));
+    m_titleEnds.reserve(size_t(nodes.Count()));
+    if (blnGrouped) {
+        m_categories.reserve(size_t(nodes.Count()));
+        // The categories' order tells nothing: a build puts each DVD under its own.
+        for (const TreeNode* category : root->children)
+            takeDVDNodes(category, true);
+    } else {
+        takeDVDNodes(root, false);
+    }
+    m_titles.squeeze();
+    m_blnRead = true;
+    m_stamp = stampOf(database);
+    m_strCategoryWord = strCategoryWord;
+    return true;
+}
+
+void TreeRows::takeDVDNodes(const TreeNode* parent, bool blnGrouped) {
+    for (const TreeNode* node : parent->children)
+        if (node->Key.startsWith(kDVDNodePrefix))
+            append(node->Key.mid(kDVDNodePrefix.size()).toInt(), node->Text, node->lngCategory,
+                   blnGrouped);
+}
+
+void TreeRows::append(qint32 id, const QString& strTitle, qint64 lngCategory, bool blnGrouped) {
+    m_ids.push_back(id);
+    m_titles += strTitle.toUtf8();
+    m_titleEnds.push_back(quint32(m_titles.size()));
+    if (blnGrouped)
+        m_categories.push_back(lngCategory);
+}
+
+void TreeRows::clear() {
+    m_blnRead = false;
+    m_ids = {};
+    m_categories = {};
+    m_titles = {};
+    m_titleEnds = {};
+}
+
+QString TreeRows::title(int row) const {
+    const quint32 begin = row == 0 ? 0 : m_titleEnds[size_t(row) - 1];
+    return QString::fromUtf8(m_titles.constData() + begin,
+                             qsizetype(m_titleEnds[size_t(row)] - begin));
+}
+
+qint64 TreeRows::category(int row) const {
+    return m_categories.empty() ? 0 : m_categories[size_t(row)];
+}
