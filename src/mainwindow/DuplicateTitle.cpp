@@ -6,20 +6,9 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
-// Most titles are plain ASCII, whose key is the trimmed lower case: made
-// without decomposing them, a check of 100,000 titles stays quick.
-QString storedTitleKey(QByteArrayView utf8) {
-    const bool ascii =
-        std::all_of(utf8.begin(), utf8.end(), [](char c) { return uchar(c) < 0x80; });
-    if (!ascii)
-        return titleKey(QString::fromUtf8(utf8));
-    return QString::fromLatin1(utf8).trimmed().toLower();
-}
-
 // The stored titles whose key could equal one starting with this letter:
 // those starting with it in either case, with a blank, or with a letter
 // outside ASCII (which may lose its accent). Read through the title index.
@@ -61,7 +50,7 @@ bool collectionHasTitle(Connection& connection, const QString& title) {
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        if (storedTitleKey(QByteArrayView(text, sqlite3_column_bytes(stmt, 0))) == key)
+        if (titleKey(QString::fromUtf8(text, sqlite3_column_bytes(stmt, 0))) == key)
             return true;
     }
     if (rc != SQLITE_DONE)
