@@ -1,5 +1,6 @@
 #include "CollectionDatabase.h"
 
+#include "DetailsIndex.h"
 #include "SchemaUpgrade.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@ void CollectionDatabase::openConnection(const QString& strPath) {
 
 void CollectionDatabase::upgradeSchema() {
     ::upgradeSchema(dbConnection);
+    addDetailsIndex(dbConnection);
 }
 
 void CollectionDatabase::prepareCommands() {

@@ -10,8 +10,6 @@
 #include <unistd.h>
 
 namespace {
-constexpr int kBusyTimeoutMs = 3000;
-
 // A refusal the user can mend (a full disk, a read-only file, a lock held
 // past the wait) is told apart from the failures that end the program.
 [[noreturn]] void throwFailure(int intResultCode, const QString& strDescription) {

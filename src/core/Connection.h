@@ -11,6 +11,9 @@ struct sqlite3_stmt;
 // missing, read-only, locked or not a database, and never creates or writes one.
 class Connection {
 public:
+    // How long a statement waits for another program's lock before failing.
+    static constexpr int kBusyTimeoutMs = 3000;
+
     Connection() = default;
     ~Connection();
     Connection(const Connection&) = delete;
@@ -38,7 +41,8 @@ public:
 
     // With blnCopy false the value must outlive the statement's next step:
     // large pictures are then not copied once more.
-    static void bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value, bool blnCopy = true);
+    static void bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value,
+                     bool blnCopy = true);
     static QVariant columnValue(sqlite3_stmt* stmt, int intColumn);
     // A table's or column's name as SQL text, quoted.
     static QString quotedName(const QString& strName);

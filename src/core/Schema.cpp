@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DbError.h"
+#include "DetailsIndex.h"
 #include "SchemaUpgrade.h"
 
 #include <QCoreApplication>
@@ -72,7 +73,8 @@ CREATE TABLE Regions (lngRegion INTEGER PRIMARY KEY, strRegion TEXT NOT NULL);
 CREATE TABLE Ratings (lngRating INTEGER PRIMARY KEY, strRating TEXT NOT NULL);
 CREATE TABLE `Case Types` (lngCaseType INTEGER PRIMARY KEY, strCaseType TEXT NOT NULL);
 CREATE TABLE `Current Locations` (lngCurrentLocation INTEGER PRIMARY KEY, strCurrentLocation TEXT NOT NULL);
-)sql");
+)sql") + QString::fromUtf8(kDetailsIndexSql) +
+           QLatin1Char(';');
 }
 
 namespace {

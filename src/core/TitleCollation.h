@@ -10,6 +10,12 @@
 // beside "Alien" and "Émilie" among the E's. Equal texts keep their order.
 QVector<int> collatedOrder(const QStringList& texts);
 
+// The place each text took in the order collatedOrder last made of a list of
+// texts (equal places for texts that collate equal), so that the same titles
+// are put in order again without sorting them; empty when any text was not
+// in that list.
+std::vector<int> ranksInLastOrder(const std::vector<const QString*>& texts);
+
 // The order collatedOrder gives two titles that the file lists in code point
 // order: negative when a comes first, 0 for equal titles, positive otherwise.
 int compareTitles(const QString& a, const QString& b);

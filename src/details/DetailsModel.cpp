@@ -7,9 +7,11 @@
 DetailsModel::DetailsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void DetailsModel::load(Connection& connection) {
-    std::vector<DetailsRow> rows = DetailsReader(connection).readAll();
+    DetailsReader reader(connection);
+    std::vector<DetailsRow> rows = reader.readAll();
     beginResetModel();
     m_rows = std::move(rows);
+    m_names = reader.names();
     m_alive.assign(m_rows.size(), 1);
     m_positionOfID.clear();
     m_positionOfID.reserve(qsizetype(m_rows.size()));
@@ -24,6 +26,7 @@ void DetailsModel::load(Connection& connection) {
 void DetailsModel::clear() {
     beginResetModel();
     m_rows.clear();
+    m_names = DetailsNames();
     m_alive.clear();
     m_positionOfID.clear();
     m_shown.clear();
@@ -38,7 +41,7 @@ void DetailsModel::rebuildShown() {
     for (size_t i = 0; i < m_rows.size(); ++i)
         if (m_alive[i] && shows(m_rows[i].id))
             m_shown.push_back(int(i));
-    sortRows(m_rows, m_shown, m_sort, titleRanks());
+    sortRows(m_rows, m_names, m_shown, m_sort, titleRanks());
 }
 
 // The title order is made once for every row and kept until a row changes:
@@ -75,7 +78,7 @@ void DetailsModel::sort(int column, Qt::SortOrder order) {
     for (const QModelIndex& index : before)
         ids.push_back(idAt(index.row()));
     m_sort = {DetailsColumn(column), order};
-    sortRows(m_rows, m_shown, m_sort, titleRanks());
+    sortRows(m_rows, m_names, m_shown, m_sort, titleRanks());
     QModelIndexList after;
     after.reserve(before.size());
     for (qsizetype i = 0; i < before.size(); ++i)
@@ -101,7 +104,7 @@ int DetailsModel::rowOf(qint32 id) const {
 int DetailsModel::insertPosition(const DetailsRow& row) const {
     const auto it = std::lower_bound(
         m_shown.cbegin(), m_shown.cend(), row, [this](int position, const DetailsRow& other) {
-            return rowComesBefore(m_rows[size_t(position)], other, m_sort);
+            return rowComesBefore(m_rows[size_t(position)], other, m_sort, m_names);
         });
     return int(it - m_shown.cbegin());
 }
@@ -122,7 +125,9 @@ void DetailsModel::insertShown(int position) {
 void DetailsModel::refreshRow(Connection& connection, qint32 id) {
     if (!m_loaded)
         return;
-    std::optional<DetailsRow> row = DetailsReader(connection).readOne(id);
+    DetailsReader reader(connection);
+    std::optional<DetailsRow> row = reader.readOne(id);
+    m_names = reader.names();
     const int position = m_positionOfID.value(id, -1);
     if (position >= 0) {
         if (row) {
@@ -191,7 +196,7 @@ QVariant DetailsModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return row.shown(column);
+        return row.shown(column, m_names);
     case Qt::TextAlignmentRole:
         return isTextColumn(column) ? QVariant() : QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
     case Qt::UserRole:

@@ -52,6 +52,7 @@ private:
     void replaceRow(int position, DetailsRow row);
 
     std::vector<DetailsRow> m_rows; // positions stay: a deleted DVD's row is only let go
+    DetailsNames m_names;
     std::vector<char> m_alive;
     QHash<qint32, int> m_positionOfID;
     std::vector<int> m_shown;                     // positions in m_rows, in the sort order

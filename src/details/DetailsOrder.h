@@ -13,13 +13,12 @@ struct DetailsSort {
     Qt::SortOrder order = Qt::AscendingOrder;
 };
 
-// Puts the positions (indices into rows) in the order.
-void sortRows(const std::vector<DetailsRow>& rows, std::vector<int>& positions, DetailsSort sort);
 // Each row's place in the title order, by position (equal for titles that
 // collate equal); ranks made for more rows than the positions still order them.
 std::vector<int> titleRanks(const std::vector<DetailsRow>& rows, const std::vector<int>& positions);
-// The same with the title ranks already made.
-void sortRows(const std::vector<DetailsRow>& rows, std::vector<int>& positions, DetailsSort sort,
-              const std::vector<int>& titleRanks);
+// Puts the positions (indices into rows) in the order, with the title ranks made.
+void sortRows(const std::vector<DetailsRow>& rows, const DetailsNames& names,
+              std::vector<int>& positions, DetailsSort sort, const std::vector<int>& titleRanks);
 // The same order for two rows: true when a comes before b.
-bool rowComesBefore(const DetailsRow& a, const DetailsRow& b, DetailsSort sort);
+bool rowComesBefore(const DetailsRow& a, const DetailsRow& b, DetailsSort sort,
+                    const DetailsNames& names);

@@ -12,15 +12,17 @@ const QString kSelect = QStringLiteral(
     "lngRegion, bytUserReview, curCost, datDatePurchased, lngCurrentLocation FROM Discs");
 } // namespace
 
-DetailsReader::DetailsReader(Connection& connection)
-    : m_connection(connection), m_genres(names(QStringLiteral("Genres"), QStringLiteral("lngGenre"),
-                                               QStringLiteral("strGenre"))),
-      m_ratings(names(QStringLiteral("Ratings"), QStringLiteral("lngRating"),
-                      QStringLiteral("strRating"))),
-      m_regions(names(QStringLiteral("Regions"), QStringLiteral("lngRegion"),
-                      QStringLiteral("strRegion"))),
-      m_locations(names(QStringLiteral("Current Locations"), QStringLiteral("lngCurrentLocation"),
-                        QStringLiteral("strCurrentLocation"))) {}
+DetailsReader::DetailsReader(Connection& connection) : m_connection(connection) {
+    m_names.genres =
+        names(QStringLiteral("Genres"), QStringLiteral("lngGenre"), QStringLiteral("strGenre"));
+    m_names.ratings =
+        names(QStringLiteral("Ratings"), QStringLiteral("lngRating"), QStringLiteral("strRating"));
+    m_names.regions =
+        names(QStringLiteral("Regions"), QStringLiteral("lngRegion"), QStringLiteral("strRegion"));
+    m_names.locations =
+        names(QStringLiteral("Current Locations"), QStringLiteral("lngCurrentLocation"),
+              QStringLiteral("strCurrentLocation"));
+}
 
 QHash<qint32, QString> DetailsReader::names(const QString& table, const QString& idColumn,
                                             const QString& nameColumn) {
@@ -33,34 +35,31 @@ QHash<qint32, QString> DetailsReader::names(const QString& table, const QString&
 }
 
 namespace {
-DetailsRow rowOf(const RowReader& reader, const QHash<qint32, QString>& genres,
-                 const QHash<qint32, QString>& ratings, const QHash<qint32, QString>& regions,
-                 const QHash<qint32, QString>& locations) {
+DetailsRow rowOf(const RowReader& reader) {
     DetailsRow row;
     row.id = qint32(reader.integerValue(0));
     row.title = reader.textValue(1);
     row.movieYear = reader.doubleValue(2);
-    row.genre = genres.value(qint32(reader.integerValue(3)));
+    row.genre = qint32(reader.integerValue(3));
     row.director = reader.textValue(4);
     row.runningTime = qint16(reader.integerValue(5));
-    row.rating = ratings.value(qint32(reader.integerValue(6)));
-    row.region = regions.value(qint32(reader.integerValue(7)));
+    row.rating = qint32(reader.integerValue(6));
+    row.region = qint32(reader.integerValue(7));
     row.review = quint8(reader.integerValue(8));
     row.cost = reader.integerValue(9);
     row.datePurchased = reader.doubleValue(10);
-    row.location = locations.value(qint32(reader.integerValue(11)));
+    row.location = qint32(reader.integerValue(11));
     return row;
 }
 } // namespace
 
 std::vector<DetailsRow> DetailsReader::readAll() {
     std::vector<DetailsRow> rows;
-    rows.reserve(rowCount());
     // Directors repeat: the rows share one copy of each name.
     QSet<QString> directors;
     RowReader reader(m_connection, kSelect);
     while (reader.next()) {
-        rows.push_back(rowOf(reader, m_genres, m_ratings, m_regions, m_locations));
+        rows.push_back(rowOf(reader));
         QString& director = rows.back().director;
         const auto known = directors.constFind(director);
         if (known != directors.constEnd())
@@ -71,19 +70,12 @@ std::vector<DetailsRow> DetailsReader::readAll() {
     return rows;
 }
 
-// The count, through the smallest index: growing the rows' vector as they
-// come copies every row a dozen times with 100,000 DVDs.
-size_t DetailsReader::rowCount() {
-    RowReader reader(m_connection, QStringLiteral("SELECT count(*) FROM Discs"));
-    return reader.next() ? size_t(std::max<qint64>(0, reader.integerValue(0))) : 0;
-}
-
 std::optional<DetailsRow> DetailsReader::readOne(qint32 id) {
     RowReader reader(m_connection, kSelect + QStringLiteral(" WHERE lngID = ?"));
     reader.bind(1, id);
     if (!reader.next())
         return std::nullopt;
-    DetailsRow row = rowOf(reader, m_genres, m_ratings, m_regions, m_locations);
+    DetailsRow row = rowOf(reader);
     reader.restart();
     return row;
 }

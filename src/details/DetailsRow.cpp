@@ -4,19 +4,25 @@
 
 #include <QLocale>
 
-bool DetailsRow::isSet(DetailsColumn column) const {
-    return isTextColumn(column) ? !text(column).isEmpty() : number(column) != 0;
+const QHash<qint32, QString>* DetailsNames::list(DetailsColumn column) const {
+    switch (column) {
+    case DetailsColumn::Genre:
+        return &genres;
+    case DetailsColumn::Rating:
+        return &ratings;
+    case DetailsColumn::Region:
+        return &regions;
+    case DetailsColumn::CurrentLocation:
+        return &locations;
+    default:
+        return nullptr;
+    }
 }
 
-const QString& DetailsRow::text(DetailsColumn column) const {
-    static const QString none;
+qint32 DetailsRow::lookupID(DetailsColumn column) const {
     switch (column) {
-    case DetailsColumn::Title:
-        return title;
     case DetailsColumn::Genre:
         return genre;
-    case DetailsColumn::Director:
-        return director;
     case DetailsColumn::Rating:
         return rating;
     case DetailsColumn::Region:
@@ -24,8 +30,21 @@ const QString& DetailsRow::text(DetailsColumn column) const {
     case DetailsColumn::CurrentLocation:
         return location;
     default:
-        return none;
+        return 0;
     }
+}
+
+bool DetailsRow::isSet(DetailsColumn column, const DetailsNames& names) const {
+    return isTextColumn(column) ? !text(column, names).isEmpty() : number(column) != 0;
+}
+
+QString DetailsRow::text(DetailsColumn column, const DetailsNames& names) const {
+    if (column == DetailsColumn::Title)
+        return title;
+    if (column == DetailsColumn::Director)
+        return director;
+    const QHash<qint32, QString>* list = names.list(column);
+    return list ? list->value(lookupID(column)) : QString();
 }
 
 double DetailsRow::number(DetailsColumn column) const {
@@ -45,10 +64,10 @@ double DetailsRow::number(DetailsColumn column) const {
     }
 }
 
-QString DetailsRow::shown(DetailsColumn column) const {
+QString DetailsRow::shown(DetailsColumn column, const DetailsNames& names) const {
     if (isTextColumn(column))
-        return text(column);
-    if (!isSet(column))
+        return text(column, names);
+    if (!isSet(column, names))
         return QString();
     switch (column) {
     case DetailsColumn::Year:

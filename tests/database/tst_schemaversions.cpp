@@ -62,6 +62,8 @@ private slots:
     void stepsWithNothingToDoKeepTheVersion();
     void unnumberedCurrentFileStartsWhileAnotherProgramWrites();
     void newerFileIsRefusedUnchanged();
+    void detailsIndexIsAddedWhenTheFileIsFree_data();
+    void detailsIndexIsAddedWhenTheFileIsFree();
 };
 
 void SchemaVersionsTest::newFileIsAtTheNewestVersionAndStartsWithoutWriting() {
@@ -190,6 +192,44 @@ void SchemaVersionsTest::newerFileIsRefusedUnchanged() {
                              .arg(newestSchemaVersion())));
     QCOMPARE(endedWithStatus(), 1);
     QCOMPARE(folder.fileBytes(), before);
+}
+
+void SchemaVersionsTest::detailsIndexIsAddedWhenTheFileIsFree_data() {
+    QTest::addColumn<bool>("otherProgramWrites");
+    QTest::newRow("free") << false;
+    QTest::newRow("another program writing") << true;
+}
+
+// A collection made before the details list had its index gets it at start;
+// one another program is writing starts at once without it, the index left
+// for a later start.
+void SchemaVersionsTest::detailsIndexIsAddedWhenTheFileIsFree() {
+    QFETCH(bool, otherProgramWrites);
+    ProgramFolder folder;
+    folder.exec("DROP INDEX idxDiscsDetails");
+    folder.addDisc("Alien", {{"strStudio", "Fox"}});
+    const auto hasIndex = [&folder] {
+        return folder
+                   .scalar("SELECT count(*) FROM sqlite_master WHERE name='idxDiscsDetails'")
+                   .toInt() == 1;
+    };
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(folder.databasePath().toUtf8().constData(), &other), SQLITE_OK);
+    if (otherProgramWrites)
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE Discs SET strDirector='Scott'",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+    {
+        Prompts prompts;
+        QVERIFY(startProgram(folder.path()));
+        QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.texts().join('\n')));
+    }
+    QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr),
+             otherProgramWrites ? SQLITE_OK : SQLITE_ERROR);
+    sqlite3_close(other);
+    QCOMPARE(hasIndex(), !otherProgramWrites);
+    QCOMPARE(folder.column(1, "strStudio").toString(), QStringLiteral("Fox"));
+    QCOMPARE(folder.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
 }
 
 REELBOX_TEST_MAIN(SchemaVersionsTest)
