@@ -117,6 +117,17 @@ void detailsGoals(const SizeResults& size) {
 }
 } // namespace
 
+void printLargeCollectionGoals(const SizeResults& size) {
+    std::printf("\n## Goals with %d DVDs (figures until painted and idle)\n\n", size.facts.intDVDs);
+    const ScenarioResult startUp = size.result("startup");
+    const double dblStartUp = startUp.figure("from_spawn_ms");
+    verdict("start-up under 2 s and 300 MB", startUp.blnMeasured,
+            dblStartUp < 2000 && startUp.dblPeakMB < 300,
+            ms(dblStartUp) + QStringLiteral(", %1 MB").arg(startUp.dblPeakMB, 0, 'f', 1));
+    underLimit(size, "find as you type under 300 ms a key (median of a word)", "find-as-you-type",
+               300);
+}
+
 void printGoals(const SizeResults& size) {
     std::printf("\n## Goals with %d DVDs (figures until painted and idle where measured)\n\n",
                 size.facts.intDVDs);

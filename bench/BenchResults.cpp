@@ -1,6 +1,7 @@
 #include "BenchResults.h"
 
 #include "BenchGoals.h"
+#include "Scenario.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -53,6 +54,10 @@ const Row kLargestRows[] = {
     {"Export to spreadsheet", "export-spreadsheet", "ms", "floor-spreadsheet", "ms",
      "libxlsxwriter alone"},
     {"Floor: libxlsxwriter writing the same cells from memory", "floor-spreadsheet", "ms"},
+};
+
+// Measured on the largest standard collection and on every larger one.
+const Row kFindRows[] = {
     {"Find as you type: key press to tree painted and idle, median of a word", "find-as-you-type",
      "ms"},
     {"Find as you type: the same, worst key of the word", "find-as-you-type", "worst_ms"},
@@ -121,7 +126,7 @@ void printBytesRead(const SizeResults& size) {
                QString()});
 }
 
-void printSize(const SizeResults& size, bool blnLargest) {
+void printSize(const SizeResults& size, bool blnLargestStandard) {
     std::printf("\n### %s DVDs (\"Reelbox.mdb\" %s, covers %s)\n\n",
                 qPrintable(count(size.facts.intDVDs)),
                 qPrintable(megabytes(double(size.facts.llFileBytes))),
@@ -134,17 +139,34 @@ void printSize(const SizeResults& size, bool blnLargest) {
     for (const Row& row : kEverySizeRows)
         printRow(size, row);
     printBytesRead(size);
-    if (blnLargest)
+    if (blnLargestStandard)
         for (const Row& row : kLargestRows)
             printRow(size, row);
+    if (blnLargestStandard || !isStandardSize(size.facts.intDVDs))
+        for (const Row& row : kFindRows)
+            printRow(size, row);
+}
+
+// The one whose copy the scenarios that change a collection used.
+const SizeResults* largestStandard(const QList<SizeResults>& sizes) {
+    const SizeResults* largest = nullptr;
+    for (const SizeResults& size : sizes)
+        if (isStandardSize(size.facts.intDVDs) &&
+            (!largest || size.facts.intDVDs > largest->facts.intDVDs))
+            largest = &size;
+    return largest;
 }
 } // namespace
 
 void printResults(const QList<SizeResults>& sizes) {
     std::printf("\n## Results (median of the runs; peak memory is the highest of them)\n");
-    for (int i = 0; i < sizes.size(); ++i)
-        printSize(sizes.at(i), i == sizes.size() - 1);
-    if (!sizes.isEmpty())
-        printGoals(sizes.last());
+    const SizeResults* largest = largestStandard(sizes);
+    for (const SizeResults& size : sizes)
+        printSize(size, &size == largest);
+    if (largest)
+        printGoals(*largest);
+    for (const SizeResults& size : sizes)
+        if (!isStandardSize(size.facts.intDVDs))
+            printLargeCollectionGoals(size);
     std::fflush(stdout);
 }

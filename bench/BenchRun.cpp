@@ -69,11 +69,19 @@ bool wanted(const BenchOptions& options, const Scenario& scenario) {
            options.onlyScenarios.contains(QLatin1String(scenario.strName));
 }
 
+// The scenarios of the scope that run on a collection of this size.
+bool inScope(const Scenario& scenario, ScenarioScope scope, int intDVDs) {
+    if (scope == ScenarioScope::LargestCopy)
+        return scenario.scope == scope;
+    return scenario.scope == ScenarioScope::EverySize ||
+           (scenario.scope == ScenarioScope::StandardSizes && isStandardSize(intDVDs));
+}
+
 bool runScope(const BenchOptions& options, ScenarioScope scope, const QString& strFolder,
               SizeResults& size) {
     bool blnAllOk = true;
     for (const Scenario& scenario : allScenarios()) {
-        if (scenario.scope != scope || !wanted(options, scenario))
+        if (!inScope(scenario, scope, size.facts.intDVDs) || !wanted(options, scenario))
             continue;
         const ScenarioResult result = runScenario(options, scenario, strFolder);
         blnAllOk = blnAllOk && (result.blnMeasured || !scenario.run);
@@ -129,6 +137,16 @@ bool prepareLargeCover(const BenchOptions& options) {
     return largeCoverExists(options.strDataFolder);
 }
 
+// The collection the scenarios that change it work on a copy of: the largest
+// standard size measured, 0 when there is none.
+int largestStandardSize(const BenchOptions& options) {
+    int intLargest = 0;
+    for (int intDVDs : options.sizes)
+        if (isStandardSize(intDVDs))
+            intLargest = std::max(intLargest, intDVDs);
+    return intLargest;
+}
+
 void printHeader(const BenchOptions& options) {
     std::printf("# Reelbox benchmark\n\n");
     std::printf("%s, %u cores, Qt %s, SQLite %s, LANG=%s; %d runs of each scenario, each in a "
@@ -154,7 +172,8 @@ int runBench(const BenchOptions& options) {
         }
         sizes.append(size);
     }
-    if (!prepareLargeCover(options)) {
+    const int intCopied = largestStandardSize(options);
+    if (intCopied > 0 && !prepareLargeCover(options)) {
         std::printf("Could not make the large cover\n");
         return 1;
     }
@@ -163,7 +182,7 @@ int runBench(const BenchOptions& options) {
         std::printf("Measuring with %d DVDs\n", size.facts.intDVDs);
         const QString strFolder = sizeFolder(options, size.facts.intDVDs);
         blnAllOk = runScope(options, ScenarioScope::EverySize, strFolder, size) && blnAllOk;
-        if (&size == &sizes.last())
+        if (size.facts.intDVDs == intCopied)
             blnAllOk = runOnCopy(options, strFolder, size) && blnAllOk;
     }
     printResults(sizes);

@@ -1,11 +1,13 @@
 #include "CollectionGenerator.h"
 
+#include "BenchClock.h"
 #include "CollectionDatabase.h"
 #include "CollectionSeed.h"
 #include "Connection.h"
 #include "CoverPictures.h"
 #include "DefaultCovers.h"
 #include "SampleValues.h"
+#include "Scenario.h"
 #include "Schema.h"
 
 #include <QDir>
@@ -37,16 +39,31 @@ const char* const kInsertSql =
     ",?,?)";
 constexpr int kFlagColumns = 24; // blnEnglish .. blnDVDRom, after blnNTSCPAL
 
-// About 20 KB per cover up to 10,000 DVDs; a few KB beyond, to keep the file sane.
-int coverBytesFor(int intDVDs) {
-    return intDVDs > 10000 ? 3 * 1024 : 20 * 1024;
+// Which DVDs have covers, and how large they are: about 20 KB per cover up
+// to 10,000 DVDs, a few KB up to 100,000, and beyond that thumbnails of
+// about 1 KB on one DVD in ten (the others have none), so that a collection
+// of a million DVDs stays under a gigabyte.
+struct CoverPlan {
+    int bytes = 0;
+    int everyNth = 1; // 1: every DVD has both covers
+};
+
+CoverPlan coverPlanFor(int intDVDs) {
+    if (!isStandardSize(intDVDs))
+        return {1024, 10};
+    return {intDVDs > 10000 ? 3 * 1024 : 20 * 1024, 1};
 }
+
+// A million DVDs write their index pages far beyond SQLite's default cache of
+// 2 MB, which would spill and sync them again and again inside the one
+// transaction; the whole file fits in this one.
+constexpr int kGeneratorCacheKB = 1536 * 1024;
 
 class DiscWriter {
 public:
     DiscWriter(Connection& connection, int intDVDs)
-        : m_connection(connection), m_values(unsigned(intDVDs)),
-          m_covers(makeCoverPool(48, coverBytesFor(intDVDs), unsigned(intDVDs))),
+        : m_connection(connection), m_values(unsigned(intDVDs)), m_plan(coverPlanFor(intDVDs)),
+          m_covers(makeCoverPool(48, m_plan.bytes, unsigned(intDVDs))),
           m_stmt(connection.prepare(QString::fromLatin1(kInsertSql))) {}
     ~DiscWriter() { sqlite3_finalize(m_stmt); }
 
@@ -105,7 +122,14 @@ private:
         integer(v.between(0, 3));
     }
 
+    // The standard sizes draw no extra number here, so their rows stay as
+    // they were generated before covers became optional.
     void writeCovers() {
+        if (m_plan.everyNth > 1 && m_values.between(1, m_plan.everyNth) > 1) {
+            sqlite3_bind_null(m_stmt, ++m_intColumn);
+            sqlite3_bind_null(m_stmt, ++m_intColumn);
+            return;
+        }
         for (int i = 0; i < 2; ++i) {
             const QByteArray& bytes =
                 m_covers[size_t(m_values.between(0, int(m_covers.size()) - 1))];
@@ -117,6 +141,7 @@ private:
 
     Connection& m_connection;
     SampleValues m_values;
+    CoverPlan m_plan;
     std::vector<QByteArray> m_covers;
     sqlite3_stmt* m_stmt;
     int m_intColumn = 0;
@@ -125,6 +150,8 @@ private:
 
 qint64 fillDiscs(Connection& connection, int intDVDs) {
     DiscWriter writer(connection, intDVDs);
+    connection.execute(QStringLiteral("PRAGMA cache_size=-%1").arg(kGeneratorCacheKB));
+    const qint64 startNs = monotonicNs();
     connection.execute(QStringLiteral("BEGIN"));
     std::printf("  generating %d DVDs in one transaction:", intDVDs);
     const int intStep = qMax(1, intDVDs / 10);
@@ -136,7 +163,7 @@ qint64 fillDiscs(Connection& connection, int intDVDs) {
         }
     }
     connection.execute(QStringLiteral("COMMIT"));
-    std::printf("\n");
+    std::printf(" in %.1f s\n", millisecondsBetween(startNs, monotonicNs()) / 1000);
     return writer.coverBytes();
 }
 
@@ -145,6 +172,7 @@ void writeFacts(const QString& strFolder, const CollectionFacts& facts) {
     stored.setValue(QStringLiteral("version"), kGeneratorVersion);
     stored.setValue(QStringLiteral("dvds"), facts.intDVDs);
     stored.setValue(QStringLiteral("coverBytes"), facts.llCoverBytes);
+    stored.setValue(QStringLiteral("coverEveryNth"), coverPlanFor(facts.intDVDs).everyNth);
 }
 } // namespace
 
@@ -154,7 +182,8 @@ bool readCollectionFacts(const QString& strFolder, int intDVDs, CollectionFacts&
         return false;
     QSettings stored(folder.filePath(kFactsFile), QSettings::IniFormat);
     if (stored.value(QStringLiteral("version")).toInt() != kGeneratorVersion ||
-        stored.value(QStringLiteral("dvds")).toInt() != intDVDs)
+        stored.value(QStringLiteral("dvds")).toInt() != intDVDs ||
+        stored.value(QStringLiteral("coverEveryNth"), 1).toInt() != coverPlanFor(intDVDs).everyNth)
         return false;
     facts.intDVDs = intDVDs;
     facts.llCoverBytes = stored.value(QStringLiteral("coverBytes")).toLongLong();

@@ -18,9 +18,17 @@ struct ScenarioContext {
 using ScenarioRun = int (*)(const ScenarioContext& context);
 
 enum class ScenarioScope {
-    EverySize,   // read-only, run on each generated collection
-    LargestCopy, // changes the collection: run on a copy of the largest one
+    EverySize,     // read-only, run on each generated collection, a million DVDs included
+    StandardSizes, // read-only, run on the collections of up to 100,000 DVDs
+    LargestCopy,   // changes the collection: run on a copy of the largest standard one
 };
+
+// Beyond 100,000 DVDs the bench measures start-up, the views and find alone:
+// the EverySize scenarios.
+constexpr int kLargestStandardSize = 100000;
+inline bool isStandardSize(int intDVDs) {
+    return intDVDs <= kLargestStandardSize;
+}
 
 struct Scenario {
     const char* strName;

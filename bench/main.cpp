@@ -23,7 +23,9 @@ int usage() {
     std::fprintf(stderr,
                  "usage: reelbox-bench --data FOLDER [--sizes 1000,10000,100000] [--runs 3] "
                  "[--only SCENARIO,...]\n"
-                 "       reelbox-bench --scenario NAME --folder FOLDER --data FOLDER\n");
+                 "       reelbox-bench --scenario NAME --folder FOLDER --data FOLDER\n"
+                 "Sizes over 100000 (e.g. --sizes 1000000) measure start-up, the views and "
+                 "find only.\n");
     return 2;
 }
 
