@@ -18,8 +18,9 @@
 #include <sqlite3.h>
 
 namespace {
-// Raised when the generated rows change, so older folders are made again.
-constexpr int kGeneratorVersion = 2;
+// Raised when the generated rows or the file's layout change, so older
+// folders are made again.
+constexpr int kGeneratorVersion = 3;
 const QString kFactsFile = QStringLiteral("collection-facts.ini");
 
 const char* const kInsertSql =

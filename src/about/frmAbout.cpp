@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "AboutVersion.h"
+#include "Guarded.h"
 #include "MsgBox.h"
 #include "ProgramLauncher.h"
 #include "SystemInfoPlaces.h"
@@ -57,7 +58,7 @@ void frmAbout::buildControls() {
     column->addWidget(addLabel("Label2", tr(kThanks)));
     // Escape rejects the dialog, which closes it as OK does.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+    connect(cmdSysInfo, &QPushButton::clicked, this, guarded(this, &frmAbout::StartSysInfo));
     cmdOK->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "BackupSettings.h"
 #include "DamageCheck.h"
 #include "FocusValidator.h"
+#include "Guarded.h"
 #include "InThread.h"
 #include "MsgBox.h"
 #include "frmMain.h"
@@ -29,12 +30,14 @@ BackupCommands::BackupCommands(frmMain& window) : QObject(&window), m_window(win
     m_backUpNow->setObjectName(QStringLiteral("mnuBackUpNow"));
     m_restore = file->addAction(tr("&Restore from Backup..."));
     m_restore->setObjectName(QStringLiteral("mnuRestoreFromBackup"));
-    connect(m_backUpNow, &QAction::triggered, this, &BackupCommands::backUpNow);
-    connect(m_restore, &QAction::triggered, this, &BackupCommands::chooseAndRestore);
-    connect(&m_backup, &QFutureWatcherBase::finished, this, &BackupCommands::backUpNowFinished);
+    connect(m_backUpNow, &QAction::triggered, this, guarded(this, &BackupCommands::backUpNow));
+    connect(m_restore, &QAction::triggered, this, guarded(this, &BackupCommands::chooseAndRestore));
+    connect(&m_backup, &QFutureWatcherBase::finished, this,
+            guarded(this, &BackupCommands::backUpNowFinished));
     connect(&m_backup, &QFutureWatcherBase::progressValueChanged, this,
-            &BackupCommands::showProgress);
-    connect(&m_startUp, &QFutureWatcherBase::finished, this, &BackupCommands::startUpFinished);
+            guarded(this, &BackupCommands::showProgress));
+    connect(&m_startUp, &QFutureWatcherBase::finished, this,
+            guarded(this, &BackupCommands::startUpFinished));
 }
 
 // A backup being written is finished rather than left behind: the program

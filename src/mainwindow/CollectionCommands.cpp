@@ -2,6 +2,7 @@
 
 #include "FileDialogs.h"
 #include "FocusValidator.h"
+#include "Guarded.h"
 #include "MsgBox.h"
 #include "PathLabel.h"
 #include "SuppliedCollection.h"
@@ -47,8 +48,10 @@ void CollectionCommands::addOpenAndNew(QMenu* fileMenu) {
     openItem->setShortcut(QKeySequence::Open);
     fileMenu->insertActions(first, {newItem, openItem});
     fileMenu->insertSeparator(first);
-    connect(newItem, &QAction::triggered, this, &CollectionCommands::mnuNewCollection_Click);
-    connect(openItem, &QAction::triggered, this, &CollectionCommands::mnuOpenCollection_Click);
+    connect(newItem, &QAction::triggered, this,
+            guarded(this, &CollectionCommands::mnuNewCollection_Click));
+    connect(openItem, &QAction::triggered, this,
+            guarded(this, &CollectionCommands::mnuOpenCollection_Click));
 }
 
 void CollectionCommands::addRecentItems(QMenu* fileMenu) {
@@ -57,7 +60,8 @@ void CollectionCommands::addRecentItems(QMenu* fileMenu) {
         QAction* item = fileMenu->addAction(QString());
         item->setObjectName(QStringLiteral("mnuRecentCollection%1").arg(i + 1));
         item->setVisible(false);
-        connect(item, &QAction::triggered, this, [this, i] { mnuRecentCollection_Click(i); });
+        connect(item, &QAction::triggered, this,
+                guarded([this, i] { mnuRecentCollection_Click(i); }));
         m_recentItems[i] = item;
     }
 }

@@ -2,6 +2,7 @@
 #include "ChosenPicture.h"
 #include "FileDialogs.h"
 #include "FocusValidator.h"
+#include "Guarded.h"
 #include "MsgBox.h"
 #include "UndoHistory.h"
 #include "WriteRefusals.h"
@@ -22,8 +23,10 @@ QString backCoverText() {
 } // namespace
 
 void frmMain::wireCoverPage() {
-    connect(m_c.btnFrontBack, &QPushButton::clicked, this, &frmMain::btnFrontBack_Click);
-    connect(m_c.btnLoadPicture, &QPushButton::clicked, this, &frmMain::btnLoadPicture_Click);
+    connect(m_c.btnFrontBack, &QPushButton::clicked, this,
+            guarded(this, &frmMain::btnFrontBack_Click));
+    connect(m_c.btnLoadPicture, &QPushButton::clicked, this,
+            guarded(this, &frmMain::btnLoadPicture_Click));
     // The summary is stored as the focus leaves the box; only the file can refuse it.
     m_validator->registerEditor(m_c.pages.txtSummary, [this] {
         txtSummary_Validate();

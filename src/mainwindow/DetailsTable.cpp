@@ -1,5 +1,6 @@
 #include "DetailsTable.h"
 
+#include "Guarded.h"
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,46 +25,54 @@ DetailsTable::DetailsTable(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(horizontalHeader(), &QWidget::customContextMenuRequested, this,
-            &DetailsTable::showHeaderMenu);
+            guarded(this, &DetailsTable::showHeaderMenu));
 }
 
 void DetailsTable::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    m_leftPressAt = event->position();
-    QTableView::mousePressEvent(event);
+    runGuarded([&] {
+        if (event->button() != Qt::LeftButton) {
+            event->accept();
+            return;
+        }
+        m_leftPressAt = event->position();
+        QTableView::mousePressEvent(event);
+    });
 }
 
 // A press on the selected row and its release over another would select
 // that one: the release is taken where the press was.
 void DetailsTable::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton ||
-        indexAt(event->position().toPoint()).row() == indexAt(m_leftPressAt.toPoint()).row()) {
-        QTableView::mouseReleaseEvent(event);
-        return;
-    }
-    QMouseEvent atPress(event->type(), m_leftPressAt, event->scenePosition(),
-                        event->globalPosition(), event->button(), event->buttons(),
-                        event->modifiers());
-    QTableView::mouseReleaseEvent(&atPress);
+    runGuarded([&] {
+        if (event->button() != Qt::LeftButton ||
+            indexAt(event->position().toPoint()).row() == indexAt(m_leftPressAt.toPoint()).row()) {
+            QTableView::mouseReleaseEvent(event);
+            return;
+        }
+        QMouseEvent atPress(event->type(), m_leftPressAt, event->scenePosition(),
+                            event->globalPosition(), event->button(), event->buttons(),
+                            event->modifiers());
+        QTableView::mouseReleaseEvent(&atPress);
+    });
 }
 
 void DetailsTable::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() != Qt::NoButton) {
-        event->accept();
-        return;
-    }
-    QTableView::mouseMoveEvent(event);
+    runGuarded([&] {
+        if (event->buttons() != Qt::NoButton) {
+            event->accept();
+            return;
+        }
+        QTableView::mouseMoveEvent(event);
+    });
 }
 
 void DetailsTable::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    QTableView::mouseDoubleClickEvent(event);
+    runGuarded([&] {
+        if (event->button() != Qt::LeftButton) {
+            event->accept();
+            return;
+        }
+        QTableView::mouseDoubleClickEvent(event);
+    });
 }
 
 void DetailsTable::fillColumnMenu(QMenu* menu) {
@@ -74,8 +83,9 @@ void DetailsTable::fillColumnMenu(QMenu* menu) {
         action->setCheckable(true);
         action->setChecked(!header->isSectionHidden(column));
         action->setEnabled(header->isSectionHidden(column) || shown > 1);
-        connect(action, &QAction::toggled, header,
-                [header, column](bool checked) { header->setSectionHidden(column, !checked); });
+        connect(action, &QAction::toggled, header, guarded([header, column](bool checked) {
+                    header->setSectionHidden(column, !checked);
+                }));
     }
 }
 
@@ -85,11 +95,12 @@ void DetailsTable::fillSortMenu(QMenu* menu) {
         QAction* action = menu->addAction(model()->headerData(column, Qt::Horizontal).toString());
         action->setCheckable(true);
         action->setChecked(header->sortIndicatorSection() == column);
-        connect(action, &QAction::triggered, header, [header, column] {
-            const bool reverse = header->sortIndicatorSection() == column &&
-                                 header->sortIndicatorOrder() == Qt::AscendingOrder;
-            header->setSortIndicator(column, reverse ? Qt::DescendingOrder : Qt::AscendingOrder);
-        });
+        connect(action, &QAction::triggered, header, guarded([header, column] {
+                    const bool reverse = header->sortIndicatorSection() == column &&
+                                         header->sortIndicatorOrder() == Qt::AscendingOrder;
+                    header->setSortIndicator(column,
+                                             reverse ? Qt::DescendingOrder : Qt::AscendingOrder);
+                }));
     }
 }
 

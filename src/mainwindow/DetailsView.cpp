@@ -6,6 +6,7 @@
 #include "DetailsTable.h"
 #include "DiscTree.h"
 #include "FocusValidator.h"
+#include "Guarded.h"
 #include "fillTree.h"
 #include "frmMain.h"
 
@@ -26,12 +27,14 @@ DetailsView::DetailsView(frmMain& window)
     addViewMenu();
     rememberHeader();
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &DetailsView::rowChosen);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &DetailsView::followTree);
+            guarded(this, &DetailsView::rowChosen));
+    connect(m_model, &QAbstractItemModel::modelReset, this,
+            guarded(this, &DetailsView::followTree));
     DiscTree* tree = m_window.controls().treDiscs;
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &DetailsView::followTree);
-    connect(&tree->model(), &QAbstractItemModel::modelReset, this, &DetailsView::treeRebuilt);
+            guarded(this, &DetailsView::followTree));
+    connect(&tree->model(), &QAbstractItemModel::modelReset, this,
+            guarded(this, &DetailsView::treeRebuilt));
 }
 
 // The header as the last run left it, and every change to it kept.
@@ -39,9 +42,9 @@ void DetailsView::rememberHeader() {
     QHeaderView* header = m_table->horizontalHeader();
     DetailsSettings::restoreHeader(*header);
     const auto save = [header] { DetailsSettings::saveHeader(*header); };
-    connect(header, &QHeaderView::sectionMoved, this, save);
-    connect(header, &QHeaderView::sectionResized, this, save);
-    connect(header, &QHeaderView::sortIndicatorChanged, this, save);
+    connect(header, &QHeaderView::sectionMoved, this, guarded(save));
+    connect(header, &QHeaderView::sectionResized, this, guarded(save));
+    connect(header, &QHeaderView::sortIndicatorChanged, this, guarded(save));
 }
 
 // The tree and the table share the tree's place in the left column.
@@ -67,16 +70,16 @@ void DetailsView::addViewMenu() {
     view->addSeparator();
     QMenu* sortBy = view->addMenu(tr("&Sort By"));
     sortBy->menuAction()->setObjectName(QStringLiteral("mnuViewSortBy"));
-    connect(sortBy, &QMenu::aboutToShow, this, [this, sortBy] {
-        sortBy->clear();
-        m_table->fillSortMenu(sortBy);
-    });
+    connect(sortBy, &QMenu::aboutToShow, this, guarded([this, sortBy] {
+                sortBy->clear();
+                m_table->fillSortMenu(sortBy);
+            }));
     QMenu* columns = view->addMenu(tr("&Columns"));
     columns->menuAction()->setObjectName(QStringLiteral("mnuViewColumns"));
-    connect(columns, &QMenu::aboutToShow, this, [this, columns] {
-        columns->clear();
-        m_table->fillColumnMenu(columns);
-    });
+    connect(columns, &QMenu::aboutToShow, this, guarded([this, columns] {
+                columns->clear();
+                m_table->fillColumnMenu(columns);
+            }));
     auto* group = new QActionGroup(view);
     group->setExclusive(true);
     for (QAction* action : {m_treeAction, m_detailsAction}) {
@@ -89,8 +92,8 @@ void DetailsView::addViewMenu() {
     m_stack->setCurrentIndex(details ? 1 : 0);
     for (QAction* menu : m_tableMenus)
         menu->setEnabled(details);
-    connect(m_treeAction, &QAction::triggered, this, [this] { showView(false); });
-    connect(m_detailsAction, &QAction::triggered, this, [this] { showView(true); });
+    connect(m_treeAction, &QAction::triggered, this, guarded([this] { showView(false); }));
+    connect(m_detailsAction, &QAction::triggered, this, guarded([this] { showView(true); }));
 }
 
 bool DetailsView::isShown() const {
@@ -114,8 +117,8 @@ void DetailsView::collectionOpened() {
         // After the event that wrote: a click whose press first wrote a
         // renamed title still lands on the row it was aimed at.
         m_window.global().objCurrentDVD->written = [this](qint32 id) {
-            QMetaObject::invokeMethod(
-                this, [this, id] { discChanged(id); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, guarded([this, id] { discChanged(id); }),
+                                      Qt::QueuedConnection);
         };
     m_stale = true;
     m_model->clear();

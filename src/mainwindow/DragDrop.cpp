@@ -1,5 +1,6 @@
 // Dragging a DVD node onto a category node of the grouped tree.
 #include "DiscTree.h"
+#include "Guarded.h"
 #include "fillTree.h"
 #include "frmMain.h"
 #include "setDroppedCategory.h"
@@ -7,10 +8,10 @@
 #include <QComboBox>
 
 void frmMain::wireDragDrop() {
-    connect(m_c.treDiscs, &DiscTree::MouseDown, this, &frmMain::treDiscs_MouseDown);
-    connect(m_c.treDiscs, &DiscTree::MouseMove, this, &frmMain::treDiscs_MouseMove);
-    connect(m_c.treDiscs, &DiscTree::DragOver, this, &frmMain::treDiscs_DragOver);
-    connect(m_c.treDiscs, &DiscTree::DragDrop, this, &frmMain::treDiscs_DragDrop);
+    connect(m_c.treDiscs, &DiscTree::MouseDown, this, guarded(this, &frmMain::treDiscs_MouseDown));
+    connect(m_c.treDiscs, &DiscTree::MouseMove, this, guarded(this, &frmMain::treDiscs_MouseMove));
+    connect(m_c.treDiscs, &DiscTree::DragOver, this, guarded(this, &frmMain::treDiscs_DragOver));
+    connect(m_c.treDiscs, &DiscTree::DragDrop, this, guarded(this, &frmMain::treDiscs_DragDrop));
 }
 
 TreeNode* frmMain::objDragNode() const {

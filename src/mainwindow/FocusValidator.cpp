@@ -1,5 +1,7 @@
 #include "FocusValidator.h"
 
+#include "Guarded.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +22,8 @@ bool isInside(const QWidget* widget, const QWidget* container) {
 // The widget that a press (or a wheel turn) there would give the focus to,
 // found the way QApplication finds it: the first enabled one up the parents
 // whose focus policy takes it.
-QWidget* focusTakerAt(QWidget* window, const QPoint& point, Qt::FocusPolicy policy = Qt::ClickFocus) {
+QWidget* focusTakerAt(QWidget* window, const QPoint& point,
+                      Qt::FocusPolicy policy = Qt::ClickFocus) {
     for (QWidget* widget = window->childAt(point); widget; widget = widget->parentWidget()) {
         if (widget->isEnabled() && (widget->focusPolicy() & policy) == policy)
             return widget->focusProxy() ? widget->focusProxy() : widget;
@@ -41,7 +44,7 @@ bool tabLeaves(const QWidget* editor) {
 
 FocusValidator::FocusValidator(QWidget* window) : QObject(window), m_window(window) {
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, &FocusValidator::focusChanged);
+    connect(qApp, &QApplication::focusChanged, this, guarded(this, &FocusValidator::focusChanged));
 }
 
 FocusValidator::~FocusValidator() {
@@ -50,7 +53,8 @@ FocusValidator::~FocusValidator() {
 
 void FocusValidator::registerEditor(QWidget* editor, Check validate) {
     m_checks.insert(editor, std::move(validate));
-    connect(editor, &QObject::destroyed, this, [this, editor] { m_checks.remove(editor); });
+    connect(editor, &QObject::destroyed, this,
+            guarded([this, editor] { m_checks.remove(editor); }));
 }
 
 QWidget* FocusValidator::guardedEditor() const {
@@ -73,7 +77,7 @@ bool FocusValidator::leaveOrStay(QWidget* widget) {
     m_checking = nullptr;
     if (blnAccepted) {
         m_acceptedLeave = editor;
-        QTimer::singleShot(0, this, [this] { m_acceptedLeave = nullptr; });
+        QTimer::singleShot(0, this, guarded([this] { m_acceptedLeave = nullptr; }));
     } else if (editor) {
         m_window->activateWindow();
         editor->setFocus(Qt::OtherFocusReason);
@@ -86,6 +90,10 @@ bool FocusValidator::takesFocusFrom(QWidget* target, QWidget* editor) const {
 }
 
 bool FocusValidator::eventFilter(QObject* watched, QEvent* event) {
+    return runGuarded([&] { return filterEvent(watched, event); }, false);
+}
+
+bool FocusValidator::filterEvent(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -31,6 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool filterEvent(QObject* watched, QEvent* event);
     QWidget* guardedEditor() const;
     bool mousePress(QObject* watched, QEvent* event);
     bool wheel(QObject* watched, QEvent* event);

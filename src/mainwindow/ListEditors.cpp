@@ -1,6 +1,7 @@
 // The lookup lists, the user review and the option buttons: they write on click.
 #include "DiscTree.h"
 #include "FindCommands.h"
+#include "Guarded.h"
 #include "WriteRefusals.h"
 #include "frmMain.h"
 
@@ -21,19 +22,20 @@ void frmMain::wireLookupLists() {
         LookupBinding* list = entry.list;
         const QString strCategory = QString::fromLatin1(entry.category);
         connect(list->combo, &QComboBox::currentIndexChanged, this,
-                [this, list, strCategory] { lookupList_Click(*list, strCategory); });
+                guarded([this, list, strCategory] { lookupList_Click(*list, strCategory); }));
     }
     // A pick stores its value even when the list already showed it: the list
     // is not brought up to date when another DVD is shown.
-    connect(m_c.cboUserReview, &QComboBox::activated, this, &frmMain::cboUserReview_Click);
+    connect(m_c.cboUserReview, &QComboBox::activated, this,
+            guarded(this, &frmMain::cboUserReview_Click));
 }
 
 void frmMain::wireOptions() {
     for (QRadioButton* option :
          {m_c.pages.optDualLayer, m_c.pages.optDualSided, m_c.pages.optFlipper})
-        connect(option, &QRadioButton::clicked, this, &frmMain::discFormat_Click);
+        connect(option, &QRadioButton::clicked, this, guarded(this, &frmMain::discFormat_Click));
     for (QRadioButton* option : {m_c.pages.optNTSC, m_c.pages.optPAL})
-        connect(option, &QRadioButton::clicked, this, &frmMain::optNTSCPAL_Click);
+        connect(option, &QRadioButton::clicked, this, guarded(this, &frmMain::optNTSCPAL_Click));
 }
 
 void frmMain::lookupList_Click(LookupBinding& list, const QString& strCategory) {

@@ -1,5 +1,7 @@
 #include "PathLabel.h"
 
+#include "Guarded.h"
+
 #include <QDir>
 
 PathLabel::PathLabel(QWidget* parent) : QLabel(parent) {
@@ -14,8 +16,10 @@ void PathLabel::setPath(const QString& strPath) {
 }
 
 void PathLabel::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
-    showElided();
+    runGuarded([&] {
+        QLabel::resizeEvent(event);
+        showElided();
+    });
 }
 
 void PathLabel::showElided() {

@@ -2,6 +2,7 @@
 // leave it, and an accepted edit is written to the current DVD at once.
 #include "DiscTree.h"
 #include "FocusValidator.h"
+#include "Guarded.h"
 #include "MsgBox.h"
 #include "RegionalText.h"
 #include "WindowSettings.h"
@@ -48,12 +49,14 @@ convertedBox(QLineEdit* box, std::optional<T> (*convert)(const QString&, const Q
 } // namespace
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (!m_validator->validateFocusedEditor()) {
-        event->ignore();
-        return;
-    }
-    WindowSettings::save(*this);
-    QMainWindow::closeEvent(event);
+    runGuarded([&] {
+        if (!m_validator->validateFocusedEditor()) {
+            event->ignore();
+            return;
+        }
+        WindowSettings::save(*this);
+        QMainWindow::closeEvent(event);
+    });
 }
 
 void frmMain::wireEditors() {

@@ -1,5 +1,7 @@
 #include "TextUndoFirst.h"
 
+#include "Guarded.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,6 +37,10 @@ void TextUndoFirst::install(QWidget& window) {
 }
 
 bool TextUndoFirst::eventFilter(QObject* watched, QEvent* event) {
+    return runGuarded([&] { return filterEvent(watched, event); }, false);
+}
+
+bool TextUndoFirst::filterEvent(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride)
         return false;
     const BoxKey key = boxKey(*static_cast<QKeyEvent*>(event));

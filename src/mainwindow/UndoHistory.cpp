@@ -3,6 +3,7 @@
 #include "ControlStates.h"
 #include "DiscTree.h"
 #include "FocusValidator.h"
+#include "Guarded.h"
 #include "MsgBox.h"
 #include "TextUndoFirst.h"
 #include "UndoCaptions.h"
@@ -65,8 +66,8 @@ void UndoHistory::buildMenu(QMenu* edit) {
     // The history applies a step before the stack moves, so a refused step stays.
     undo->disconnect(m_stack);
     redo->disconnect(m_stack);
-    connect(undo, &QAction::triggered, this, &UndoHistory::undo);
-    connect(redo, &QAction::triggered, this, &UndoHistory::redo);
+    connect(undo, &QAction::triggered, this, guarded(this, &UndoHistory::undo));
+    connect(redo, &QAction::triggered, this, guarded(this, &UndoHistory::redo));
     edit->addAction(undo);
     edit->addAction(redo);
 }

@@ -6,6 +6,7 @@
 #include "DetailsView.h"
 #include "DiscTree.h"
 #include "FindCommands.h"
+#include "Guarded.h"
 #include "Icons.h"
 #include "ImportCommand.h"
 #include "PageBuilders.h"
@@ -113,27 +114,33 @@ void frmMain::buildMenus() {
 }
 
 void frmMain::wireEvents() {
-    connect(m_c.treDiscs, &DiscTree::Click, this, &frmMain::treDiscs_Click);
-    connect(m_c.treDiscs, &DiscTree::Expand, this, &frmMain::treDiscs_Expand);
-    connect(m_c.treDiscs, &DiscTree::Collapse, this, &frmMain::treDiscs_Collapse);
-    connect(m_c.pages.tabMain, &QTabBar::currentChanged, this, &frmMain::tabMain_Click);
-    connect(m_c.optNoSort, &QRadioButton::clicked, this, [this] { sortOption_Click(QString()); });
+    connect(m_c.treDiscs, &DiscTree::Click, this, guarded(this, &frmMain::treDiscs_Click));
+    connect(m_c.treDiscs, &DiscTree::Expand, this, guarded(this, &frmMain::treDiscs_Expand));
+    connect(m_c.treDiscs, &DiscTree::Collapse, this, guarded(this, &frmMain::treDiscs_Collapse));
+    connect(m_c.pages.tabMain, &QTabBar::currentChanged, this,
+            guarded(this, &frmMain::tabMain_Click));
+    connect(m_c.optNoSort, &QRadioButton::clicked, this,
+            guarded([this] { sortOption_Click(QString()); }));
     connect(m_c.optGenreSort, &QRadioButton::clicked, this,
-            [this] { sortOption_Click(QStringLiteral("Genre")); });
+            guarded([this] { sortOption_Click(QStringLiteral("Genre")); }));
     connect(m_c.optRegionSort, &QRadioButton::clicked, this,
-            [this] { sortOption_Click(QStringLiteral("Region")); });
+            guarded([this] { sortOption_Click(QStringLiteral("Region")); }));
     connect(m_c.optRatingSort, &QRadioButton::clicked, this,
-            [this] { sortOption_Click(QStringLiteral("Rating")); });
-    connect(m_c.btnNew, &QPushButton::clicked, this, &frmMain::newDVD_Click);
-    connect(m_c.mnuNewDVD, &QAction::triggered, this, &frmMain::newDVD_Click);
-    connect(m_c.btnAddDVD, &QPushButton::clicked, this, &frmMain::btnAddDVD_Click);
-    connect(m_c.btnDelete, &QPushButton::clicked, this, &frmMain::deleteDVD_Click);
-    connect(m_c.mnuDeleteDVD, &QAction::triggered, this, &frmMain::deleteDVD_Click);
-    connect(m_c.pages.txtTitle, &QLineEdit::textChanged, this, &frmMain::txtTitle_Change);
-    connect(m_c.mnuExportToFile, &QAction::triggered, this, &frmMain::mnuExportToFile_Click);
-    connect(m_c.mnuExporttoExcel, &QAction::triggered, this, &frmMain::mnuExporttoExcel_Click);
-    connect(m_c.mnuPrintDVDList, &QAction::triggered, this, &frmMain::mnuPrintDVDList_Click);
-    connect(m_c.mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+            guarded([this] { sortOption_Click(QStringLiteral("Rating")); }));
+    connect(m_c.btnNew, &QPushButton::clicked, this, guarded(this, &frmMain::newDVD_Click));
+    connect(m_c.mnuNewDVD, &QAction::triggered, this, guarded(this, &frmMain::newDVD_Click));
+    connect(m_c.btnAddDVD, &QPushButton::clicked, this, guarded(this, &frmMain::btnAddDVD_Click));
+    connect(m_c.btnDelete, &QPushButton::clicked, this, guarded(this, &frmMain::deleteDVD_Click));
+    connect(m_c.mnuDeleteDVD, &QAction::triggered, this, guarded(this, &frmMain::deleteDVD_Click));
+    connect(m_c.pages.txtTitle, &QLineEdit::textChanged, this,
+            guarded(this, &frmMain::txtTitle_Change));
+    connect(m_c.mnuExportToFile, &QAction::triggered, this,
+            guarded(this, &frmMain::mnuExportToFile_Click));
+    connect(m_c.mnuExporttoExcel, &QAction::triggered, this,
+            guarded(this, &frmMain::mnuExporttoExcel_Click));
+    connect(m_c.mnuPrintDVDList, &QAction::triggered, this,
+            guarded(this, &frmMain::mnuPrintDVDList_Click));
+    connect(m_c.mnuAbout, &QAction::triggered, this, guarded(this, &frmMain::mnuAbout_Click));
     wireLookupLists();
     wireOptions();
     wireEditors();

@@ -5,9 +5,9 @@
 #include <functional>
 
 // A failure that nothing catches ends the program: its description is shown
-// in a box captioned "Reelbox" and the program stops with status 1. The
-// application catches it at the top of the event loop; start-up catches it
-// around the window's creation.
+// in a box captioned "Reelbox" and the program stops with status 1. Each
+// call from Qt into the program's code catches it (runGuarded, Guarded.h);
+// start-up catches it around the window's creation.
 class FatalError {
 public:
     static void report(const std::exception& error);
@@ -19,8 +19,11 @@ public:
     static void setEndHandler(EndHandler handler);
 };
 
+// The last resort: a failure that a guard missed and that unwound through
+// Qt's frames still ends the program as above, and is counted.
 class ReelboxApplication : public QApplication {
 public:
     ReelboxApplication(int& argc, char** argv) : QApplication(argc, argv) {}
     bool notify(QObject* receiver, QEvent* event) override;
+    static int unguardedFailures();
 };
