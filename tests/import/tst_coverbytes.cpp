@@ -4,6 +4,7 @@
 #include "ValueConversion.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -106,6 +107,41 @@ private slots:
             convertValue(front, "back.jpg", ImportValueType::Text, context);
         QCOMPARE(missing.status, ConvertedValue::Status::Refused);
         QVERIFY2(missing.reason.contains(m_dir.filePath("back.jpg")), qPrintable(missing.reason));
+    }
+
+    // Rows converted for the writer share one read of a file they all name,
+    // and a file changed between two rows is read again.
+    void pictureFileNamedByManyRows() {
+        const QString path = writePicture("shared.jpg", "JPEG");
+        ConversionContext context;
+        context.pictureFolder = m_dir.path();
+        prepareForRows(context);
+        const DiscField& front = *discField("binFrontImage");
+        const auto convert = [&] {
+            return convertValue(front, " shared.jpg", ImportValueType::Text, context)
+                .value.toByteArray();
+        };
+        const QByteArray first = fileBytes(path);
+        QCOMPARE(convert(), first);
+        QCOMPARE(convert(), first);
+
+        // The same size with other bytes, told apart by the modification time.
+        QByteArray changed = first;
+        changed[changed.size() / 2] = char(changed.at(changed.size() / 2) ^ 0x01);
+        writeBytes("shared.jpg", changed);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(convert(), changed);
+
+        writeBytes("shared.jpg", "not a picture");
+        QVERIFY(convertValue(front, "shared.jpg", ImportValueType::Text, context)
+                    .reason.contains("not a picture"));
+        QFile::remove(path);
+        QVERIFY(convertValue(front, "shared.jpg", ImportValueType::Text, context)
+                    .reason.contains("does not exist"));
     }
 
     // An OLE value of an Access table gives the picture inside it.
