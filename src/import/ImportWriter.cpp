@@ -7,7 +7,7 @@
 
 namespace {
 constexpr int kRowsPerSlice = 500;
-constexpr int kTitlesPerSlice = 5000;
+constexpr int kTitlesPerSlice = 2000;
 const QString kTitle = QStringLiteral("strTitle");
 const QString kMovieYear = QStringLiteral("datMovieYear");
 
@@ -170,6 +170,8 @@ ImportWriter::Step ImportWriter::commit() {
     try {
         m_connection.execute(QStringLiteral("COMMIT"));
         m_inTransaction = false;
+        // Freed here, off the window's thread when the commit runs elsewhere.
+        m_titles.clear();
     } catch (const DbError& error) {
         return fail(error.description());
     }
