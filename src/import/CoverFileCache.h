@@ -8,8 +8,9 @@
 // The covers an import reads from picture files, kept by path: a file that
 // many rows name (a shared placeholder picture) is opened, read and checked
 // once, and every row shares its bytes. A kept cover is used again only
-// while the file's size and modification time are those it was read with,
-// so a file replaced between two rows is read anew. Used by one thread at a
+// while the file's size, modification time and status change time are
+// those it was read with, so a file replaced between two rows, or one whose
+// permissions changed, is read anew. Used by one thread at a
 // time.
 class CoverFileCache {
 public:
@@ -24,8 +25,10 @@ private:
     struct FileStamp {
         qint64 size = -1;
         qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
         bool operator==(const FileStamp& other) const {
-            return size == other.size && modifiedNs == other.modifiedNs;
+            return size == other.size && modifiedNs == other.modifiedNs &&
+                   changedNs == other.changedNs;
         }
     };
     struct Entry {
