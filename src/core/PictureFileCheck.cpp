@@ -1,6 +1,7 @@
 #include "PictureFileCheck.h"
 
 #include "CoverPicture.h"
+#include "JpegHeader.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -95,6 +96,9 @@ QString pictureBytesProblem(const QByteArray& bytes) {
         return PictureFileCheckText::tr("it is not a JPEG or bitmap picture");
     if (format == CoverFormat::Jpeg && !bytes.right(kTailBytes).contains("\xFF\xD9"))
         return PictureFileCheckText::tr("the picture in it cannot be read (the file is cut short)");
+    // Qt's reader looks for its plugin anew each time it is made.
+    if (format == CoverFormat::Jpeg && jpegHeaderIsSound(bytes))
+        return QString();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -19,7 +19,8 @@ QString openPictureFile(QFile& file, qint64& size);
 
 // Why the bytes of a picture file cannot be stored as a cover as they are;
 // empty when they can. Unlike pictureFileProblem, a JPEG is judged by its
-// header and its end-of-image marker without decoding its pixels, which
+// header (see jpegHeaderIsSound, else Qt's reader reads the header) and its
+// end-of-image marker without decoding its pixels, which
 // keeps an import of many covers quick; a bitmap is still decoded, as its
 // reader alone notices missing pixel rows.
 QString pictureBytesProblem(const QByteArray& bytes);

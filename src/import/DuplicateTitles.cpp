@@ -31,6 +31,14 @@ DuplicateTitles::~DuplicateTitles() {
     sqlite3_finalize(m_loading);
 }
 
+void DuplicateTitles::clear() {
+    sqlite3_finalize(m_loading);
+    m_loading = nullptr;
+    m_years = {};
+    m_rows = {};
+    m_keys.clear();
+}
+
 void DuplicateTitles::startLoading(Connection& connection) {
     m_connection = &connection;
     sqlite3_finalize(m_loading);
@@ -42,8 +50,8 @@ bool DuplicateTitles::loadSome(int rowCount) {
         return true;
     int rc = SQLITE_ROW;
     for (int i = 0; i < rowCount && (rc = sqlite3_step(m_loading)) == SQLITE_ROW; ++i)
-        m_rows.insert(titleKey(Connection::columnValue(m_loading, 0).toString()),
-                      sqlite3_column_int64(m_loading, 1));
+        rowsOf(titleKey(Connection::columnValue(m_loading, 0).toString()))
+            .append(sqlite3_column_int64(m_loading, 1));
     if (rc == SQLITE_ROW)
         return false;
     sqlite3_finalize(m_loading);
@@ -58,24 +66,38 @@ bool DuplicateTitles::contains(const QString& title, double movieYear) {
     if (m_rows.contains(key))
         readYears(key);
     const int year = yearOf(movieYear);
-    const QList<int> years = m_years.values(key);
-    return std::any_of(years.cbegin(), years.cend(),
+    const auto years = m_years.constFind(key);
+    return years != m_years.cend() &&
+           std::any_of(years->cbegin(), years->cend(),
                        [year](int other) { return other == 0 || year == 0 || other == year; });
 }
 
 void DuplicateTitles::add(const QString& title, double movieYear) {
-    m_years.insert(titleKey(title), yearOf(movieYear));
+    yearsOf(titleKey(title)).append(yearOf(movieYear));
 }
 
-void DuplicateTitles::readYears(const QString& key) {
+// The entry of the key, made with a pooled copy of it when there is none.
+QVarLengthArray<int, 2>& DuplicateTitles::yearsOf(QStringView key) {
+    const auto years = m_years.find(key);
+    return years != m_years.end() ? *years : m_years[m_keys.add(key)];
+}
+
+QVarLengthArray<qint64, 1>& DuplicateTitles::rowsOf(QStringView key) {
+    const auto rows = m_rows.find(key);
+    return rows != m_rows.end() ? *rows : m_rows[m_keys.add(key)];
+}
+
+void DuplicateTitles::readYears(QStringView key) {
     sqlite3_stmt* stmt = m_connection->cachedStatement(
         QStringLiteral("SELECT datMovieYear FROM Discs WHERE rowid = ?"));
-    for (const qint64 row : m_rows.values(key)) {
+    const QVarLengthArray<qint64, 1> rows = m_rows.value(key);
+    QVarLengthArray<int, 2>& years = yearsOf(key);
+    for (const qint64 row : rows) {
         const StatementReset reset(stmt);
         sqlite3_bind_int64(stmt, 1, row);
         if (sqlite3_step(stmt) != SQLITE_ROW)
             m_connection->fail();
-        m_years.insert(key, yearOf(sqlite3_column_double(stmt, 0)));
+        years.append(yearOf(sqlite3_column_double(stmt, 0)));
     }
     m_rows.remove(key);
 }

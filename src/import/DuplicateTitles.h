@@ -1,7 +1,10 @@
 #pragma once
 
+#include "TextPool.h"
+
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 
 class Connection;
 struct sqlite3_stmt;
@@ -30,12 +33,19 @@ public:
     bool loadSome(int rowCount);
     bool contains(const QString& title, double movieYear);
     void add(const QString& title, double movieYear);
+    // Lets every title go (a large collection's take a while to free).
+    void clear();
 
 private:
-    void readYears(const QString& key);
+    void readYears(QStringView key);
+    QVarLengthArray<int, 2>& yearsOf(QStringView key);
+    QVarLengthArray<qint64, 1>& rowsOf(QStringView key);
 
     Connection* m_connection = nullptr;
     sqlite3_stmt* m_loading = nullptr;
-    QMultiHash<QString, int> m_years;   // by title key; 0: no year
-    QMultiHash<QString, qint64> m_rows; // DVDs whose year is not read yet, by title key
+    // The keys live in m_keys, and a title's few values in its hash entry:
+    // a hash of the whole collection's titles is freed without freeing each.
+    TextPool m_keys;
+    QHash<QStringView, QVarLengthArray<int, 2>> m_years;   // by title key; 0: no year
+    QHash<QStringView, QVarLengthArray<qint64, 1>> m_rows; // DVDs whose year is not read yet
 };

@@ -18,3 +18,9 @@ struct PreviewCell {
 // source columns' value types (all text for a CSV file).
 QVector<PreviewCell> previewRow(const QVariantList& values, const QVector<ImportValueType>& types,
                                 const QStringList& mapping, const ConversionContext& context);
+// The same with the mapping's fields already found (see mappedFields), for many rows.
+QVector<PreviewCell> previewRow(const QVariantList& values, const QVector<ImportValueType>& types,
+                                const QVector<const DiscField*>& fields,
+                                const ConversionContext& context);
+// The field each source column fills, null for none.
+QVector<const DiscField*> mappedFields(const QStringList& mapping);

@@ -87,6 +87,6 @@ bool ConvertedRows::next(ImportRow& row) {
     QVariantList values;
     if (!m_source.next(row.line, values))
         return false;
-    row.cells = previewRow(values, m_source.types(), m_mapping, m_context);
+    row.cells = previewRow(values, m_source.types(), m_fields, m_context);
     return true;
 }

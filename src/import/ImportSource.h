@@ -62,7 +62,7 @@ private:
 class ConvertedRows : public ImportRowSource {
 public:
     ConvertedRows(ImportSource& source, QStringList mapping, ConversionContext context)
-        : m_source(source), m_mapping(std::move(mapping)), m_context(std::move(context)) {
+        : m_source(source), m_fields(mappedFields(mapping)), m_context(std::move(context)) {
         prepareForRows(m_context);
     }
     bool next(ImportRow& row) override;
@@ -70,6 +70,6 @@ public:
 
 private:
     ImportSource& m_source;
-    QStringList m_mapping;
+    QVector<const DiscField*> m_fields; // by source column
     ConversionContext m_context;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 constexpr int kRowsPerSlice = 500;
-constexpr int kTitlesPerSlice = 5000;
+constexpr int kTitlesPerSlice = 2000;
 const QString kTitle = QStringLiteral("strTitle");
 const QString kMovieYear = QStringLiteral("datMovieYear");
 
@@ -22,11 +22,8 @@ QString insertSql() {
         .arg(columns.join(u','), places.join(u','));
 }
 
-const PreviewCell* cellOf(const ImportRow& row, const QString& column) {
-    for (const PreviewCell& cell : row.cells)
-        if (cell.column == column)
-            return &cell;
-    return nullptr;
+int fieldIndexOf(const QString& column) {
+    return int(discField(column) - discFields().constData());
 }
 
 // The value stored for an unmapped column: the field's default.
@@ -46,7 +43,12 @@ QVariant boundValue(const QVariant& value) {
 
 ImportWriter::ImportWriter(Connection& connection, ImportRowSource& source,
                            const ImportOptions& options)
-    : m_connection(connection), m_source(source), m_options(options) {}
+    : m_connection(connection), m_source(source), m_options(options),
+      m_titleField(fieldIndexOf(kTitle)), m_yearField(fieldIndexOf(kMovieYear)) {
+    // The collection gives every new DVD its own id.
+    for (const DiscField& field : discFields())
+        m_defaults.append(field.kind == FieldKind::Id ? QVariant() : boundValue(defaultOf(field)));
+}
 
 ImportWriter::~ImportWriter() {
     rollBack();
@@ -97,10 +99,10 @@ void ImportWriter::cancel() {
 }
 
 void ImportWriter::writeRow(ImportRow& row) {
+    m_layout.follow(row);
     QString problem = problemOf(row);
     if (problem.isEmpty() && isDuplicate(row))
-        problem = tr("A DVD titled '%1' is already in the collection.")
-                      .arg(cellOf(row, kTitle)->value.value.toString());
+        problem = tr("A DVD titled '%1' is already in the collection.").arg(titleOf(row));
     if (!problem.isEmpty()) {
         m_result.skipped.append({row.line, problem});
         return;
@@ -110,17 +112,14 @@ void ImportWriter::writeRow(ImportRow& row) {
     sqlite3_reset(m_insert);
     if (rc != SQLITE_DONE)
         m_connection.fail(tr("Line %1").arg(row.line));
-    const PreviewCell* year = cellOf(row, kMovieYear);
-    m_titles.add(cellOf(row, kTitle)->value.value.toString(),
-                 year ? year->value.value.toDouble() : 0);
+    m_titles.add(titleOf(row), yearOf(row));
     ++m_result.imported;
 }
 
 // Why the row is skipped; empty when it is written. Lookup names not in
 // their list are given their id here, added or left unset.
 QString ImportWriter::problemOf(ImportRow& row) {
-    const PreviewCell* title = cellOf(row, kTitle);
-    if (!title)
+    if (!m_layout.cell(row, m_titleField))
         return tr("A DVD needs a title.");
     for (const PreviewCell& cell : row.cells)
         if (cell.value.status == ConvertedValue::Status::Refused)
@@ -139,21 +138,27 @@ QString ImportWriter::problemOf(ImportRow& row) {
 bool ImportWriter::isDuplicate(const ImportRow& row) {
     if (m_options.duplicates == ImportOptions::Duplicates::Add)
         return false;
-    const PreviewCell* year = cellOf(row, kMovieYear);
-    return m_titles.contains(cellOf(row, kTitle)->value.value.toString(),
-                             year ? year->value.value.toDouble() : 0);
+    return m_titles.contains(titleOf(row), yearOf(row));
 }
 
+QString ImportWriter::titleOf(const ImportRow& row) const {
+    return m_layout.cell(row, m_titleField)->value.value.toString();
+}
+
+double ImportWriter::yearOf(const ImportRow& row) const {
+    const PreviewCell* year = m_layout.cell(row, m_yearField);
+    return year ? year->value.value.toDouble() : 0;
+}
+
+// The values stay in the row until the statement has run, so pictures are
+// bound without a copy.
 void ImportWriter::bindRow(const ImportRow& row) {
     const QVector<DiscField>& fields = discFields();
     for (int i = 0; i < fields.size(); ++i) {
-        const DiscField& field = fields.at(i);
-        const PreviewCell* cell = cellOf(row, field.column);
-        // The collection gives every new DVD its own id.
-        const QVariant value = field.kind == FieldKind::Id ? QVariant()
-                               : cell                      ? cell->value.value
-                                                           : defaultOf(field);
-        Connection::bind(m_insert, i + 1, boundValue(value));
+        const PreviewCell* cell = m_layout.cell(row, i);
+        const QVariant& value =
+            fields.at(i).kind == FieldKind::Id || !cell ? m_defaults.at(i) : cell->value.value;
+        Connection::bind(m_insert, i + 1, boundValue(value), false);
     }
 }
 
@@ -165,6 +170,8 @@ ImportWriter::Step ImportWriter::commit() {
     try {
         m_connection.execute(QStringLiteral("COMMIT"));
         m_inTransaction = false;
+        // Freed here, off the window's thread when the commit runs elsewhere.
+        m_titles.clear();
     } catch (const DbError& error) {
         return fail(error.description());
     }

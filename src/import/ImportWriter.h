@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellLayout.h"
 #include "DuplicateTitles.h"
 #include "ImportLookups.h"
 #include "ImportRows.h"
@@ -68,6 +69,8 @@ private:
     QString problemOf(ImportRow& row);
     bool isDuplicate(const ImportRow& row);
     void bindRow(const ImportRow& row);
+    QString titleOf(const ImportRow& row) const;
+    double yearOf(const ImportRow& row) const;
     Step fail(const QString& message);
     void rollBack();
 
@@ -76,6 +79,10 @@ private:
     ImportOptions m_options;
     std::unique_ptr<LookupNames> m_lookups;
     DuplicateTitles m_titles;
+    CellLayout m_layout;
+    const int m_titleField;
+    const int m_yearField;
+    QVector<QVariant> m_defaults; // bound for the columns a row lacks, by field
     sqlite3_stmt* m_insert = nullptr;
     bool m_inTransaction = false;
     int m_rowsDone = 0;

@@ -1,6 +1,7 @@
 #include "ValueConversion.h"
 
 #include "CoverFile.h"
+#include "CoverFileCache.h"
 #include "CoverPicture.h"
 #include "OlePicture.h"
 #include "RegionalText.h"
@@ -160,8 +161,9 @@ ConvertedValue toPicture(const QVariant& value, Type type, const ConversionConte
                 ValueConversionText::tr("The value holds no JPEG, bitmap or PNG picture."));
         cover = coverBytesFromData(picture);
     } else {
-        cover = coverBytesFromFile(
-            QDir(context.pictureFolder).absoluteFilePath(value.toString().trimmed()));
+        const QString path =
+            QDir(context.pictureFolder).absoluteFilePath(value.toString().trimmed());
+        cover = context.coverFiles ? context.coverFiles->coverOf(path) : coverBytesFromFile(path);
     }
     return cover.ok() ? stored(cover.bytes) : refused(cover.problem);
 }
@@ -270,6 +272,7 @@ void prepareForRows(ConversionContext& context) {
     for (auto list = context.lookups.cbegin(); list != context.lookups.cend(); ++list)
         context.lookupLists.insert(list.key(), LookupList(list.value()));
     context.withShownTexts = false;
+    context.coverFiles = std::make_shared<CoverFileCache>();
 }
 
 QString storedValueText(const DiscField& field, const QVariant& stored,

@@ -8,6 +8,9 @@
 #include <QHash>
 #include <QLocale>
 #include <QVariant>
+#include <memory>
+
+class CoverFileCache;
 
 struct ConversionContext {
     QLocale locale = QLocale::system();
@@ -23,9 +26,13 @@ struct ConversionContext {
     // prepareForRows()), and no shown texts, which only a preview needs.
     QHash<QString, LookupList> lookupLists;
     bool withShownTexts = true;
+    // Picture files read once for the rows that name them again; none: every
+    // value reads its file.
+    std::shared_ptr<CoverFileCache> coverFiles;
 };
 
-// The context made ready for converting many rows for the writer.
+// The context made ready for converting many rows for the writer, on one
+// thread at a time.
 void prepareForRows(ConversionContext& context);
 
 struct ConvertedValue {

@@ -9,12 +9,15 @@
 #include <memory>
 
 namespace {
-// The most rows written between two turns of the event loop: the window
-// stays responsive and Cancel is seen within a fraction of a second.
-constexpr int kRowsPerSlice = 100;
+// How long rows are written between two turns of the event loop: the window
+// stays responsive and Cancel is seen within a fraction of a second, while
+// the turns, with their painting, take little of the time.
+constexpr qint64 kSliceMs = 25;
 // How long the window waits for the next prepared row before it turns the
 // event loop again.
 constexpr int kRowWaitMs = 10;
+// The most rows written between two looks at the clock.
+constexpr int kRowsPerStep = 50;
 // The count of rows done is shown anew this often, not after every slice.
 constexpr qint64 kLabelEveryMs = 100;
 } // namespace
@@ -28,16 +31,15 @@ ImportResult ImportProgress::run(ImportWriter& writer, PreparedRows& rows) {
     return writer.result();
 }
 
-// Only rows already prepared are written, so a slice never waits for the
-// preparing thread. The dialog is shown from the second slice on: a small
-// catalogue is written before it could be read.
+// The dialog is shown from the second slice on: a small catalogue is
+// written before it could be read.
 ImportWriter::Step ImportProgress::writeSlices(ImportWriter& writer, PreparedRows& rows,
                                                QProgressDialog& progress) {
     ImportWriter::Step step = ImportWriter::Step::More;
     QElapsedTimer sinceLabel;
     while (step == ImportWriter::Step::More) {
         if (rows.waitForRow(kRowWaitMs)) {
-            step = writer.writeSlice(qBound(1, rows.rowsWaiting(), kRowsPerSlice));
+            step = writeSlice(writer, rows);
             if (step != ImportWriter::Step::More)
                 break;
             if (!sinceLabel.isValid() || sinceLabel.elapsed() >= kLabelEveryMs) {
@@ -52,6 +54,21 @@ ImportWriter::Step ImportProgress::writeSlices(ImportWriter& writer, PreparedRow
             writer.cancel();
             return ImportWriter::Step::Done;
         }
+    }
+    return step;
+}
+
+// Writes the rows prepared, and those prepared meanwhile, for about a
+// slice's time; only rows already prepared are written, so the writer waits
+// for the preparing thread only here, where the clock is watched.
+ImportWriter::Step ImportProgress::writeSlice(ImportWriter& writer, PreparedRows& rows) {
+    QElapsedTimer slice;
+    slice.start();
+    ImportWriter::Step step = ImportWriter::Step::More;
+    qint64 left = kSliceMs;
+    while (step == ImportWriter::Step::More && left > 0 && rows.waitForRow(int(left))) {
+        step = writer.writeSlice(qBound(1, rows.rowsWaiting(), kRowsPerStep));
+        left = kSliceMs - slice.elapsed();
     }
     return step;
 }

@@ -22,6 +22,7 @@ public:
 private:
     ImportWriter::Step writeSlices(ImportWriter& writer, PreparedRows& rows,
                                    QProgressDialog& progress);
+    static ImportWriter::Step writeSlice(ImportWriter& writer, PreparedRows& rows);
     void commit(ImportWriter& writer, QProgressDialog& progress);
 
     QWidget* m_window;

@@ -1,11 +1,16 @@
 #include "AccessDatabase.h"
 #include "CoverFile.h"
+#include "JpegHeader.h"
+#include "PictureFileCheck.h"
 #include "ReelboxLayout.h"
 #include "ValueConversion.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,7 +43,59 @@ private:
         return file.readAll();
     }
 
+    static QByteArray jpegOf(QImage::Format format, bool progressive = false) {
+        QImage image(40, 30, format);
+        image.fill(Qt::darkCyan);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(progressive);
+        if (!writer.write(image))
+            qFatal("cannot write a JPEG");
+        return buffer.data();
+    }
+
+    // The JPEG with one byte changed, counted from the start of its first marker.
+    static QByteArray changed(QByteArray bytes, const char* marker, int offset, char value) {
+        bytes[bytes.indexOf(marker) + offset] = value;
+        return bytes;
+    }
+
 private slots:
+    // The quick look at a JPEG's header takes no picture that Qt's reader
+    // refuses: whole or damaged, each is judged as the reader judges it.
+    void jpegHeaderJudgedAsTheReaderJudgesIt_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("quick");
+        const QByteArray plain = jpegOf(QImage::Format_RGB32);
+        QTest::newRow("colour") << plain << true;
+        QTest::newRow("grey") << jpegOf(QImage::Format_Grayscale8) << true;
+        QTest::newRow("progressive") << jpegOf(QImage::Format_RGB32, true) << true;
+        QTest::newRow("no width") << changed(changed(plain, "\xFF\xC0", 7, 0), "\xFF\xC0", 8, 0)
+                                  << false;
+        QTest::newRow("12-bit samples") << changed(plain, "\xFF\xC0", 4, 12) << false;
+        QTest::newRow("two components") << changed(plain, "\xFF\xC0", 9, 2) << false;
+        QTest::newRow("no sampling") << changed(plain, "\xFF\xC0", 11, 0) << false;
+        QTest::newRow("too many codes") << changed(plain, "\xFF\xC4", 5, char(0xFF)) << false;
+        QTest::newRow("scan of another component") << changed(plain, "\xFF\xDA", 5, 0x77) << false;
+        QTest::newRow("scan before the frame")
+            << changed(plain, "\xFF\xC0", 1, char(0xE5)) << false;
+        QTest::newRow("table past the end") << changed(plain, "\xFF\xDB", 2, char(0x7F)) << false;
+    }
+
+    void jpegHeaderJudgedAsTheReaderJudgesIt() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, quick);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const QSize size = QImageReader(&buffer, "jpeg").size();
+        const bool readerTakes = size.isValid() && !size.isEmpty();
+        QCOMPARE(jpegHeaderIsSound(bytes), quick);
+        QCOMPARE(pictureBytesProblem(bytes).isEmpty(), readerTakes);
+        if (quick)
+            QVERIFY(readerTakes);
+    }
+
     void jpegAndBitmapKeptByteForByte() {
         for (const char* format : {"JPEG", "BMP"}) {
             const QString path = writePicture(QStringLiteral("cover.") + format, format);
@@ -106,6 +163,41 @@ private slots:
             convertValue(front, "back.jpg", ImportValueType::Text, context);
         QCOMPARE(missing.status, ConvertedValue::Status::Refused);
         QVERIFY2(missing.reason.contains(m_dir.filePath("back.jpg")), qPrintable(missing.reason));
+    }
+
+    // Rows converted for the writer share one read of a file they all name,
+    // and a file changed between two rows is read again.
+    void pictureFileNamedByManyRows() {
+        const QString path = writePicture("shared.jpg", "JPEG");
+        ConversionContext context;
+        context.pictureFolder = m_dir.path();
+        prepareForRows(context);
+        const DiscField& front = *discField("binFrontImage");
+        const auto convert = [&] {
+            return convertValue(front, " shared.jpg", ImportValueType::Text, context)
+                .value.toByteArray();
+        };
+        const QByteArray first = fileBytes(path);
+        QCOMPARE(convert(), first);
+        QCOMPARE(convert(), first);
+
+        // The same size with other bytes, told apart by the modification time.
+        QByteArray changed = first;
+        changed[changed.size() / 2] = char(changed.at(changed.size() / 2) ^ 0x01);
+        writeBytes("shared.jpg", changed);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(convert(), changed);
+
+        writeBytes("shared.jpg", "not a picture");
+        QVERIFY(convertValue(front, "shared.jpg", ImportValueType::Text, context)
+                    .reason.contains("not a picture"));
+        QFile::remove(path);
+        QVERIFY(convertValue(front, "shared.jpg", ImportValueType::Text, context)
+                    .reason.contains("does not exist"));
     }
 
     // An OLE value of an Access table gives the picture inside it.
