@@ -2,6 +2,7 @@
 
 #include "ColumnMatching.h"
 #include "DiscFields.h"
+#include "Guarded.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -18,7 +19,8 @@ void ColumnMappingEditor::setColumns(const QStringList& columns) {
     for (int i = 0; i < columns.size(); ++i) {
         QComboBox* box = fieldBox(columns.at(i), i + 1);
         box->setCurrentIndex(qMax(0, box->findData(matched.at(i))));
-        connect(box, &QComboBox::currentIndexChanged, this, &ColumnMappingEditor::mappingChanged);
+        connect(box, &QComboBox::currentIndexChanged, this,
+                guarded(this, &ColumnMappingEditor::mappingChanged));
         auto* label = new QLabel(columns.at(i), this);
         label->setBuddy(box);
         m_form->addRow(label, box);

@@ -1,6 +1,7 @@
 #include "ImportMappingDialog.h"
 
 #include "ColumnMappingEditor.h"
+#include "Guarded.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,7 +54,7 @@ ImportMappingDialog::ImportMappingDialog(const ImportSourceSettings& settings,
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_mapping, &ColumnMappingEditor::mappingChanged, this,
-            &ImportMappingDialog::refreshPreview);
+            guarded(this, &ImportMappingDialog::refreshPreview));
     layout->addWidget(new QLabel(tr("Each column fills the DVD field chosen for it:"), this));
     layout->addWidget(scroll, 1);
     layout->addWidget(m_preview, 1);
@@ -81,9 +82,11 @@ QWidget* ImportMappingDialog::buildCsvControls(const QString& encoding, QChar se
     m_firstLineNames->setChecked(m_settings.csv.firstLineHasNames);
     for (QComboBox* combo : {m_encoding, m_separator}) {
         combo->setFocusPolicy(Qt::StrongFocus);
-        connect(combo, &QComboBox::currentIndexChanged, this, &ImportMappingDialog::reloadSource);
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                guarded(this, &ImportMappingDialog::reloadSource));
     }
-    connect(m_firstLineNames, &QCheckBox::toggled, this, &ImportMappingDialog::reloadSource);
+    connect(m_firstLineNames, &QCheckBox::toggled, this,
+            guarded(this, &ImportMappingDialog::reloadSource));
     auto* form = new QFormLayout(box);
     form->addRow(tr("&Encoding:"), m_encoding);
     form->addRow(tr("&Separator:"), m_separator);
@@ -109,7 +112,8 @@ QWidget* ImportMappingDialog::buildAccessControls() {
     if (!m_tables->currentItem())
         m_tables->setCurrentRow(0);
     m_settings.table = this->settings().table;
-    connect(m_tables, &QListWidget::currentRowChanged, this, &ImportMappingDialog::reloadSource);
+    connect(m_tables, &QListWidget::currentRowChanged, this,
+            guarded(this, &ImportMappingDialog::reloadSource));
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(m_tables);
     return box;

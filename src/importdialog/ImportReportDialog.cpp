@@ -1,6 +1,7 @@
 #include "ImportReportDialog.h"
 
 #include "FileDialogs.h"
+#include "Guarded.h"
 #include "ImportReport.h"
 #include "MsgBox.h"
 
@@ -29,7 +30,7 @@ ImportReportDialog::ImportReportDialog(const ImportResult& result, const QString
     QPushButton* close = buttons->addButton(tr("&Close"), QDialogButtonBox::AcceptRole);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setDefault(true);
-    connect(save, &QPushButton::clicked, this, &ImportReportDialog::saveReport);
+    connect(save, &QPushButton::clicked, this, guarded(this, &ImportReportDialog::saveReport));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary);

@@ -4,6 +4,7 @@
 #include "DialogSeam.h"
 #include "FileDialogs.h"
 #include "FocusValidator.h"
+#include "Guarded.h"
 #include "ImportMappingDialog.h"
 #include "ImportProgress.h"
 #include "ImportReportDialog.h"
@@ -27,7 +28,7 @@ const QStringList kLookupLists = {"cboGenre", "cboRegion", "cboRating", "cboCase
 void ImportCommand::addMenuItem(frmMain& window, QMenu* file) {
     QAction* action = file->addAction(tr("&Import..."));
     action->setObjectName(QStringLiteral("mnuImport"));
-    QObject::connect(action, &QAction::triggered, &window, [&window] { run(window); });
+    QObject::connect(action, &QAction::triggered, &window, guarded([&window] { run(window); }));
 }
 
 void ImportCommand::run(frmMain& window) {

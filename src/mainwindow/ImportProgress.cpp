@@ -1,5 +1,6 @@
 #include "ImportProgress.h"
 
+#include "Guarded.h"
 #include "PreparedRows.h"
 
 #include <QElapsedTimer>
@@ -80,7 +81,7 @@ void ImportProgress::commit(ImportWriter& writer, QProgressDialog& progress) {
     progress.setCancelButton(nullptr);
     std::unique_ptr<QThread> thread(QThread::create([&writer] { writer.commit(); }));
     QEventLoop loop;
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QObject::connect(thread.get(), &QThread::finished, &loop, guarded(&loop, &QEventLoop::quit));
     thread->start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     thread->wait();
