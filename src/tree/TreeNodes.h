@@ -35,6 +35,11 @@ public:
     void beginBuild();
     void endBuild();
     void reserve(int intCount);
+    // While building: the nodes become exactly these, in this order of
+    // creation; the others are freed. Every node in order must be one of them.
+    void keepOnly(const std::vector<TreeNode*>& order);
+    // Moves on with every node added, removed or renamed.
+    quint64 changeSerial() const { return m_changeSerial; }
 
     // Whether the nodes stand in the order a build from the file would give,
     // with the file as it was at lngStamp. Adding, removing or renaming a node
@@ -49,4 +54,5 @@ private:
     bool m_blnBuilding = false;
     bool m_blnAsBuilt = false;
     qint64 m_lngBuildStamp = 0;
+    quint64 m_changeSerial = 0;
 };
