@@ -1,8 +1,8 @@
 #pragma once
 
+#include "NodeIndex.h"
 #include "TreeNode.h"
 
-#include <QHash>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -25,7 +25,7 @@ public:
     void Remove(const QString& strKey);
     int Count() const { return int(m_nodes.size()); }
     TreeNode* Item(int intPosition) const; // from 1
-    TreeNode* Find(const QString& strKey) const { return m_byKey.value(strKey, nullptr); }
+    TreeNode* Find(const QString& strKey) const { return m_byKey.find(strKey); }
     TreeNode* Root() const { return m_nodes.empty() ? nullptr : m_nodes.front().get(); }
 
     void setText(TreeNode* node, const QString& strText);
@@ -50,7 +50,7 @@ public:
 private:
     DiscTreeModel& m_model;
     std::vector<std::unique_ptr<TreeNode>> m_nodes;
-    QHash<QString, TreeNode*> m_byKey;
+    NodeIndex m_byKey;
     bool m_blnBuilding = false;
     bool m_blnAsBuilt = false;
     qint64 m_lngBuildStamp = 0;
