@@ -31,9 +31,11 @@ void FindFilter::setText(const QString& text) {
         m_matches.clear();
     } else {
         m_matches = m_index.match(m_query, blnNarrows ? &m_matches : nullptr);
-        m_shown.reserve(qsizetype(m_matches.size()));
+        std::vector<qint32> ids;
+        ids.reserve(m_matches.size());
         for (int position : m_matches)
-            m_shown.insert(m_index.entry(position).id);
+            ids.push_back(m_index.entry(position).id);
+        m_shown.assign(ids);
     }
     if (blnWasActive || isActive())
         emit changed();

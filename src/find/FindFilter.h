@@ -2,9 +2,9 @@
 
 #include "FindIndex.h"
 #include "FindQuery.h"
+#include "IdSet.h"
 
 #include <QObject>
-#include <QSet>
 
 class Connection;
 
@@ -33,7 +33,7 @@ public:
     void readNow() { m_index.refresh(); }
     // A DVD the user just added stays shown until the text changes.
     void keepShown(qint32 id);
-    int shownCount() const { return int(m_shown.size()); }
+    int shownCount() const { return m_shown.size(); }
     int discCount() const { return m_index.discCount(); }
 
 signals:
@@ -44,5 +44,5 @@ private:
     QString m_text;
     FindQuery m_query;
     std::vector<int> m_matches; // positions in the index, for a narrowing text
-    QSet<qint32> m_shown;
+    IdSet m_shown;
 };

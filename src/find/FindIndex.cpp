@@ -9,8 +9,27 @@ namespace {
 // Beyond this many DVDs written since the last refresh, reading all is quicker.
 constexpr size_t kMostRereads = 2000;
 
+// The words typed are short and most texts short too: memchr for the first
+// byte and a compare of the rest beat memmem, which prepares each call for a
+// long search.
 bool holds(std::string_view text, const std::string& word) {
-    return memmem(text.data(), text.size(), word.data(), word.size()) != nullptr;
+    if (word.empty())
+        return true;
+    if (word.size() > text.size())
+        return false;
+    const char* at = text.data();
+    const char* const last = text.data() + (text.size() - word.size());
+    const char first = word.front();
+    const size_t rest = word.size() - 1;
+    while (at <= last) {
+        at = static_cast<const char*>(std::memchr(at, first, size_t(last - at) + 1));
+        if (!at)
+            return false;
+        if (std::memcmp(at + 1, word.data() + 1, rest) == 0)
+            return true;
+        ++at;
+    }
+    return false;
 }
 
 std::string_view segment(const std::string& text, const FindEntry& entry, int field) {

@@ -13,6 +13,7 @@ struct TreeNode {
     int intRow = 0;         // place among the parent's children
     qint64 lngCategory = 0; // a DVD node's category id in the grouped view it was listed in
     bool blnExpanded = false;
+    bool blnKept = false; // scratch mark of TreeNodes::keepOnly
 
     int Children() const { return int(children.size()); }
 };

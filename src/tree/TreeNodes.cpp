@@ -12,6 +12,7 @@ TreeNode* TreeNodes::Add(TreeNode* relative, const QString& strKey, const QStrin
     node->Image = strImage;
     node->Parent = relative;
     TreeNode* added = node.get();
+    ++m_changeSerial;
     const int intRow = relative ? relative->Children() : (Root() ? 1 : 0);
     added->intRow = intRow;
     if (!m_blnBuilding) {
@@ -36,6 +37,7 @@ TreeNode* TreeNodes::Insert(TreeNode* relative, int intRow, int intPosition, con
     node->Parent = relative;
     node->intRow = intRow;
     TreeNode* added = node.get();
+    ++m_changeSerial;
     m_blnAsBuilt = false;
     m_model.beginInsertRows(m_model.indexOf(relative), intRow, intRow);
     auto& siblings = relative->children;
@@ -49,6 +51,7 @@ TreeNode* TreeNodes::Insert(TreeNode* relative, int intRow, int intPosition, con
 }
 
 void TreeNodes::Clear() {
+    ++m_changeSerial;
     m_blnAsBuilt = false;
     if (!m_blnBuilding)
         m_model.beginResetModel();
@@ -70,6 +73,7 @@ void TreeNodes::Remove(const QString& strKey) {
     while (!node->children.empty())
         Remove(node->children.back()->Key);
     TreeNode* parent = node->Parent;
+    ++m_changeSerial;
     if (!m_blnBuilding) {
         m_blnAsBuilt = false;
         m_model.beginRemoveRows(m_model.indexOf(parent), node->intRow, node->intRow);
@@ -88,6 +92,26 @@ void TreeNodes::Remove(const QString& strKey) {
         m_model.endRemoveRows();
 }
 
+void TreeNodes::keepOnly(const std::vector<TreeNode*>& order) {
+    ++m_changeSerial;
+    for (TreeNode* node : order)
+        node->blnKept = true;
+    for (std::unique_ptr<TreeNode>& node : m_nodes) {
+        if (node->blnKept) {
+            node.release(); // owned again below, in its new place
+        } else {
+            m_byKey.remove(node->Key);
+            node.reset();
+        }
+    }
+    m_nodes.clear();
+    m_nodes.reserve(order.size());
+    for (TreeNode* node : order) {
+        node->blnKept = false;
+        m_nodes.emplace_back(node);
+    }
+}
+
 TreeNode* TreeNodes::Item(int intPosition) const {
     if (intPosition < 1 || intPosition > Count())
         return nullptr;
@@ -96,6 +120,7 @@ TreeNode* TreeNodes::Item(int intPosition) const {
 
 void TreeNodes::setText(TreeNode* node, const QString& strText) {
     node->Text = strText;
+    ++m_changeSerial;
     if (!m_blnBuilding) {
         m_blnAsBuilt = false;
         const QModelIndex index = m_model.indexOf(node);

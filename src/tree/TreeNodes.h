@@ -1,8 +1,8 @@
 #pragma once
 
+#include "NodeIndex.h"
 #include "TreeNode.h"
 
-#include <QHash>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -25,7 +25,7 @@ public:
     void Remove(const QString& strKey);
     int Count() const { return int(m_nodes.size()); }
     TreeNode* Item(int intPosition) const; // from 1
-    TreeNode* Find(const QString& strKey) const { return m_byKey.value(strKey, nullptr); }
+    TreeNode* Find(const QString& strKey) const { return m_byKey.find(strKey); }
     TreeNode* Root() const { return m_nodes.empty() ? nullptr : m_nodes.front().get(); }
 
     void setText(TreeNode* node, const QString& strText);
@@ -35,6 +35,11 @@ public:
     void beginBuild();
     void endBuild();
     void reserve(int intCount);
+    // While building: the nodes become exactly these, in this order of
+    // creation; the others are freed. Every node in order must be one of them.
+    void keepOnly(const std::vector<TreeNode*>& order);
+    // Moves on with every node added, removed or renamed.
+    quint64 changeSerial() const { return m_changeSerial; }
 
     // Whether the nodes stand in the order a build from the file would give,
     // with the file as it was at lngStamp. Adding, removing or renaming a node
@@ -45,8 +50,9 @@ public:
 private:
     DiscTreeModel& m_model;
     std::vector<std::unique_ptr<TreeNode>> m_nodes;
-    QHash<QString, TreeNode*> m_byKey;
+    NodeIndex m_byKey;
     bool m_blnBuilding = false;
     bool m_blnAsBuilt = false;
     qint64 m_lngBuildStamp = 0;
+    quint64 m_changeSerial = 0;
 };

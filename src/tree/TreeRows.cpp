@@ -35,54 +35,57 @@ void TreeRows::refresh(CollectionDatabase& database, const QString& strCategoryW
     const bool blnGrouped = !strCategoryWord.isEmpty();
     const size_t count = size_t(rs.recordCount());
     m_ids.reserve(count);
-    m_titleEnds.reserve(count);
+    m_titles.reserve(count);
     if (blnGrouped)
         m_categories.reserve(count);
     for (; !rs.eof(); rs.moveNext())
         append(qint32(rs.value(0).toLongLong()), rs.value(1).toString(),
                blnGrouped ? rs.value(2).toLongLong() : 0, blnGrouped);
     rs.close();
-    m_titles.squeeze();
+    m_nodes.assign(m_ids.size(), nullptr);
     m_blnRead = true;
     m_stamp = stamp;
     m_strCategoryWord = strCategoryWord;
 }
 
-bool TreeRows::takeFrom(const TreeNodes& nodes, CollectionDatabase& database,
+bool TreeRows::takeFrom(TreeNodes& nodes, CollectionDatabase& database,
                         const QString& strCategoryWord) {
-    const TreeNode* root = nodes.Root();
+    TreeNode* root = nodes.Root();
     if (!root || !nodes.isAsBuilt(database.dbConnection.dataVersion()))
         return false;
     clear();
     const bool blnGrouped = !strCategoryWord.isEmpty();
     m_ids.reserve(size_t(nodes.Count()));
-    m_titleEnds.reserve(size_t(nodes.Count()));
+    m_titles.reserve(size_t(nodes.Count()));
+    m_nodes.reserve(size_t(nodes.Count()));
     if (blnGrouped) {
         m_categories.reserve(size_t(nodes.Count()));
         // The categories' order tells nothing: a build puts each DVD under its own.
-        for (const TreeNode* category : root->children)
+        for (TreeNode* category : root->children)
             takeDVDNodes(category, true);
     } else {
         takeDVDNodes(root, false);
     }
-    m_titles.squeeze();
     m_blnRead = true;
+    noteBuilt(nodes);
     m_stamp = stampOf(database);
     m_strCategoryWord = strCategoryWord;
     return true;
 }
 
-void TreeRows::takeDVDNodes(const TreeNode* parent, bool blnGrouped) {
-    for (const TreeNode* node : parent->children)
-        if (node->Key.startsWith(kDVDNodePrefix))
-            append(node->Key.mid(kDVDNodePrefix.size()).toInt(), node->Text, node->lngCategory,
-                   blnGrouped);
+void TreeRows::takeDVDNodes(TreeNode* parent, bool blnGrouped) {
+    for (TreeNode* node : parent->children) {
+        if (!node->Key.startsWith(kDVDNodePrefix))
+            continue;
+        append(QStringView(node->Key).mid(kDVDNodePrefix.size()).toInt(), node->Text,
+               node->lngCategory, blnGrouped);
+        m_nodes.push_back(node);
+    }
 }
 
 void TreeRows::append(qint32 id, const QString& strTitle, qint64 lngCategory, bool blnGrouped) {
     m_ids.push_back(id);
-    m_titles += strTitle.toUtf8();
-    m_titleEnds.push_back(quint32(m_titles.size()));
+    m_titles.push_back(strTitle);
     if (blnGrouped)
         m_categories.push_back(lngCategory);
 }
@@ -92,13 +95,17 @@ void TreeRows::clear() {
     m_ids = {};
     m_categories = {};
     m_titles = {};
-    m_titleEnds = {};
+    m_nodes = {};
+    m_blnHoldsNodes = false;
 }
 
-QString TreeRows::title(int row) const {
-    const quint32 begin = row == 0 ? 0 : m_titleEnds[size_t(row) - 1];
-    return QString::fromUtf8(m_titles.constData() + begin,
-                             qsizetype(m_titleEnds[size_t(row)] - begin));
+bool TreeRows::holdsNodesOf(const TreeNodes& nodes) const {
+    return m_blnRead && m_blnHoldsNodes && m_nodesSerial == nodes.changeSerial();
+}
+
+void TreeRows::noteBuilt(const TreeNodes& nodes) {
+    m_blnHoldsNodes = true;
+    m_nodesSerial = nodes.changeSerial();
 }
 
 qint64 TreeRows::category(int row) const {

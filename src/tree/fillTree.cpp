@@ -4,17 +4,20 @@
 #include "Connection.h"
 #include "DiscTree.h"
 #include "Recordset.h"
+#include "TreeBuildParts.h"
 #include "TreeRows.h"
 #include "discCode.h"
+#include "refilterTree.h"
+
+QString filteredRootText(const QString& strNothingFound, int intShown, int intAll) {
+    return intShown == 0 ? strNothingFound
+                         : kRootText + QStringLiteral(" (%1 of %2)").arg(intShown).arg(intAll);
+}
 
 namespace {
-const QString kDisc = QStringLiteral("Disc");
-const QString kOpen = QStringLiteral("Open");
-const QString kClosed = QStringLiteral("Closed");
-
-QString withCount(const QString& strText, int intCount) {
-    return strText + QStringLiteral(" (") + QString::number(intCount) + u')';
-}
+const QString& kDisc = kDiscImage;
+const QString& kOpen = kOpenImage;
+const QString& kClosed = kClosedImage;
 
 // Category nodes by lookup id, so each DVD finds its parent without a search.
 QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root,
@@ -41,13 +44,12 @@ void finishFiltered(TreeNodes& nodes, const TreeFilter& filter, int intShown, in
             emptyCategories << category->Key;
     for (const QString& strKey : std::as_const(emptyCategories))
         nodes.Remove(strKey);
-    root->Text = intShown == 0
-                     ? filter.strNothingFound
-                     : kRootText + QStringLiteral(" (%1 of %2)").arg(intShown).arg(intAll);
+    root->Text = filteredRootText(filter.strNothingFound, intShown, intAll);
 }
 
 // Builds the tree from rows handed over one at a time: forEachRow(add) calls
-// add(id, title, category) for each row in the tree's order.
+// add(id, title, category) for each row in the tree's order, which gives the
+// row's node back (null when the filter leaves it out).
 template <typename ForEachRow>
 void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
                    const CategoryList& categories, const TreeFilter& filter, int intRowCount,
@@ -67,18 +69,20 @@ void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& 
     }
     forEachRow([&](qint32 lngID, const QString& strTitle, qint64 lngCategory) {
         if (filter.shows && !filter.shows(lngID))
-            return;
+            return static_cast<TreeNode*>(nullptr);
         TreeNode* parent = root;
         if (blnGrouped)
             parent = qint32(lngCategory) < 1 ? noCategory
                                              : categoryByID.value(qint32(lngCategory), noCategory);
-        nodes.Add(parent, kDVDNodePrefix + QString::number(lngID), strTitle, kDisc)->lngCategory =
-            lngCategory;
+        TreeNode* node =
+            nodes.Add(parent, kDVDNodePrefix + QString::number(lngID), strTitle, kDisc);
+        node->lngCategory = lngCategory;
         if (parent != root) {
             parent->Image = kOpen;
             parent->blnExpanded = true;
         }
         root->blnExpanded = true;
+        return node;
     });
     int intTotal = 0;
     if (blnGrouped) {
@@ -118,11 +122,14 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
                          const QString& strCategoryWord, const CategoryList& categories,
                          const TreeFilter& filter, TreeRows& rows) {
     rows.refresh(database, strCategoryWord);
+    if (refilterTree(tree, database, strCategoryWord, categories, filter, rows))
+        return;
     buildFromRows(tree, database, strCategoryWord, categories, filter, rows.count(),
                   [&](const auto& add) {
                       for (int row = 0; row < rows.count(); ++row)
-                          add(rows.id(row), rows.title(row), rows.category(row));
+                          rows.setNode(row, add(rows.id(row), rows.title(row), rows.category(row)));
                   });
+    rows.noteBuilt(tree.Nodes());
 }
 
 qint32 getSelectedDVDID(DiscTree& tree) {

@@ -88,6 +88,19 @@ struct Window {
     qint32 openID() { return window->global().objCurrentDVD->lngID(); }
 };
 
+// The texts of the rows the view shows under index, depth first, with their
+// depth, as a user reads them from the tree.
+QStringList viewRows(const QAbstractItemModel& model, const QModelIndex& index = {},
+                     const QString& indent = {}) {
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(index); ++row) {
+        const QModelIndex child = model.index(row, 0, index);
+        rows << indent + child.data().toString();
+        rows << viewRows(model, child, indent + u' ');
+    }
+    return rows;
+}
+
 QDir printedFolder() {
     const passwd* user = getpwuid(geteuid());
     return QDir(QString::fromLocal8Bit(user ? user->pw_dir : "") + QStringLiteral("/PDF"));
@@ -109,6 +122,7 @@ private slots:
     void filtersEveryView_data();
     void filtersEveryView();
     void boxIsNamedAndEmptyTextShowsAll();
+    void narrowingThenWideningListsAsABuild();
     void ctrlFAndEscRespectAPendingEdit();
     void editedOutOfTheMatchStaysUntilTheTextChanges();
     void anotherProgramsEditShowsAtTheNextKey();
@@ -191,6 +205,35 @@ void FindTest::boxIsNamedAndEmptyTextShowsAll() {
     // A field word with nothing after it asks nothing yet.
     QTest::keyClicks(w.box(), "title:");
     QCOMPARE(w.shown(), all);
+}
+
+// Each key keeps the nodes that stay: the tree must still read, and list its
+// nodes, as a build for the same text would, in a grouped view too.
+void FindTest::narrowingThenWideningListsAsABuild() {
+    Window w;
+    QVERIFY(w.open());
+    w.view("optGenreSort");
+    const QStringList all = w.shown();
+    const QStringList allRows = viewRows(w.tree()->model());
+    w.findText("e");
+    const QStringList wide = w.shown();
+    const QStringList wideRows = viewRows(w.tree()->model());
+    QCOMPARE(wideRows.first(), QStringLiteral("DVD Collection (5 of 5)"));
+    QTest::keyClicks(w.box(), "r");
+    QCOMPARE(viewRows(w.tree()->model()), (QStringList{"DVD Collection (2 of 5)", " No Genre (1)",
+                                                       "  Blade Runner", " Action (1)", "  Heat"}));
+    QTest::keyClick(w.box(), Qt::Key_Backspace);
+    QCOMPARE(w.shown(), wide);
+    QCOMPARE(viewRows(w.tree()->model()), wideRows);
+    clickDisc(*w.window, w.heat);
+    QCOMPARE(w.tree()->SelectedItem()->Text, QStringLiteral("Heat"));
+    w.box()->selectAll();
+    QTest::keyClicks(w.box(), "bank");
+    QCOMPARE(w.tree()->SelectedItem()->Text, QStringLiteral("Heat"));
+    w.box()->clear();
+    QCOMPARE(w.shown(), all);
+    QCOMPARE(viewRows(w.tree()->model()), allRows);
+    QCOMPARE(w.tree()->SelectedItem()->Text, QStringLiteral("Heat"));
 }
 
 void FindTest::ctrlFAndEscRespectAPendingEdit() {
