@@ -3,6 +3,7 @@
 #include "DiscTree.h"
 #include "FindBox.h"
 #include "FocusValidator.h"
+#include "Guarded.h"
 #include "frmMain.h"
 #include "moveNodeToCategory.h"
 
@@ -44,13 +45,13 @@ FindCommands::FindCommands(frmMain& window) : m_window(window) {
     m_action->setShortcut(QKeySequence::Find);
     m_action->setShortcutContext(Qt::WindowShortcut);
     window.addAction(m_action);
-    connect(m_action, &QAction::triggered, this, &FindCommands::findNow);
-    connect(m_box, &QLineEdit::textChanged, &m_filter, &FindFilter::setText);
-    connect(m_box, &FindBox::findWanted, &m_filter, &FindFilter::prepare);
-    connect(m_box, &FindBox::escapePressed, this, &FindCommands::leaveBox);
-    connect(m_box, &FindBox::enterPressed, this, &FindCommands::openFirstFound);
-    connect(&m_filter, &FindFilter::changed, this, &FindCommands::showFound);
-    connect(qApp, &QApplication::focusChanged, this, &FindCommands::noteFocus);
+    connect(m_action, &QAction::triggered, this, guarded(this, &FindCommands::findNow));
+    connect(m_box, &QLineEdit::textChanged, &m_filter, guarded(&m_filter, &FindFilter::setText));
+    connect(m_box, &FindBox::findWanted, &m_filter, guarded(&m_filter, &FindFilter::prepare));
+    connect(m_box, &FindBox::escapePressed, this, guarded(this, &FindCommands::leaveBox));
+    connect(m_box, &FindBox::enterPressed, this, guarded(this, &FindCommands::openFirstFound));
+    connect(&m_filter, &FindFilter::changed, this, guarded(this, &FindCommands::showFound));
+    connect(qApp, &QApplication::focusChanged, this, guarded(this, &FindCommands::noteFocus));
 }
 
 // Leaves the collection's connection before the window closes it.

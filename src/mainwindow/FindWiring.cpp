@@ -3,6 +3,7 @@
 #include "DetailsView.h"
 #include "FindCommands.h"
 #include "FindFilter.h"
+#include "Guarded.h"
 #include "frmMain.h"
 
 #include <QMenu>
@@ -22,5 +23,5 @@ void frmMain::wireFindToViews() {
     }
     DetailsModel& rows = m_details->model();
     rows.setRowFilter([this](qint32 id) { return findFilter().shows(id); });
-    connect(&findFilter(), &FindFilter::changed, this, [&rows] { rows.refilter(); });
+    connect(&findFilter(), &FindFilter::changed, this, guarded([&rows] { rows.refilter(); }));
 }

@@ -1,5 +1,6 @@
 #include "DiscTree.h"
 
+#include "Guarded.h"
 #include "fillTree.h"
 
 #include <QCoreApplication>
@@ -17,18 +18,20 @@ DiscTree::DiscTree(QWidget* parent) : QTreeView(parent) {
     setAccessibleName(QCoreApplication::translate("DiscTree", "DVD Collection"));
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true); // drag events reach the view through its viewport
-    connect(this, &QTreeView::clicked, this, [this] {
-        if (!std::exchange(m_blnClickedOnPress, false))
-            emit Click();
-    });
-    connect(this, &QTreeView::expanded, this,
-            [this](const QModelIndex& index) { emit Expand(DiscTreeModel::nodeAt(index)); });
-    connect(this, &QTreeView::collapsed, this,
-            [this](const QModelIndex& index) { emit Collapse(DiscTreeModel::nodeAt(index)); });
+    connect(this, &QTreeView::clicked, this, guarded([this] {
+                if (!std::exchange(m_blnClickedOnPress, false))
+                    emit Click();
+            }));
+    connect(this, &QTreeView::expanded, this, guarded([this](const QModelIndex& index) {
+                emit Expand(DiscTreeModel::nodeAt(index));
+            }));
+    connect(this, &QTreeView::collapsed, this, guarded([this](const QModelIndex& index) {
+                emit Collapse(DiscTreeModel::nodeAt(index));
+            }));
     connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this,
-            [this] { m_dropHighlight = nullptr; });
+            guarded([this] { m_dropHighlight = nullptr; }));
     connect(&m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this] { m_dropHighlight = nullptr; });
+            guarded([this] { m_dropHighlight = nullptr; }));
 }
 
 void DiscTree::setImageList(const QHash<QString, QIcon>& ilsTreeView) {
@@ -92,13 +95,15 @@ void DiscTree::setDropHighlight(TreeNode* node) {
 }
 
 void DiscTree::keyPressEvent(QKeyEvent* event) {
-    const QModelIndex before = currentIndex();
-    QTreeView::keyPressEvent(event);
-    const bool blnActivate = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                             event->key() == Qt::Key_Space;
-    if (currentIndex() != before || blnActivate) {
-        if (currentIndex().isValid() && !selectionModel()->isSelected(currentIndex()))
-            selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
-        emit Click();
-    }
+    runGuarded([&] {
+        const QModelIndex before = currentIndex();
+        QTreeView::keyPressEvent(event);
+        const bool blnActivate = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                                 event->key() == Qt::Key_Space;
+        if (currentIndex() != before || blnActivate) {
+            if (currentIndex().isValid() && !selectionModel()->isSelected(currentIndex()))
+                selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+            emit Click();
+        }
+    });
 }

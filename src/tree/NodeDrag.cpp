@@ -1,6 +1,8 @@
 // The tree's part in a drag of a DVD node: press, move, drag over and drop.
 #include "DiscTree.h"
 
+#include "Guarded.h"
+
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -11,43 +13,49 @@
 // leaves the selection where it is. A press on a node's expand arrow opens or
 // closes it without selecting it.
 void DiscTree::mousePressEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
-    m_blnClickedOnPress = false;
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
+    runGuarded([&] {
+        const QPoint point = event->position().toPoint();
+        m_blnClickedOnPress = false;
+        if (event->button() != Qt::LeftButton) {
+            event->accept();
+            emit MouseDown(event->button(), point);
+            return;
+        }
+        // A press below the last node keeps the selection as it is.
+        if (!indexAt(point).isValid()) {
+            event->accept();
+            emit MouseDown(event->button(), point);
+            return;
+        }
+        QTreeView::mousePressEvent(event);
+        TreeNode* node = isOnExpandArrow(point) ? nullptr : HitTest(point);
+        m_blnClickedOnPress = node != nullptr;
+        if (m_blnClickedOnPress) {
+            setSelectedItem(node);
+            emit Click();
+        }
         emit MouseDown(event->button(), point);
-        return;
-    }
-    // A press below the last node keeps the selection as it is.
-    if (!indexAt(point).isValid()) {
-        event->accept();
-        emit MouseDown(event->button(), point);
-        return;
-    }
-    QTreeView::mousePressEvent(event);
-    TreeNode* node = isOnExpandArrow(point) ? nullptr : HitTest(point);
-    m_blnClickedOnPress = node != nullptr;
-    if (m_blnClickedOnPress) {
-        setSelectedItem(node);
-        emit Click();
-    }
-    emit MouseDown(event->button(), point);
+    });
 }
 
 void DiscTree::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    QTreeView::mouseReleaseEvent(event);
+    runGuarded([&] {
+        if (event->button() != Qt::LeftButton) {
+            event->accept();
+            return;
+        }
+        QTreeView::mouseReleaseEvent(event);
+    });
 }
 
 void DiscTree::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    QTreeView::mouseDoubleClickEvent(event);
+    runGuarded([&] {
+        if (event->button() != Qt::LeftButton) {
+            event->accept();
+            return;
+        }
+        QTreeView::mouseDoubleClickEvent(event);
+    });
 }
 
 bool DiscTree::isOnExpandArrow(const QPoint& point) const {
@@ -56,10 +64,12 @@ bool DiscTree::isOnExpandArrow(const QPoint& point) const {
 }
 
 void DiscTree::mouseMoveEvent(QMouseEvent* event) {
-    // Moves with a button held never move the selection.
-    if (event->buttons() == Qt::NoButton)
-        QTreeView::mouseMoveEvent(event);
-    emit MouseMove(event->buttons(), event->position().toPoint());
+    runGuarded([&] {
+        // Moves with a button held never move the selection.
+        if (event->buttons() == Qt::NoButton)
+            QTreeView::mouseMoveEvent(event);
+        emit MouseMove(event->buttons(), event->position().toPoint());
+    });
 }
 
 QPixmap DiscTree::CreateDragImage(const TreeNode* node) const {
@@ -85,20 +95,26 @@ void DiscTree::Drag(const TreeNode* node) {
 }
 
 void DiscTree::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasFormat(kDiscNodeMimeType))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    runGuarded([&] {
+        if (event->mimeData()->hasFormat(kDiscNodeMimeType))
+            event->acceptProposedAction();
+        else
+            event->ignore();
+    });
 }
 
 void DiscTree::dragMoveEvent(QDragMoveEvent* event) {
-    emit DragOver(event->position().toPoint());
-    event->acceptProposedAction();
+    runGuarded([&] {
+        emit DragOver(event->position().toPoint());
+        event->acceptProposedAction();
+    });
 }
 
 void DiscTree::dropEvent(QDropEvent* event) {
-    emit DragDrop(event->position().toPoint());
-    event->acceptProposedAction();
+    runGuarded([&] {
+        emit DragDrop(event->position().toPoint());
+        event->acceptProposedAction();
+    });
 }
 
 void DiscTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
