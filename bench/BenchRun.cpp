@@ -5,11 +5,13 @@
 #include "Scenario.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSysInfo>
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sqlite3.h>
 #include <thread>
 #include <unistd.h>
@@ -25,7 +27,7 @@ double median(std::vector<double> values) {
 }
 
 ScenarioResult runScenario(const BenchOptions& options, const Scenario& scenario,
-                           const QString& strFolder) {
+                           const QString& strFolder, const std::function<void()>& renewFolder) {
     ScenarioResult result;
     if (!scenario.run)
         return result;
@@ -33,6 +35,8 @@ ScenarioResult runScenario(const BenchOptions& options, const Scenario& scenario
         QDir(options.strDataFolder).filePath(QStringLiteral("last-scenario-stderr.txt"));
     QMap<QString, std::vector<double>> runs;
     for (int i = 0; i < options.intRuns; ++i) {
+        if (i > 0 && renewFolder)
+            renewFolder();
         const ChildResult child =
             runChild({QStringLiteral("--scenario"), QString::fromLatin1(scenario.strName),
                       QStringLiteral("--folder"), strFolder, QStringLiteral("--data"),
@@ -72,18 +76,20 @@ bool wanted(const BenchOptions& options, const Scenario& scenario) {
 // The scenarios of the scope that run on a collection of this size.
 bool inScope(const Scenario& scenario, ScenarioScope scope, int intDVDs) {
     if (scope == ScenarioScope::LargestCopy)
-        return scenario.scope == scope;
+        return scenario.scope == scope || scenario.scope == ScenarioScope::FreshCopy;
     return scenario.scope == ScenarioScope::EverySize ||
            (scenario.scope == ScenarioScope::StandardSizes && isStandardSize(intDVDs));
 }
 
 bool runScope(const BenchOptions& options, ScenarioScope scope, const QString& strFolder,
-              SizeResults& size) {
+              SizeResults& size, const std::function<void()>& renewFolder = {}) {
     bool blnAllOk = true;
     for (const Scenario& scenario : allScenarios()) {
         if (!inScope(scenario, scope, size.facts.intDVDs) || !wanted(options, scenario))
             continue;
-        const ScenarioResult result = runScenario(options, scenario, strFolder);
+        const ScenarioResult result = runScenario(
+            options, scenario, strFolder,
+            scenario.scope == ScenarioScope::FreshCopy ? renewFolder : std::function<void()>());
         blnAllOk = blnAllOk && (result.blnMeasured || !scenario.run);
         printProgress(scenario, result);
         size.scenarios.insert(QString::fromLatin1(scenario.strName), result);
@@ -107,11 +113,17 @@ bool runOnCopy(const BenchOptions& options, const QString& strFolder, SizeResult
     const QString strCopy = QDir(options.strDataFolder).filePath(QStringLiteral("scratch-copy"));
     QDir(strCopy).removeRecursively();
     QDir().mkpath(strCopy);
-    for (const char* strFile : {"Reelbox.mdb", "front.jpg", "back.jpg"})
-        copyFlushed(QDir(strFolder).filePath(QString::fromLatin1(strFile)),
-                    QDir(strCopy).filePath(QString::fromLatin1(strFile)));
+    const auto copyCollection = [&] {
+        for (const char* strFile : {"Reelbox.mdb", "front.jpg", "back.jpg"}) {
+            const QString strTo = QDir(strCopy).filePath(QString::fromLatin1(strFile));
+            QFile::remove(strTo);
+            copyFlushed(QDir(strFolder).filePath(QString::fromLatin1(strFile)), strTo);
+        }
+    };
+    copyCollection();
     std::printf("  on a copy of the %d collection:\n", size.facts.intDVDs);
-    const bool blnOk = runScope(options, ScenarioScope::LargestCopy, strCopy, size);
+    const bool blnOk =
+        runScope(options, ScenarioScope::LargestCopy, strCopy, size, copyCollection);
     QDir(strCopy).removeRecursively();
     return blnOk;
 }

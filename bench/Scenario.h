@@ -21,6 +21,8 @@ enum class ScenarioScope {
     EverySize,     // read-only, run on each generated collection, a million DVDs included
     StandardSizes, // read-only, run on the collections of up to 100,000 DVDs
     LargestCopy,   // changes the collection: run on a copy of the largest standard one
+    FreshCopy,     // as LargestCopy, but a run leaves the copy unfit for the next
+                   // (an import's rows would be duplicates): each run gets a new copy
 };
 
 // Beyond 100,000 DVDs the bench measures start-up, the views and find alone:

@@ -25,7 +25,7 @@ const std::vector<Scenario>& allScenarios() {
         {"export-html-file", runExportHtmlFile, ScenarioScope::LargestCopy},
         {"export-spreadsheet", runExportSpreadsheet, ScenarioScope::LargestCopy},
         {"floor-spreadsheet", runFloorSpreadsheet, ScenarioScope::LargestCopy},
-        {"import-csv", runImportCsv, ScenarioScope::LargestCopy},
+        {"import-csv", runImportCsv, ScenarioScope::FreshCopy},
         {"back-up-now", runBackUpNow, ScenarioScope::LargestCopy},
         {"find-as-you-type", runFindAsYouType, ScenarioScope::EverySize},
     };
