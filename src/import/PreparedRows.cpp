@@ -7,7 +7,7 @@ namespace {
 // Enough to keep the writer busy while the preparing thread waits for the
 // processor; small enough that the rows' pictures take little memory.
 // The writer may hold as many more, taken at once.
-constexpr int kMostRowsWaiting = 64;
+constexpr int kMostRowsWaiting = 512;
 } // namespace
 
 PreparedRows::PreparedRows(ImportSourceSettings settings, QStringList mapping,

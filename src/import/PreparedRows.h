@@ -12,9 +12,10 @@ class QThread;
 // The rows of a catalogue read, converted and their pictures loaded on a
 // thread of their own, ahead of the writer: the thread that writes only
 // takes them. The source is opened on that thread too, so finding a large
-// file's encoding holds no one up. At most about a hundred rows wait at a
-// time, and the writer takes all those waiting at once, so the two threads
-// seldom wait for each other's lock.
+// file's encoding holds no one up. At most 512 rows wait at a time (a few
+// MB), enough for the reading thread to go on while the window's thread
+// shows the progress between its slices, and the writer takes all those
+// waiting at once, so the two threads seldom wait for each other's lock.
 class PreparedRows : public ImportRowSource {
 public:
     PreparedRows(ImportSourceSettings settings, QStringList mapping, ConversionContext context);
