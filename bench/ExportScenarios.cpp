@@ -22,7 +22,7 @@ int timeTreeExport(const ScenarioContext& context, const QString& strName) {
         return 1;
     const QString strPath = QDir(context.strFolder).filePath(strName);
     const qint64 beforeNs = monotonicNs();
-    const QStringList texts = exportedNodeTexts(program.window().controls().treDiscs->Nodes());
+    const QStringList texts = exportedNodeTexts(program.window().controls().treDiscs->nodes());
     const ExportResult result = exportTreeTexts(texts, strPath);
     ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
     QFile::remove(strPath);

@@ -58,7 +58,7 @@ bool ProgramUnderTest::succeeded() const {
 }
 
 TreeNode* ProgramUnderTest::dvdNodeAt(double dblFraction) {
-    TreeNodes& nodes = m_window->controls().treDiscs->Nodes();
+    TreeNodes& nodes = m_window->controls().treDiscs->nodes();
     int intFirstDVD = 1;
     while (intFirstDVD <= nodes.Count() && !nodes.Item(intFirstDVD)->Key.startsWith(kDVDNodePrefix))
         ++intFirstDVD;
@@ -71,13 +71,13 @@ TreeNode* ProgramUnderTest::dvdNodeAt(double dblFraction) {
 void ProgramUnderTest::revealNode(TreeNode* node) {
     DiscTree* tree = m_window->controls().treDiscs;
     PaintWatch watch(tree->viewport());
-    tree->scrollTo(tree->model().indexOf(node));
+    tree->scrollTo(tree->discModel().indexOf(node));
     watch.waitUntilIdle(kSettleMs);
 }
 
 void ProgramUnderTest::clickNode(TreeNode* node) {
     DiscTree* tree = m_window->controls().treDiscs;
-    const QRect place = tree->visualRect(tree->model().indexOf(node));
+    const QRect place = tree->visualRect(tree->discModel().indexOf(node));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
 }
 

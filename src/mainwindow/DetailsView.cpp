@@ -33,7 +33,7 @@ DetailsView::DetailsView(frmMain& window)
     DiscTree* tree = m_window.controls().treDiscs;
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             guarded(this, &DetailsView::followTree));
-    connect(&tree->model(), &QAbstractItemModel::modelReset, this,
+    connect(&tree->discModel(), &QAbstractItemModel::modelReset, this,
             guarded(this, &DetailsView::treeRebuilt));
 }
 
@@ -162,13 +162,13 @@ void DetailsView::rowChosen() {
     DiscTree* tree = m_window.controls().treDiscs;
     if (id == getSelectedDVDID(*tree))
         return;
-    TreeNode* node = tree->Nodes().Find(kDVDNodePrefix + QString::number(id));
+    TreeNode* node = tree->nodes().Find(kDVDNodePrefix + QString::number(id));
     if (!node || !m_window.focusValidator().validateFocusedEditor()) {
         followTree();
         return;
     }
-    tree->setSelectedItem(node);
-    tree->EnsureVisible(node);
+    tree->setSelectedNode(node);
+    tree->ensureNodeVisible(node);
     m_window.treDiscs_Click();
     if (!m_window.global().objCurrentDVD->isOpen())
         discChanged(id); // gone from the file

@@ -18,7 +18,7 @@
 void frmMain::newDVD_Click() {
     m_global.intEditMode = 1;
     m_global.objCurrentDVD->closeDVD();
-    m_c.treDiscs->setSelectedItem(nullptr);
+    m_c.treDiscs->setSelectedNode(nullptr);
     enableAllControls(m_c);
     clearFields(m_c);
     setNewDVDState(m_c);

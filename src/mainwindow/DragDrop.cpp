@@ -8,28 +8,29 @@
 #include <QComboBox>
 
 void frmMain::wireDragDrop() {
-    connect(m_c.treDiscs, &DiscTree::MouseDown, this, guarded(this, &frmMain::treDiscs_MouseDown));
-    connect(m_c.treDiscs, &DiscTree::MouseMove, this, guarded(this, &frmMain::treDiscs_MouseMove));
-    connect(m_c.treDiscs, &DiscTree::DragOver, this, guarded(this, &frmMain::treDiscs_DragOver));
-    connect(m_c.treDiscs, &DiscTree::DragDrop, this, guarded(this, &frmMain::treDiscs_DragDrop));
+    connect(m_c.treDiscs, &DiscTree::mousePressed, this,
+            guarded(this, &frmMain::treDiscs_MouseDown));
+    connect(m_c.treDiscs, &DiscTree::mouseMoved, this, guarded(this, &frmMain::treDiscs_MouseMove));
+    connect(m_c.treDiscs, &DiscTree::draggedOver, this, guarded(this, &frmMain::treDiscs_DragOver));
+    connect(m_c.treDiscs, &DiscTree::droppedAt, this, guarded(this, &frmMain::treDiscs_DragDrop));
 }
 
 TreeNode* frmMain::objDragNode() const {
-    return strDragNodeKey.isEmpty() ? nullptr : m_c.treDiscs->Nodes().Find(strDragNodeKey);
+    return strDragNodeKey.isEmpty() ? nullptr : m_c.treDiscs->nodes().Find(strDragNodeKey);
 }
 
-// The tree has already selected the pressed node and run its Click.
+// The tree has already selected the pressed node and raised nodeClicked.
 void frmMain::treDiscs_MouseDown(Qt::MouseButton button, const QPoint& point) {
     DiscTree& tree = *m_c.treDiscs;
-    TreeNode* pressed = tree.HitTest(point);
+    TreeNode* pressed = tree.nodeAt(point);
     if (button != Qt::LeftButton || !pressed) {
         if (button == Qt::LeftButton)
             strDragNodeKey.clear();
         return;
     }
     tree.setDropHighlight(pressed);
-    TreeNode* selected = tree.SelectedItem();
-    if (tree.DropHighlight() && selected && selected->Key.startsWith(kDVDNodePrefix)) {
+    TreeNode* selected = tree.selectedNode();
+    if (tree.dropHighlight() && selected && selected->Key.startsWith(kDVDNodePrefix)) {
         strDragNodeKey = selected->Key;
         return;
     }
@@ -41,18 +42,19 @@ void frmMain::treDiscs_MouseMove(Qt::MouseButtons buttons, const QPoint&) {
     if (!objDragNode() || buttons != Qt::LeftButton)
         return;
     blnDragging = true;
-    m_c.treDiscs->Drag(m_c.treDiscs->SelectedItem() ? m_c.treDiscs->SelectedItem() : objDragNode());
+    m_c.treDiscs->dragNode(m_c.treDiscs->selectedNode() ? m_c.treDiscs->selectedNode()
+                                                        : objDragNode());
 }
 
 void frmMain::treDiscs_DragOver(const QPoint& point) {
     if (objDragNode() && blnDragging)
-        m_c.treDiscs->setDropHighlight(m_c.treDiscs->HitTest(point));
+        m_c.treDiscs->setDropHighlight(m_c.treDiscs->nodeAt(point));
 }
 
 void frmMain::treDiscs_DragDrop(const QPoint& point) {
     DiscTree& tree = *m_c.treDiscs;
-    tree.setDropHighlight(tree.HitTest(point));
-    TreeNode* target = tree.DropHighlight();
+    tree.setDropHighlight(tree.nodeAt(point));
+    TreeNode* target = tree.dropHighlight();
     TreeNode* dragged = objDragNode();
     if (target && dragged && !isRefusedDropTarget(target, dragged)) {
         const QString strWord = sortWord();

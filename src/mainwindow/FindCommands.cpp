@@ -107,13 +107,13 @@ void FindCommands::leaveBox() {
 // Opens it as a click on its node does.
 void FindCommands::openFirstFound() {
     DiscTree* tree = m_window.controls().treDiscs;
-    TreeNode* root = tree->Nodes().Root();
+    TreeNode* root = tree->nodes().Root();
     TreeNode* first = root ? firstDVDNode(root) : nullptr;
     if (!first)
         return;
-    tree->setSelectedItem(first);
-    tree->EnsureVisible(first);
-    emit tree->Click();
+    tree->setSelectedNode(first);
+    tree->ensureNodeVisible(first);
+    emit tree->nodeClicked();
 }
 
 // The tree anew for the text; the open DVD stays open and, when found, selected.
@@ -122,7 +122,7 @@ void FindCommands::showFound() {
     const QString strWord = m_window.sortWord();
     // The rows are not held only at the first key, when the tree lists every DVD.
     if (m_filter.isActive() && !m_rows.isRead())
-        m_rows.takeFrom(tree->Nodes(), m_window.global().database, strWord);
+        m_rows.takeFrom(tree->nodes(), m_window.global().database, strWord);
     buildCollectionTree(*tree, m_window.global().database, strWord,
                         m_window.categoryListFor(strWord), treeFilter(), m_rows);
     if (!m_filter.isActive())
@@ -130,9 +130,9 @@ void FindCommands::showFound() {
     const clsDVD* dvd = m_window.global().objCurrentDVD.get();
     if (!dvd || !dvd->isOpen())
         return;
-    if (TreeNode* node = tree->Nodes().Find(kDVDNodePrefix + QString::number(dvd->lngID()))) {
-        tree->setSelectedItem(node);
-        tree->EnsureVisible(node);
+    if (TreeNode* node = tree->nodes().Find(kDVDNodePrefix + QString::number(dvd->lngID()))) {
+        tree->setSelectedNode(node);
+        tree->ensureNodeVisible(node);
     }
 }
 

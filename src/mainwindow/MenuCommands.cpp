@@ -47,7 +47,7 @@ void exportTo(Exporter& exporter, const QString& strPath) {
 } // namespace
 
 void frmMain::mnuExportToFile_Click() {
-    TreeTextExporter exporter(m_c.treDiscs->Nodes());
+    TreeTextExporter exporter(m_c.treDiscs->nodes());
     exportTo(exporter, askExportPath(exporter, tr("Save As")));
 }
 
@@ -60,7 +60,7 @@ void frmMain::mnuExporttoExcel_Click() {
 }
 
 void frmMain::mnuPrintDVDList_Click() {
-    reported(whileBusy([&] { return printDVDList(exportedNodeTexts(m_c.treDiscs->Nodes())); }));
+    reported(whileBusy([&] { return printDVDList(exportedNodeTexts(m_c.treDiscs->nodes())); }));
 }
 
 void frmMain::mnuAbout_Click() {

@@ -88,9 +88,9 @@ bool frmMain::txtTitle_Validate() {
     if (!storedOrShown(dvd.lastWrite(), RetryBy::LeavingTheBox))
         return false;
     // The DVD's own node, even while a category node is the selected one.
-    TreeNode* node = m_c.treDiscs->Nodes().Find(kDVDNodePrefix + QString::number(dvd.lngID()));
+    TreeNode* node = m_c.treDiscs->nodes().Find(kDVDNodePrefix + QString::number(dvd.lngID()));
     if (node)
-        m_c.treDiscs->Nodes().setText(node, dvd.strTitle());
+        m_c.treDiscs->nodes().setText(node, dvd.strTitle());
     return true;
 }
 

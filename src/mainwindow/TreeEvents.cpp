@@ -33,9 +33,9 @@ void frmMain::fillTree(const QString& strCategoryWord, qint32 lngID) {
 void frmMain::reopenDVD(qint32 lngID) {
     if (lngID <= 0)
         return;
-    TreeNode* node = m_c.treDiscs->Nodes().Find(kDVDNodePrefix + QString::number(lngID));
-    m_c.treDiscs->setSelectedItem(node);
-    m_c.treDiscs->EnsureVisible(node);
+    TreeNode* node = m_c.treDiscs->nodes().Find(kDVDNodePrefix + QString::number(lngID));
+    m_c.treDiscs->setSelectedNode(node);
+    m_c.treDiscs->ensureNodeVisible(node);
     enableAllControls(m_c);
     openDVD(lngID);
 }
@@ -65,7 +65,7 @@ void frmMain::sortOption_Click(const QString& strCategoryWord) {
 }
 
 void frmMain::treDiscs_Click() {
-    TreeNode* node = m_c.treDiscs->SelectedItem();
+    TreeNode* node = m_c.treDiscs->selectedNode();
     if (!node || !node->Key.startsWith(kDVDNodePrefix))
         return;
     const qint32 lngID = node->Key.mid(kDVDNodePrefix.size()).toInt();
@@ -78,12 +78,12 @@ void frmMain::treDiscs_Click() {
 
 void frmMain::treDiscs_Expand(TreeNode* node) {
     if (node && node->Parent && node->Parent->Key == kRootKey)
-        m_c.treDiscs->Nodes().setImage(node, QStringLiteral("Open"));
+        m_c.treDiscs->nodes().setImage(node, QStringLiteral("Open"));
 }
 
 void frmMain::treDiscs_Collapse(TreeNode* node) {
     if (node && node->Parent && node->Parent->Key == kRootKey)
-        m_c.treDiscs->Nodes().setImage(node, QStringLiteral("Closed"));
+        m_c.treDiscs->nodes().setImage(node, QStringLiteral("Closed"));
 }
 
 void frmMain::tabMain_Click() {

@@ -221,8 +221,8 @@ void UndoHistory::showValueChange(qint32 id, const QString& column) {
     showDisc(id);
     frmMainControls& c = m_window.controls();
     if (column == kTitleColumn) {
-        if (TreeNode* node = c.treDiscs->Nodes().Find(kDVDNodePrefix + QString::number(id)))
-            c.treDiscs->Nodes().setText(node, openTitle());
+        if (TreeNode* node = c.treDiscs->nodes().Find(kDVDNodePrefix + QString::number(id)))
+            c.treDiscs->nodes().setText(node, openTitle());
         return;
     }
     const QString word = m_window.sortWord();

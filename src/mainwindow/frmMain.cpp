@@ -114,9 +114,10 @@ void frmMain::buildMenus() {
 }
 
 void frmMain::wireEvents() {
-    connect(m_c.treDiscs, &DiscTree::Click, this, guarded(this, &frmMain::treDiscs_Click));
-    connect(m_c.treDiscs, &DiscTree::Expand, this, guarded(this, &frmMain::treDiscs_Expand));
-    connect(m_c.treDiscs, &DiscTree::Collapse, this, guarded(this, &frmMain::treDiscs_Collapse));
+    connect(m_c.treDiscs, &DiscTree::nodeClicked, this, guarded(this, &frmMain::treDiscs_Click));
+    connect(m_c.treDiscs, &DiscTree::nodeExpanded, this, guarded(this, &frmMain::treDiscs_Expand));
+    connect(m_c.treDiscs, &DiscTree::nodeCollapsed, this,
+            guarded(this, &frmMain::treDiscs_Collapse));
     connect(m_c.pages.tabMain, &QTabBar::currentChanged, this,
             guarded(this, &frmMain::tabMain_Click));
     connect(m_c.optNoSort, &QRadioButton::clicked, this,

@@ -19,14 +19,14 @@ DiscTree::DiscTree(QWidget* parent) : QTreeView(parent) {
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true); // drag events reach the view through its viewport
     connect(this, &QTreeView::clicked, this, guarded([this] {
-                if (!std::exchange(m_blnClickedOnPress, false))
-                    emit Click();
+                if (!std::exchange(m_clickedOnPress, false))
+                    emit nodeClicked();
             }));
     connect(this, &QTreeView::expanded, this, guarded([this](const QModelIndex& index) {
-                emit Expand(DiscTreeModel::nodeAt(index));
+                emit nodeExpanded(DiscTreeModel::nodeAt(index));
             }));
     connect(this, &QTreeView::collapsed, this, guarded([this](const QModelIndex& index) {
-                emit Collapse(DiscTreeModel::nodeAt(index));
+                emit nodeCollapsed(DiscTreeModel::nodeAt(index));
             }));
     connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this,
             guarded([this] { m_dropHighlight = nullptr; }));
@@ -38,12 +38,12 @@ void DiscTree::setImageList(const QHash<QString, QIcon>& ilsTreeView) {
     m_model.setImageList(ilsTreeView);
 }
 
-TreeNode* DiscTree::SelectedItem() const {
+TreeNode* DiscTree::selectedNode() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? nullptr : DiscTreeModel::nodeAt(selected.first());
 }
 
-void DiscTree::setSelectedItem(TreeNode* node) {
+void DiscTree::setSelectedNode(TreeNode* node) {
     if (!node) {
         selectionModel()->clearSelection();
         return;
@@ -52,18 +52,18 @@ void DiscTree::setSelectedItem(TreeNode* node) {
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
-void DiscTree::EnsureVisible(TreeNode* node) {
+void DiscTree::ensureNodeVisible(TreeNode* node) {
     for (TreeNode* ancestor = node ? node->Parent : nullptr; ancestor; ancestor = ancestor->Parent)
-        setExpanded(ancestor, true);
+        setNodeExpanded(ancestor, true);
     if (node)
         scrollTo(m_model.indexOf(node));
 }
 
-void DiscTree::setExpanded(TreeNode* node, bool blnExpanded) {
+void DiscTree::setNodeExpanded(TreeNode* node, bool expanded) {
     if (!node)
         return;
-    node->blnExpanded = blnExpanded;
-    QTreeView::setExpanded(m_model.indexOf(node), blnExpanded);
+    node->expanded = expanded;
+    QTreeView::setExpanded(m_model.indexOf(node), expanded);
 }
 
 bool DiscTree::isNodeExpanded(TreeNode* node) const {
@@ -74,18 +74,18 @@ void DiscTree::applyExpansion() {
     TreeNode* root = Nodes().Root();
     if (!root)
         return;
-    if (root->blnExpanded && !root->children.empty())
+    if (root->expanded && !root->children.empty())
         QTreeView::setExpanded(m_model.indexOf(root), true);
     // Category nodes come before any DVD node; DVD nodes have nothing to open.
     for (TreeNode* node : root->children) {
         if (node->Key.startsWith(kDVDNodePrefix))
             break;
-        if (node->blnExpanded && !node->children.empty())
+        if (node->expanded && !node->children.empty())
             QTreeView::setExpanded(m_model.indexOf(node), true);
     }
 }
 
-TreeNode* DiscTree::HitTest(const QPoint& point) const {
+TreeNode* DiscTree::nodeAt(const QPoint& point) const {
     return DiscTreeModel::nodeAt(indexAt(point));
 }
 
@@ -103,7 +103,7 @@ void DiscTree::keyPressEvent(QKeyEvent* event) {
         if (currentIndex() != before || blnActivate) {
             if (currentIndex().isValid() && !selectionModel()->isSelected(currentIndex()))
                 selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
-            emit Click();
+            emit nodeClicked();
         }
     });
 }

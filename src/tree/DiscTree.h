@@ -6,44 +6,45 @@
 
 // The collection tree control: nodes by key and position, selection,
 // expansion, hit testing and the drop highlight, over a plain tree view.
-// A left press on a node selects it and raises Click at once, then
-// MouseDown; the release of that press raises no second Click. Presses of
-// other buttons, and moves with any button held, never move the selection;
-// moves raise MouseMove.
+// A left press on a node selects it and raises nodeClicked at once, then
+// mousePressed; the release of that press raises no second nodeClicked.
+// Presses of other buttons, and moves with any button held, never move the
+// selection; moves raise mouseMoved. Its members name nodes, so that none
+// hides the view's own (model(), setExpanded()).
 class DiscTree : public QTreeView {
     Q_OBJECT
 public:
     explicit DiscTree(QWidget* parent = nullptr);
 
-    TreeNodes& Nodes() { return m_model.nodes(); }
-    DiscTreeModel& model() { return m_model; }
+    TreeNodes& nodes() { return m_model.nodes(); }
+    DiscTreeModel& discModel() { return m_model; }
 
-    TreeNode* SelectedItem() const;
-    void setSelectedItem(TreeNode* node); // null clears the selection
-    void EnsureVisible(TreeNode* node);
-    void setExpanded(TreeNode* node, bool blnExpanded);
+    TreeNode* selectedNode() const;
+    void setSelectedNode(TreeNode* node); // null clears the selection
+    void ensureNodeVisible(TreeNode* node);
+    void setNodeExpanded(TreeNode* node, bool expanded);
     bool isNodeExpanded(TreeNode* node) const;
-    TreeNode* HitTest(const QPoint& point) const;
-    TreeNode* DropHighlight() const { return m_dropHighlight; }
+    TreeNode* nodeAt(const QPoint& point) const;
+    TreeNode* dropHighlight() const { return m_dropHighlight; }
     void setDropHighlight(TreeNode* node);
     // A picture of the node, to follow the pointer while it is dragged.
-    QPixmap CreateDragImage(const TreeNode* node) const;
+    QPixmap dragImage(const TreeNode* node) const;
     // Drags the node with the mouse until the button is released (a drop on
-    // the tree raises DragDrop).
-    void Drag(const TreeNode* node);
+    // the tree raises droppedAt).
+    void dragNode(const TreeNode* node);
 
     // After a build: opens the nodes marked expanded while the tree was built.
     void applyExpansion();
     void setImageList(const QHash<QString, QIcon>& ilsTreeView);
 
 signals:
-    void Click();
-    void Expand(TreeNode* node);
-    void Collapse(TreeNode* node);
-    void MouseDown(Qt::MouseButton button, const QPoint& point);
-    void MouseMove(Qt::MouseButtons buttons, const QPoint& point);
-    void DragOver(const QPoint& point);
-    void DragDrop(const QPoint& point);
+    void nodeClicked();
+    void nodeExpanded(TreeNode* node);
+    void nodeCollapsed(TreeNode* node);
+    void mousePressed(Qt::MouseButton button, const QPoint& point);
+    void mouseMoved(Qt::MouseButtons buttons, const QPoint& point);
+    void draggedOver(const QPoint& point);
+    void droppedAt(const QPoint& point);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -61,7 +62,7 @@ private:
 
     DiscTreeModel m_model;
     TreeNode* m_dropHighlight = nullptr;
-    bool m_blnClickedOnPress = false;
+    bool m_clickedOnPress = false;
 };
 
 // The mime type of a dragged DVD node; its data is the node's key.

@@ -15,26 +15,26 @@
 void DiscTree::mousePressEvent(QMouseEvent* event) {
     runGuarded([&] {
         const QPoint point = event->position().toPoint();
-        m_blnClickedOnPress = false;
+        m_clickedOnPress = false;
         if (event->button() != Qt::LeftButton) {
             event->accept();
-            emit MouseDown(event->button(), point);
+            emit mousePressed(event->button(), point);
             return;
         }
         // A press below the last node keeps the selection as it is.
         if (!indexAt(point).isValid()) {
             event->accept();
-            emit MouseDown(event->button(), point);
+            emit mousePressed(event->button(), point);
             return;
         }
         QTreeView::mousePressEvent(event);
-        TreeNode* node = isOnExpandArrow(point) ? nullptr : HitTest(point);
-        m_blnClickedOnPress = node != nullptr;
-        if (m_blnClickedOnPress) {
-            setSelectedItem(node);
-            emit Click();
+        TreeNode* node = isOnExpandArrow(point) ? nullptr : nodeAt(point);
+        m_clickedOnPress = node != nullptr;
+        if (m_clickedOnPress) {
+            setSelectedNode(node);
+            emit nodeClicked();
         }
-        emit MouseDown(event->button(), point);
+        emit mousePressed(event->button(), point);
     });
 }
 
@@ -68,11 +68,11 @@ void DiscTree::mouseMoveEvent(QMouseEvent* event) {
         // Moves with a button held never move the selection.
         if (event->buttons() == Qt::NoButton)
             QTreeView::mouseMoveEvent(event);
-        emit MouseMove(event->buttons(), event->position().toPoint());
+        emit mouseMoved(event->buttons(), event->position().toPoint());
     });
 }
 
-QPixmap DiscTree::CreateDragImage(const TreeNode* node) const {
+QPixmap DiscTree::dragImage(const TreeNode* node) const {
     const QIcon icon = m_model.data(m_model.indexOf(node), Qt::DecorationRole).value<QIcon>();
     const QFontMetrics metrics = fontMetrics();
     QPixmap picture(20 + metrics.horizontalAdvance(node->Text) + 4, qMax(18, metrics.height() + 2));
@@ -85,12 +85,12 @@ QPixmap DiscTree::CreateDragImage(const TreeNode* node) const {
     return picture;
 }
 
-void DiscTree::Drag(const TreeNode* node) {
+void DiscTree::dragNode(const TreeNode* node) {
     auto* data = new QMimeData;
     data->setData(kDiscNodeMimeType, node->Key.toUtf8());
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
-    drag->setPixmap(CreateDragImage(node));
+    drag->setPixmap(dragImage(node));
     drag->exec(Qt::MoveAction);
 }
 
@@ -105,14 +105,14 @@ void DiscTree::dragEnterEvent(QDragEnterEvent* event) {
 
 void DiscTree::dragMoveEvent(QDragMoveEvent* event) {
     runGuarded([&] {
-        emit DragOver(event->position().toPoint());
+        emit draggedOver(event->position().toPoint());
         event->acceptProposedAction();
     });
 }
 
 void DiscTree::dropEvent(QDropEvent* event) {
     runGuarded([&] {
-        emit DragDrop(event->position().toPoint());
+        emit droppedAt(event->position().toPoint());
         event->acceptProposedAction();
     });
 }

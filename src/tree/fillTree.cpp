@@ -54,7 +54,7 @@ template <typename ForEachRow>
 void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
                    const CategoryList& categories, const TreeFilter& filter, int intRowCount,
                    ForEachRow forEachRow) {
-    TreeNodes& nodes = tree.Nodes();
+    TreeNodes& nodes = tree.nodes();
     nodes.beginBuild();
     nodes.Clear();
     nodes.reserve(intRowCount + categories.intCount + 2);
@@ -129,13 +129,13 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
                       for (int row = 0; row < rows.count(); ++row)
                           rows.setNode(row, add(rows.id(row), rows.title(row), rows.category(row)));
                   });
-    rows.noteBuilt(tree.Nodes());
+    rows.noteBuilt(tree.nodes());
 }
 
 qint32 getSelectedDVDID(DiscTree& tree) {
-    if (tree.Nodes().Count() == 0)
+    if (tree.nodes().Count() == 0)
         return -1;
-    TreeNode* node = tree.SelectedItem();
+    TreeNode* node = tree.selectedNode();
     if (!node || !node->Key.startsWith(kDVDNodePrefix))
         return -1;
     return node->Key.mid(kDVDNodePrefix.size()).toInt();

@@ -12,7 +12,7 @@ const QString kClosed = QStringLiteral("Closed");
 TreeNode* openDVDNode(DiscTree& tree, qint32 lngCurrentID) {
     if (lngCurrentID < 1)
         return nullptr;
-    return tree.Nodes().Find(kDVDNodePrefix + QString::number(lngCurrentID));
+    return tree.nodes().Find(kDVDNodePrefix + QString::number(lngCurrentID));
 }
 } // namespace
 
@@ -27,7 +27,7 @@ void moveNodeToCategory(DiscTree& tree, const QString& strCategory, const QStrin
     TreeNode* node = openDVDNode(tree, lngCurrentID);
     if (!node || !node->Parent || node->Parent->Key == strTarget)
         return;
-    TreeNodes& nodes = tree.Nodes();
+    TreeNodes& nodes = tree.nodes();
     TreeNode* target = nodes.Find(strTarget);
     if (!target || target->Parent != nodes.Root())
         return;
@@ -38,14 +38,14 @@ void moveNodeToCategory(DiscTree& tree, const QString& strCategory, const QStrin
         if (n == 1) {
             nodes.setImage(oldCategory, kClosed);
             // Closed in the view too, so that a DVD moved back in opens it again.
-            tree.setExpanded(oldCategory, false);
+            tree.setNodeExpanded(oldCategory, false);
         }
         nodes.setText(oldCategory, categoryText(oldCategory->Key, n - 1));
     }
     nodes.Remove(strKey);
     TreeNode* moved = nodes.Add(target, strKey, strTitle, QStringLiteral("Disc"));
     nodes.setText(target, categoryText(target->Key, target->Children()));
-    tree.setSelectedItem(moved);
-    tree.setExpanded(target, true);
-    tree.scrollTo(tree.model().indexOf(moved));
+    tree.setSelectedNode(moved);
+    tree.setNodeExpanded(target, true);
+    tree.scrollTo(tree.discModel().indexOf(moved));
 }

@@ -125,7 +125,7 @@ int attachCategories(TreeNode* root, const CategoryLayer& layer, const TreeFilte
 
 bool refilterTree(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
                   const CategoryList& categories, const TreeFilter& filter, TreeRows& rows) {
-    TreeNodes& nodes = tree.Nodes();
+    TreeNodes& nodes = tree.nodes();
     TreeNode* root = nodes.Root();
     if (!root || !rows.holdsNodesOf(nodes) || namesClash(nodes, strCategoryWord, categories))
         return false;

@@ -62,7 +62,7 @@ TreeNode* parentFor(TreeNodes& nodes, const QString& strCategoryWord,
 
 // Counts, pictures and open nodes as a build leaves them.
 void showAsBuilt(DiscTree& tree, bool blnGrouped) {
-    TreeNodes& nodes = tree.Nodes();
+    TreeNodes& nodes = tree.nodes();
     TreeNode* root = nodes.Root();
     int intTotal = blnGrouped ? 0 : root->Children();
     if (blnGrouped) {
@@ -71,18 +71,18 @@ void showAsBuilt(DiscTree& tree, bool blnGrouped) {
             intTotal += n;
             nodes.setText(category, categoryText(category->Key, n));
             nodes.setImage(category, n > 0 ? kOpen : kClosed);
-            tree.setExpanded(category, n > 0);
+            tree.setNodeExpanded(category, n > 0);
         }
     }
     nodes.setText(root, kRootText + QStringLiteral(" (") + QString::number(intTotal) + u')');
-    tree.setExpanded(root, intTotal > 0);
+    tree.setNodeExpanded(root, intTotal > 0);
 }
 
 // The file's data version when the tree still stands as its last build left
 // it, nothing otherwise.
 std::optional<qint64> buildStamp(DiscTree& tree, CollectionDatabase& database) {
     const qint64 lngStamp = database.dbConnection.dataVersion();
-    if (!tree.Nodes().Root() || !tree.Nodes().isAsBuilt(lngStamp))
+    if (!tree.nodes().Root() || !tree.nodes().isAsBuilt(lngStamp))
         return std::nullopt;
     return lngStamp;
 }
@@ -104,7 +104,7 @@ template <typename Predicate> int firstWhere(int intLow, int intHigh, Predicate 
 bool addDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
                 const CategoryList& categories, qint32 lngID) {
     const std::optional<qint64> lngStamp = buildStamp(tree, database);
-    TreeNodes& nodes = tree.Nodes();
+    TreeNodes& nodes = tree.nodes();
     const QString strKey = kDVDNodePrefix + QString::number(lngID);
     Listing listing;
     if (!lngStamp || nodes.Find(strKey) || !readListing(database, strCategoryWord, lngID, listing))
@@ -133,13 +133,13 @@ bool addDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& str
 bool removeDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
                    qint32 lngID) {
     const std::optional<qint64> lngStamp = buildStamp(tree, database);
-    TreeNodes& nodes = tree.Nodes();
+    TreeNodes& nodes = tree.nodes();
     const QString strKey = kDVDNodePrefix + QString::number(lngID);
     if (!lngStamp || !nodes.Find(strKey))
         return false;
     nodes.Remove(strKey);
     // The view moves the selection to a neighbour; a build selects nothing.
-    tree.setSelectedItem(nullptr);
+    tree.setSelectedNode(nullptr);
     showAsBuilt(tree, !strCategoryWord.isEmpty());
     nodes.markAsBuilt(*lngStamp);
     return true;

@@ -112,7 +112,7 @@ void CollectionsTest::openShowsTheOtherCollectionWithNothingOpen() {
     QCOMPARE(openFile(), other.databasePath());
     QCOMPARE(nodeTexts(m_window->controls().treDiscs),
              (QStringList{"DVD Collection (2)", "Brazil", "Heat"}));
-    QVERIFY(!m_window->controls().treDiscs->SelectedItem());
+    QVERIFY(!m_window->controls().treDiscs->selectedNode());
     QVERIFY(!m_window->global().objCurrentDVD->isOpen());
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QString());
     QCOMPARE(m_window->windowTitle(), frmMain::strCaption);

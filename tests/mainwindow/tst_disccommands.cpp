@@ -74,7 +74,7 @@ void DiscCommandsTest::newDVDClosesTheCurrentOneAndOpensTheEntry() {
     QVERIFY(find<QWidget>("fraSort")->isEnabled());
     QVERIFY(find<QPushButton>("btnAddDVD")->isVisible());
     QVERIFY(!find<QPushButton>("btnAddDVD")->isEnabled());
-    QVERIFY(!tree()->SelectedItem());
+    QVERIFY(!tree()->selectedNode());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
     QCOMPARE(m_folder->column(lngID, "binFrontImage").toByteArray(), m_folder->frontCover());
     click(find<QPushButton>("btnNew"));
@@ -115,14 +115,14 @@ void DiscCommandsTest::addDVD() {
     QCOMPARE(m_folder->column(lngNew, "binFrontImage").toByteArray(), m_folder->frontCover());
     QCOMPARE(m_folder->column(lngNew, "binBackImage").toByteArray(), m_folder->backCover());
 
-    QCOMPARE(tree()->SelectedItem()->Key, QStringLiteral("Node_%1").arg(lngNew));
-    QCOMPARE(tree()->SelectedItem()->Parent->Key, parentKey);
+    QCOMPARE(tree()->selectedNode()->Key, QStringLiteral("Node_%1").arg(lngNew));
+    QCOMPARE(tree()->selectedNode()->Parent->Key, parentKey);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
     QVERIFY(find<QPushButton>("btnAddDVD")->isHidden());
     QCOMPARE(m_window->global().intEditMode, qint16(2));
     QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngNew);
     QVERIFY(find<QLineEdit>("txtStudio")->isEnabled());
-    QVERIFY(tree()->Nodes().Root()->Text.endsWith("(2)"));
+    QVERIFY(tree()->nodes().Root()->Text.endsWith("(2)"));
 }
 
 void DiscCommandsTest::addDVDAnsweredNoKeepsTheEntry() {
@@ -205,8 +205,8 @@ void DiscCommandsTest::deleteDVD() {
     QCOMPARE(prompts.messages.at(1).strCaption, QStringLiteral("Deletion Warning"));
     QCOMPARE(m_folder->discCount(), 1);
     QVERIFY(m_folder->column(lngKeep, "strTitle").isValid());
-    QVERIFY(!tree()->Nodes().Find(QStringLiteral("Node_%1").arg(lngGone)));
-    QVERIFY(!tree()->SelectedItem());
+    QVERIFY(!tree()->nodes().Find(QStringLiteral("Node_%1").arg(lngGone)));
+    QVERIFY(!tree()->selectedNode());
     QCOMPARE(find<QRadioButton>(sortOption.toLatin1())->isChecked(), true);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf"));
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QString());
@@ -221,7 +221,7 @@ void DiscCommandsTest::deleteWithoutADVDNodeAsksNothing() {
     Prompts prompts;
     click(find<QPushButton>("btnDelete"));
     find<QRadioButton>("optGenreSort")->click();
-    clickTreeNode(tree(), tree()->Nodes().Find("Action"));
+    clickTreeNode(tree(), tree()->nodes().Find("Action"));
     click(find<QPushButton>("btnDelete"));
     QVERIFY(prompts.messages.isEmpty());
     QCOMPARE(m_folder->discCount(), 1);

@@ -214,26 +214,27 @@ void FindTest::narrowingThenWideningListsAsABuild() {
     QVERIFY(w.open());
     w.view("optGenreSort");
     const QStringList all = w.shown();
-    const QStringList allRows = viewRows(w.tree()->model());
+    const QStringList allRows = viewRows(w.tree()->discModel());
     w.findText("e");
     const QStringList wide = w.shown();
-    const QStringList wideRows = viewRows(w.tree()->model());
+    const QStringList wideRows = viewRows(w.tree()->discModel());
     QCOMPARE(wideRows.first(), QStringLiteral("DVD Collection (5 of 5)"));
     QTest::keyClicks(w.box(), "r");
-    QCOMPARE(viewRows(w.tree()->model()), (QStringList{"DVD Collection (2 of 5)", " No Genre (1)",
-                                                       "  Blade Runner", " Action (1)", "  Heat"}));
+    QCOMPARE(viewRows(w.tree()->discModel()),
+             (QStringList{"DVD Collection (2 of 5)", " No Genre (1)", "  Blade Runner",
+                          " Action (1)", "  Heat"}));
     QTest::keyClick(w.box(), Qt::Key_Backspace);
     QCOMPARE(w.shown(), wide);
-    QCOMPARE(viewRows(w.tree()->model()), wideRows);
+    QCOMPARE(viewRows(w.tree()->discModel()), wideRows);
     clickDisc(*w.window, w.heat);
-    QCOMPARE(w.tree()->SelectedItem()->Text, QStringLiteral("Heat"));
+    QCOMPARE(w.tree()->selectedNode()->Text, QStringLiteral("Heat"));
     w.box()->selectAll();
     QTest::keyClicks(w.box(), "bank");
-    QCOMPARE(w.tree()->SelectedItem()->Text, QStringLiteral("Heat"));
+    QCOMPARE(w.tree()->selectedNode()->Text, QStringLiteral("Heat"));
     w.box()->clear();
     QCOMPARE(w.shown(), all);
-    QCOMPARE(viewRows(w.tree()->model()), allRows);
-    QCOMPARE(w.tree()->SelectedItem()->Text, QStringLiteral("Heat"));
+    QCOMPARE(viewRows(w.tree()->discModel()), allRows);
+    QCOMPARE(w.tree()->selectedNode()->Text, QStringLiteral("Heat"));
 }
 
 void FindTest::ctrlFAndEscRespectAPendingEdit() {
@@ -271,7 +272,7 @@ void FindTest::editedOutOfTheMatchStaysUntilTheTextChanges() {
     w.findText("heat");
     clickDisc(*w.window, w.heat);
     w.typeInto("txtTitle", "Ronin");
-    clickTreeNode(w.tree(), w.tree()->Nodes().Root());
+    clickTreeNode(w.tree(), w.tree()->nodes().Root());
     QCOMPARE(w.folder.column(w.heat, "strTitle").toString(), QStringLiteral("Ronin"));
     QCOMPARE(w.shown(), (QStringList{"DVD Collection (1 of 5)", "Ronin"}));
     w.view("optGenreSort");
@@ -310,7 +311,7 @@ void FindTest::categoryChangeUnderAFind() {
     QCOMPARE(w.shown(),
              (QStringList{"DVD Collection (3 of 5)", "No Genre (1)", "Drama (1)",
                           "Horror (Classic) (1)", "Blade Runner", "Scott Pilgrim", "Alien"}));
-    QCOMPARE(w.tree()->SelectedItem()->Text, QStringLiteral("Scott Pilgrim"));
+    QCOMPARE(w.tree()->selectedNode()->Text, QStringLiteral("Scott Pilgrim"));
 }
 
 void FindTest::enterOpensTheFirstDVDFound() {
@@ -320,7 +321,7 @@ void FindTest::enterOpensTheFirstDVDFound() {
     w.findText("scott");
     QTest::keyClick(w.box(), Qt::Key_Return);
     QCOMPARE(w.openID(), w.blade);
-    QCOMPARE(w.tree()->SelectedItem()->Text, QStringLiteral("Blade Runner"));
+    QCOMPARE(w.tree()->selectedNode()->Text, QStringLiteral("Blade Runner"));
     QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QStringLiteral("Blade Runner"));
     QVERIFY(w.window->windowTitle().endsWith(QStringLiteral(" : Blade Runner")));
     w.box()->clear();
@@ -346,7 +347,7 @@ void FindTest::addAndDeleteUnderAFind() {
     click(w.find("btnAddDVD"));
     QCOMPARE(w.shown(), (QStringList{"DVD Collection (3 of 5)", "No Rating (1)", "PG (1)", "R (1)",
                                      "Zardoz", "Scott Pilgrim", "Blade Runner"}));
-    QCOMPARE(w.tree()->SelectedItem()->Text, QStringLiteral("Zardoz"));
+    QCOMPARE(w.tree()->selectedNode()->Text, QStringLiteral("Zardoz"));
 }
 
 void FindTest::exportTakesWhatIsShown() {

@@ -40,16 +40,16 @@ void StartUpTest::emptyCollectionShowsRootAlone() {
     QVERIFY(window);
     DiscTree* tree = window->controls().treDiscs;
     QCOMPARE(nodeTexts(tree), QStringList{"DVD Collection (0)"});
-    QVERIFY(!tree->isNodeExpanded(tree->Nodes().Root()));
+    QVERIFY(!tree->isNodeExpanded(tree->nodes().Root()));
     QCOMPARE(window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf"));
     QVERIFY(prompts.messages.isEmpty());
 
     control<QRadioButton>(window.get(), "optGenreSort")->click();
     QCOMPARE(nodeTexts(tree), (QStringList{"DVD Collection (0)", "No Genre", "Action", "Comedy", "Drama",
                                            "Horror (Classic)"}));
-    for (int i = 2; i <= tree->Nodes().Count(); ++i) {
-        QCOMPARE(tree->Nodes().Item(i)->Image, QStringLiteral("Closed"));
-        QVERIFY(!tree->isNodeExpanded(tree->Nodes().Item(i)));
+    for (int i = 2; i <= tree->nodes().Count(); ++i) {
+        QCOMPARE(tree->nodes().Item(i)->Image, QStringLiteral("Closed"));
+        QVERIFY(!tree->isNodeExpanded(tree->nodes().Item(i)));
     }
 }
 
@@ -98,7 +98,8 @@ void StartUpTest::flatViewListsTitlesAsAPersonSortsThem() {
     const QStringList texts = nodeTexts(window->controls().treDiscs);
     QCOMPARE(texts.first(), QStringLiteral("DVD Collection (6)"));
     QCOMPARE(texts.mid(1), (QStringList{"alien", "alien", "Alien", "Brazil", QString::fromUtf8("Émilie"), "Zorro"}));
-    QVERIFY(window->controls().treDiscs->isNodeExpanded(window->controls().treDiscs->Nodes().Root()));
+    QVERIFY(
+        window->controls().treDiscs->isNodeExpanded(window->controls().treDiscs->nodes().Root()));
 }
 
 void StartUpTest::groupedViews_data() {
@@ -129,7 +130,7 @@ void StartUpTest::groupedViews() {
     QCOMPARE(shown.size(), texts.size() + 4);
     DiscTree* tree = window->controls().treDiscs;
     for (int i = 2; i <= texts.size(); ++i) {
-        TreeNode* category = tree->Nodes().Item(i);
+        TreeNode* category = tree->nodes().Item(i);
         QCOMPARE(category->Image, category->Children() ? QStringLiteral("Open") : QStringLiteral("Closed"));
         QCOMPARE(tree->isNodeExpanded(category), category->Children() > 0);
     }
@@ -143,12 +144,12 @@ void StartUpTest::bigIdsKeepTheirKeys() {
     auto window = startProgram(folder.path());
     QVERIFY(window);
     DiscTree* tree = window->controls().treDiscs;
-    TreeNode* node = tree->Nodes().Find("Node_70000");
+    TreeNode* node = tree->nodes().Find("Node_70000");
     QVERIFY(node);
     QCOMPARE(node->Text, QStringLiteral("Bigger"));
-    tree->setSelectedItem(node);
+    tree->setSelectedNode(node);
     QCOMPARE(getSelectedDVDID(*tree), 70000);
-    tree->setSelectedItem(tree->Nodes().Root());
+    tree->setSelectedNode(tree->nodes().Root());
     QCOMPARE(getSelectedDVDID(*tree), -1);
 }
 
@@ -159,13 +160,13 @@ void StartUpTest::categoryNodesShowOpenOrClosedFolder() {
     QVERIFY(window);
     control<QRadioButton>(window.get(), "optGenreSort")->click();
     DiscTree* tree = window->controls().treDiscs;
-    TreeNode* action = tree->Nodes().Find("Action");
-    tree->collapse(tree->model().indexOf(action));
+    TreeNode* action = tree->nodes().Find("Action");
+    tree->collapse(tree->discModel().indexOf(action));
     QCOMPARE(action->Image, QStringLiteral("Closed"));
-    tree->expand(tree->model().indexOf(action));
+    tree->expand(tree->discModel().indexOf(action));
     QCOMPARE(action->Image, QStringLiteral("Open"));
-    TreeNode* root = tree->Nodes().Root();
-    tree->collapse(tree->model().indexOf(root));
+    TreeNode* root = tree->nodes().Root();
+    tree->collapse(tree->discModel().indexOf(root));
     QCOMPARE(root->Image, QStringLiteral("Open"));
 }
 

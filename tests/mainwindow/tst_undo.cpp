@@ -55,7 +55,7 @@ void walk(const TreeNode* node, int depth, QStringList& lines) {
 
 QStringList shownTree(DiscTree* tree) {
     QStringList lines;
-    walk(tree->Nodes().Root(), 0, lines);
+    walk(tree->nodes().Root(), 0, lines);
     return lines;
 }
 
@@ -257,7 +257,7 @@ void UndoTest::fieldEdits() {
     undoKey();
     QCOMPARE(fullRow(id), before);
     QCOMPARE(shownTree(tree()), treeBefore);
-    QCOMPARE(tree()->SelectedItem()->Key, QStringLiteral("Node_%1").arg(id));
+    QCOMPARE(tree()->selectedNode()->Key, QStringLiteral("Node_%1").arg(id));
     QCOMPARE(m_window->global().objCurrentDVD->lngID(), id);
     QCOMPARE(redoText(), "Redo " + step);
     redoKey();
@@ -268,10 +268,10 @@ void UndoTest::fieldEdits() {
 }
 
 void UndoTest::dragToCategory(qint32 id, const QString& category) {
-    TreeNode* dragged = tree()->Nodes().Find(QStringLiteral("Node_%1").arg(id));
-    TreeNode* target = tree()->Nodes().Find(category);
+    TreeNode* dragged = tree()->nodes().Find(QStringLiteral("Node_%1").arg(id));
+    TreeNode* target = tree()->nodes().Find(category);
     auto pointOf = [this](const TreeNode* node) {
-        const QModelIndex index = tree()->model().indexOf(node);
+        const QModelIndex index = tree()->discModel().indexOf(node);
         tree()->scrollTo(index);
         return tree()->visualRect(index).center();
     };
@@ -302,11 +302,11 @@ void UndoTest::categoryByDragAndDrop() {
     find<QAction>("mnuUndo")->trigger();
     QCOMPARE(fullRow(id), before);
     QCOMPARE(shownTree(tree()), treeBefore);
-    QCOMPARE(tree()->Nodes().Find("Node_" + QString::number(id))->Parent->Key,
+    QCOMPARE(tree()->nodes().Find("Node_" + QString::number(id))->Parent->Key,
              QStringLiteral("Action"));
     find<QAction>("mnuRedo")->trigger();
     QCOMPARE(m_folder->column(id, "lngGenre").toInt(), 3);
-    QCOMPARE(tree()->Nodes().Find("Node_" + QString::number(id))->Parent->Key,
+    QCOMPARE(tree()->nodes().Find("Node_" + QString::number(id))->Parent->Key,
              QStringLiteral("Drama"));
 }
 
@@ -323,7 +323,7 @@ void UndoTest::addDVD() {
     undoKey();
     QCOMPARE(dump(), start);
     QCOMPARE(shownTree(tree()), treeBefore);
-    QVERIFY(!tree()->SelectedItem());
+    QVERIFY(!tree()->selectedNode());
     QVERIFY(!m_window->global().objCurrentDVD->isOpen());
     redoKey();
     QCOMPARE(fullRow(id), added);
@@ -353,7 +353,7 @@ void UndoTest::deleteDVDPutsTheSameRowBack() {
     redoKey();
     QCOMPARE(m_folder->discCount(), 1);
     QVERIFY(fullRow(id).isEmpty());
-    QVERIFY(!tree()->Nodes().Find("Node_" + QString::number(id)));
+    QVERIFY(!tree()->nodes().Find("Node_" + QString::number(id)));
 }
 
 void UndoTest::loadPicture() {

@@ -197,8 +197,8 @@ void ShowDVDTest::clickOnCategoryChangesNothing() {
     control<QRadioButton>(m_window.get(), "optGenreSort")->click();
     clickDisc(lngID);
     DiscTree* tree = m_window->controls().treDiscs;
-    clickTreeNode(tree, tree->Nodes().Find("Comedy"));
-    clickTreeNode(tree, tree->Nodes().Root());
+    clickTreeNode(tree, tree->nodes().Find("Comedy"));
+    clickTreeNode(tree, tree->nodes().Root());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
     QCOMPARE(text("txtTitle"), QStringLiteral("Alien"));
     QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngID);
@@ -211,12 +211,12 @@ void ShowDVDTest::sortChangeReopensSelectedDVD() {
     clickDisc(lngID);
     find<QRadioButton>("optGenreSort")->click();
     DiscTree* tree = m_window->controls().treDiscs;
-    QCOMPARE(tree->SelectedItem()->Key, QStringLiteral("Node_%1").arg(lngID));
-    QCOMPARE(tree->SelectedItem()->Parent->Key, QStringLiteral("Comedy"));
+    QCOMPARE(tree->selectedNode()->Key, QStringLiteral("Node_%1").arg(lngID));
+    QCOMPARE(tree->selectedNode()->Parent->Key, QStringLiteral("Comedy"));
     QCOMPARE(text("txtStudio"), QStringLiteral("Universal"));
-    clickTreeNode(tree, tree->Nodes().Find("Drama"));
+    clickTreeNode(tree, tree->nodes().Find("Drama"));
     find<QRadioButton>("optRatingSort")->click();
-    QVERIFY(!tree->SelectedItem());
+    QVERIFY(!tree->selectedNode());
     QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngID);
     QCOMPARE(text("txtStudio"), QStringLiteral("Universal"));
 }
@@ -237,7 +237,7 @@ void ShowDVDTest::arrowKeysInTheTreeShowTheDVD() {
     m_folder->addDisc("Brazil", {{"strStudio", "Universal"}});
     open();
     DiscTree* tree = m_window->controls().treDiscs;
-    clickTreeNode(tree, tree->Nodes().Root());
+    clickTreeNode(tree, tree->nodes().Root());
     QTest::keyClick(tree, Qt::Key_Down);
     QCOMPARE(text("txtStudio"), QStringLiteral("Fox"));
     QTest::keyClick(tree, Qt::Key_Down);

@@ -21,7 +21,7 @@ void click(QWidget* widget, QPoint point, Qt::MouseButton button) {
 }
 
 void clickTreeNode(DiscTree* tree, TreeNode* node, Qt::MouseButton button) {
-    const QModelIndex index = tree->model().indexOf(node);
+    const QModelIndex index = tree->discModel().indexOf(node);
     tree->scrollTo(index);
     const QRect rect = tree->visualRect(index);
     click(tree->viewport(), rect.center(), button);
@@ -34,7 +34,7 @@ void clickTab(frmMain& window, int intIndex) {
 
 void clickDisc(frmMain& window, qint32 lngID) {
     DiscTree* tree = window.controls().treDiscs;
-    TreeNode* node = tree->Nodes().Find(QStringLiteral("Node_%1").arg(lngID));
+    TreeNode* node = tree->nodes().Find(QStringLiteral("Node_%1").arg(lngID));
     if (!node)
         qFatal("no tree node for DVD %d", lngID);
     clickTreeNode(tree, node);
@@ -51,8 +51,8 @@ void typeInto(QWidget* editor, const QString& strText, bool blnReplace) {
 
 QStringList nodeTexts(DiscTree* tree) {
     QStringList texts;
-    for (int i = 1; i <= tree->Nodes().Count(); ++i)
-        texts << tree->Nodes().Item(i)->Text;
+    for (int i = 1; i <= tree->nodes().Count(); ++i)
+        texts << tree->nodes().Item(i)->Text;
     return texts;
 }
 

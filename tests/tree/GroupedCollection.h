@@ -40,17 +40,17 @@ struct GroupedCollection {
         return WindowDriver::control<T>(window.get(), strName);
     }
     DiscTree* tree() { return window->controls().treDiscs; }
-    TreeNode* node(const QString& strKey) { return tree()->Nodes().Find(strKey); }
+    TreeNode* node(const QString& strKey) { return tree()->nodes().Find(strKey); }
     TreeNode* disc(qint32 lngID) { return node("Node_" + QString::number(lngID)); }
     void clickDisc(qint32 lngID) { WindowDriver::clickTreeNode(tree(), disc(lngID)); }
     QPoint pointOf(const TreeNode* target) {
-        const QModelIndex index = tree()->model().indexOf(target);
+        const QModelIndex index = tree()->discModel().indexOf(target);
         tree()->scrollTo(index);
         return tree()->visualRect(index).center();
     }
     QStringList categoryTexts() {
         QStringList texts;
-        for (const TreeNode* category : tree()->Nodes().Root()->children)
+        for (const TreeNode* category : tree()->nodes().Root()->children)
             texts << category->Text;
         return texts;
     }

@@ -56,7 +56,7 @@ void DragDropTest::acceptedDropMovesThroughTheList() {
     pressAndMove(c, c.disc(c.lngRonin));
     QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.lngRonin);
     dropAt(c, c.pointOf(c.node("Comedy")), false);
-    QCOMPARE(c.tree()->DropHighlight(), c.node("Comedy"));
+    QCOMPARE(c.tree()->dropHighlight(), c.node("Comedy"));
     dropAt(c, c.pointOf(c.node("Drama")));
     QCOMPARE(c.folder.column(c.lngRonin, "lngGenre").toInt(), 3);
     QCOMPARE(c.find<QComboBox>("cboGenre")->currentText(), QStringLiteral("Drama"));
@@ -64,7 +64,7 @@ void DragDropTest::acceptedDropMovesThroughTheList() {
     QCOMPARE(c.node("Drama")->Text, QStringLiteral("Drama (2)"));
     QCOMPARE(c.node("Action")->Text, QStringLiteral("Action (2)"));
     QVERIFY(c.tree()->isNodeExpanded(c.node("Drama")));
-    QVERIFY(!c.tree()->DropHighlight());
+    QVERIFY(!c.tree()->dropHighlight());
 }
 
 void DragDropTest::drops_data() {
@@ -86,14 +86,14 @@ void DragDropTest::drops() {
     const QStringList before = WindowDriver::nodeTexts(c.tree());
     const QPoint point = target.isEmpty() ? QPoint(10, c.tree()->viewport()->height() - 5)
                                           : c.pointOf(c.node(target));
-    QVERIFY(target.isEmpty() == !c.tree()->HitTest(point));
+    QVERIFY(target.isEmpty() == !c.tree()->nodeAt(point));
     pressAndMove(c, c.disc(c.lngRonin)); // loads Ronin, which stores its default covers
     const quint32 counter = c.folder.fileChangeCounter();
     dropAt(c, point);
     QCOMPARE(WindowDriver::nodeTexts(c.tree()), before);
     QCOMPARE(c.folder.fileChangeCounter(), counter);
     QCOMPARE(c.folder.column(c.lngRonin, "lngGenre").toInt(), 1);
-    QVERIFY(!c.tree()->DropHighlight());
+    QVERIFY(!c.tree()->dropHighlight());
     QVERIFY(c.prompts.messages.isEmpty());
 }
 
@@ -101,7 +101,7 @@ void DragDropTest::unsortedViewRefusesEveryDrop() {
     GroupedCollection c;
     QVERIFY(c.open("optNoSort"));
     const QStringList before = WindowDriver::nodeTexts(c.tree());
-    for (TreeNode* target : {c.tree()->Nodes().Root(), c.disc(c.lngPlatoon)})
+    for (TreeNode* target : {c.tree()->nodes().Root(), c.disc(c.lngPlatoon)})
         drag(c, c.disc(c.lngRonin), c.pointOf(target));
     QCOMPARE(WindowDriver::nodeTexts(c.tree()), before);
     QCOMPARE(c.folder.column(c.lngRonin, "lngGenre").toInt(), 1);
@@ -118,10 +118,10 @@ void DragDropTest::onlyALeftPressOnADVDArmsADrag() {
     // A left press on a DVD arms; a later left press on a category disarms.
     WindowDriver::clickTreeNode(c.tree(), c.disc(c.lngRonin));
     QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.lngRonin);
-    QCOMPARE(c.tree()->DropHighlight(), c.disc(c.lngRonin));
+    QCOMPARE(c.tree()->dropHighlight(), c.disc(c.lngRonin));
     pressAndMove(c, c.node("Comedy"));
-    QCOMPARE(c.tree()->SelectedItem(), c.node("Comedy"));
-    QVERIFY(!c.tree()->DropHighlight());
+    QCOMPARE(c.tree()->selectedNode(), c.node("Comedy"));
+    QVERIFY(!c.tree()->dropHighlight());
     QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.lngRonin);
     dropAt(c, c.pointOf(c.node("Drama")));
     QCOMPARE(c.folder.column(c.lngRonin, "lngGenre").toInt(), 1);

@@ -113,7 +113,7 @@ void HighlightTest::act(GroupedCollection& c, Way way) {
         press(c, QPoint(20, c.tree()->viewport()->height() - 4), Qt::LeftButton);
         break;
     case Way::ExpandArrow: {
-        const QRect drama = c.tree()->visualRect(c.tree()->model().indexOf(c.node("Drama")));
+        const QRect drama = c.tree()->visualRect(c.tree()->discModel().indexOf(c.node("Drama")));
         press(c, QPoint(drama.left() - c.tree()->indentation() / 2, drama.center().y()), Qt::LeftButton);
         break;
     }

@@ -33,10 +33,10 @@ void MoveNodeTest::actionToDrama() {
     QCOMPARE(drama->children.back(), moved);
     QCOMPARE(moved->Text, QStringLiteral("Ronin"));
     QCOMPARE(moved->Image, QStringLiteral("Disc"));
-    QCOMPARE(c.tree()->SelectedItem(), moved);
+    QCOMPARE(c.tree()->selectedNode(), moved);
     QVERIFY(c.tree()->isNodeExpanded(drama));
     QCOMPARE(drama->Image, QStringLiteral("Open"));
-    QCOMPARE(c.tree()->Nodes().Root()->Text, QStringLiteral("DVD Collection (6)"));
+    QCOMPARE(c.tree()->nodes().Root()->Text, QStringLiteral("DVD Collection (6)"));
     c.clickDisc(c.lngHeat);
     c.clickDisc(c.lngRonin);
     QCOMPARE(c.window->global().objCurrentDVD->strTitle(), QStringLiteral("Ronin"));
@@ -70,7 +70,7 @@ void MoveNodeTest::intoAnEmptyCategory() {
     QCOMPARE(c.disc(c.lngUntitled)->Parent, comedy);
     QVERIFY(c.tree()->isNodeExpanded(comedy));
     QCOMPARE(comedy->Image, QStringLiteral("Open"));
-    QCOMPARE(c.tree()->SelectedItem(), c.disc(c.lngUntitled));
+    QCOMPARE(c.tree()->selectedNode(), c.disc(c.lngUntitled));
 }
 
 void MoveNodeTest::nameWithParenthesis() {
@@ -123,10 +123,10 @@ void MoveNodeTest::noSelectedNodeFindsTheOpenDVD() {
     GroupedCollection c;
     QVERIFY(c.open());
     c.clickDisc(c.lngHeat);
-    c.tree()->setSelectedItem(nullptr);
+    c.tree()->setSelectedNode(nullptr);
     c.choose("cboGenre", "Drama");
     QCOMPARE(c.disc(c.lngHeat)->Parent, c.node("Drama"));
-    QCOMPARE(c.tree()->SelectedItem(), c.disc(c.lngHeat));
+    QCOMPARE(c.tree()->selectedNode(), c.disc(c.lngHeat));
     QCOMPARE(c.node("Action")->Text, QStringLiteral("Action (2)"));
 }
 
@@ -141,9 +141,9 @@ void MoveNodeTest::selectedCategoryIsNeverMoved() {
     }
     QCOMPARE(c.categoryTexts(), (QStringList{"No Genre (1)", "Action (2)", "Comedy (1)",
                                              "Drama (1)", "Horror (Classic) (1)"}));
-    QCOMPARE(c.node("Action")->Parent, c.tree()->Nodes().Root());
+    QCOMPARE(c.node("Action")->Parent, c.tree()->nodes().Root());
     QCOMPARE(c.disc(c.lngHeat)->Parent, c.node("Comedy"));
-    QCOMPARE(c.tree()->Nodes().Count(), 12);
+    QCOMPARE(c.tree()->nodes().Count(), 12);
 }
 
 void MoveNodeTest::noSelectionAndNoDVDDoesNothing() {
@@ -152,7 +152,7 @@ void MoveNodeTest::noSelectionAndNoDVDDoesNothing() {
     const QStringList before = WindowDriver::nodeTexts(c.tree());
     moveNodeToCategory(*c.tree(), "Genre", "Genre", 0, "Drama");
     QCOMPARE(WindowDriver::nodeTexts(c.tree()), before);
-    QVERIFY(!c.tree()->SelectedItem());
+    QVERIFY(!c.tree()->selectedNode());
 }
 
 // Clearing a list is done from code only; it raises the list's handler too.

@@ -85,9 +85,9 @@ void TreeAfterAddAndDeleteTest::open(const QString& strSortOption) {
 // added a DVD to the file.
 void TreeAfterAddAndDeleteTest::prepare(const QString& strBefore) {
     if (strBefore == QLatin1String("collapse")) {
-        TreeNode* category = tree()->Nodes().Find(QStringLiteral("Action"));
+        TreeNode* category = tree()->nodes().Find(QStringLiteral("Action"));
         if (!category)
-            category = tree()->Nodes().Root();
+            category = tree()->nodes().Root();
         clickTreeNode(tree(), category);
         QTest::keyClick(tree(), Qt::Key_Left);
         QVERIFY(!tree()->isNodeExpanded(category));
@@ -114,7 +114,7 @@ void TreeAfterAddAndDeleteTest::addDVD(const QString& strTitle) {
 
 QStringList TreeAfterAddAndDeleteTest::treeState() {
     QStringList state;
-    TreeNodes& nodes = tree()->Nodes();
+    TreeNodes& nodes = tree()->nodes();
     for (int i = 1; i <= nodes.Count(); ++i) {
         TreeNode* node = nodes.Item(i);
         state << QStringLiteral("%1 | %2 #%3 | %4 | %5%6")
@@ -123,7 +123,7 @@ QStringList TreeAfterAddAndDeleteTest::treeState() {
                      .arg(node->Text, node->Image,
                           tree()->isNodeExpanded(node) ? QStringLiteral(" | open") : QString());
     }
-    TreeNode* selected = tree()->SelectedItem();
+    TreeNode* selected = tree()->selectedNode();
     state << QStringLiteral("selected: ") + (selected ? selected->Key : QString());
     return state;
 }
@@ -203,11 +203,11 @@ void TreeAfterAddAndDeleteTest::addShowsWhatABuildShows() {
     QFETCH(QString, parentKey);
     open(sortOption);
     prepare(before);
-    QSignalSpy resets(&tree()->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy resets(&tree()->discModel(), &QAbstractItemModel::modelReset);
     addDVD(title);
     QCOMPARE(resets.size(), builtAnew(before) ? 1 : 0);
     const QStringList state = treeState();
-    TreeNode* added = tree()->SelectedItem();
+    TreeNode* added = tree()->selectedNode();
     QVERIFY(added);
     QCOMPARE(added->Text, title);
     QCOMPARE(added->Parent->Key, parentKey);
@@ -264,13 +264,13 @@ void TreeAfterAddAndDeleteTest::deleteShowsWhatABuildShows() {
     clickDisc(*m_window, lngID);
     Prompts prompts;
     prompts.answer(MsgBoxAnswer::Yes);
-    QSignalSpy resets(&tree()->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy resets(&tree()->discModel(), &QAbstractItemModel::modelReset);
     click(find<QPushButton>("btnDelete"));
     QCOMPARE(prompts.messages.size(), 1);
     QCOMPARE(resets.size(), builtAnew(before) ? 1 : 0);
     QVERIFY(m_folder->column(lngID, "strTitle").isNull());
     const QStringList state = treeState();
-    QVERIFY(!tree()->Nodes().Find(QStringLiteral("Node_%1").arg(lngID)));
+    QVERIFY(!tree()->nodes().Find(QStringLiteral("Node_%1").arg(lngID)));
     QCOMPARE(state.last(), QStringLiteral("selected: "));
     QCOMPARE(state, rebuiltState(sortOption));
 }
@@ -284,9 +284,9 @@ void TreeAfterAddAndDeleteTest::deletingTheLastDVDLeavesTheRootAlone() {
     Prompts prompts;
     prompts.answer(MsgBoxAnswer::Yes);
     click(find<QPushButton>("btnDelete"));
-    QCOMPARE(tree()->Nodes().Root()->Text, QStringLiteral("DVD Collection (0)"));
-    QCOMPARE(tree()->Nodes().Find(QStringLiteral("Action"))->Text, QStringLiteral("Action"));
-    QCOMPARE(tree()->Nodes().Find(QStringLiteral("Action"))->Image, QStringLiteral("Closed"));
+    QCOMPARE(tree()->nodes().Root()->Text, QStringLiteral("DVD Collection (0)"));
+    QCOMPARE(tree()->nodes().Find(QStringLiteral("Action"))->Text, QStringLiteral("Action"));
+    QCOMPARE(tree()->nodes().Find(QStringLiteral("Action"))->Image, QStringLiteral("Closed"));
     const QStringList state = treeState();
     QCOMPARE(state, rebuiltState(QStringLiteral("optGenreSort")));
 }
