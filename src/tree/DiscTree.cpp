@@ -62,7 +62,7 @@ void DiscTree::ensureNodeVisible(TreeNode* node) {
 void DiscTree::setNodeExpanded(TreeNode* node, bool expanded) {
     if (!node)
         return;
-    node->expanded = expanded;
+    node->blnExpanded = expanded;
     QTreeView::setExpanded(m_model.indexOf(node), expanded);
 }
 
@@ -71,16 +71,16 @@ bool DiscTree::isNodeExpanded(TreeNode* node) const {
 }
 
 void DiscTree::applyExpansion() {
-    TreeNode* root = Nodes().Root();
+    TreeNode* root = nodes().Root();
     if (!root)
         return;
-    if (root->expanded && !root->children.empty())
+    if (root->blnExpanded && !root->children.empty())
         QTreeView::setExpanded(m_model.indexOf(root), true);
     // Category nodes come before any DVD node; DVD nodes have nothing to open.
     for (TreeNode* node : root->children) {
         if (node->Key.startsWith(kDVDNodePrefix))
             break;
-        if (node->expanded && !node->children.empty())
+        if (node->blnExpanded && !node->children.empty())
             QTreeView::setExpanded(m_model.indexOf(node), true);
     }
 }
