@@ -46,6 +46,18 @@ TitleEntry& entryOf(const QString& text) {
 QCollatorSortKey sortKeyOf(const QString& text) {
     return entryOf(text).key;
 }
+
+// Each key's place along the order, equal places for keys that collate equal.
+std::vector<int> ranksAlong(const QVector<int>& order, const std::vector<QCollatorSortKey>& keys) {
+    std::vector<int> ranks(keys.size());
+    int rank = 0;
+    for (qsizetype k = 0; k < order.size(); ++k) {
+        if (k > 0 && keys[size_t(order[k])].compare(keys[size_t(order[k - 1])]) != 0)
+            ++rank;
+        ranks[size_t(order[k])] = rank;
+    }
+    return ranks;
+}
 } // namespace
 
 QVector<int> collatedOrder(const QStringList& texts) {
@@ -58,13 +70,11 @@ QVector<int> collatedOrder(const QStringList& texts) {
         keys.push_back(entries.back()->key);
     }
     const QVector<int> order = collatedOrder(keys);
+    const std::vector<int> ranks = ranksAlong(order, keys);
     ++lastOrder;
-    int rank = 0;
-    for (qsizetype k = 0; k < order.size(); ++k) {
-        if (k > 0 && keys[size_t(order[k])].compare(keys[size_t(order[k - 1])]) != 0)
-            ++rank;
-        entries[size_t(order[k])]->rank = rank;
-        entries[size_t(order[k])]->order = lastOrder;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        entries[i]->rank = ranks[i];
+        entries[i]->order = lastOrder;
     }
     return order;
 }
@@ -89,6 +99,10 @@ QVector<int> collatedOrder(const std::vector<QCollatorSortKey>& keys) {
         return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
     });
     return order;
+}
+
+std::vector<int> collatedRanks(const std::vector<QCollatorSortKey>& keys) {
+    return ranksAlong(collatedOrder(keys), keys);
 }
 
 int compareTitles(const QString& a, const QString& b) {

@@ -24,3 +24,5 @@ int compareTitles(const QString& a, const QString& b);
 QCollatorSortKey titleSortKey(const QString& text);
 // The same order from the titles' keys alone.
 QVector<int> collatedOrder(const std::vector<QCollatorSortKey>& keys);
+// Each key's place in that order, equal places for keys that collate equal.
+std::vector<int> collatedRanks(const std::vector<QCollatorSortKey>& keys);

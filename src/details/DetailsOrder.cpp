@@ -8,20 +8,6 @@
 namespace {
 constexpr int kUnset = -1;
 
-// The place of each key in the title order, equal places for keys that
-// collate equal.
-std::vector<int> ranksOfKeys(const std::vector<QCollatorSortKey>& keys) {
-    const QVector<int> order = collatedOrder(keys);
-    std::vector<int> ranks(keys.size());
-    int rank = 0;
-    for (qsizetype k = 0; k < order.size(); ++k) {
-        if (k > 0 && keys[size_t(order[k])].compare(keys[size_t(order[k - 1])]) != 0)
-            ++rank;
-        ranks[size_t(order[k])] = rank;
-    }
-    return ranks;
-}
-
 // The number the key was given, or next for a key seen first.
 template <typename Key> int placeOf(QHash<Key, int>& distinct, const Key& key, int next) {
     const auto it = distinct.constFind(key);
@@ -54,7 +40,7 @@ std::vector<int> textRanks(const std::vector<DetailsRow>& rows, const DetailsNam
             keys.push_back(titleSortKey(text));
         textOfRow[size_t(position)] = known;
     }
-    const std::vector<int> rankOfText = ranksOfKeys(keys);
+    const std::vector<int> rankOfText = collatedRanks(keys);
     for (int& text : textOfRow)
         if (text != kUnset)
             text = rankOfText[size_t(text)];
@@ -93,7 +79,7 @@ std::vector<int> titleRanks(const std::vector<DetailsRow>& rows,
         keys.reserve(titles.size());
         for (const QString* title : titles)
             keys.push_back(titleSortKey(*title));
-        ranks = ranksOfKeys(keys);
+        ranks = collatedRanks(keys);
     }
     std::vector<int> rankOfRow(rows.size(), kUnset);
     for (size_t i = 0; i < titled.size(); ++i)

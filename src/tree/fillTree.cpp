@@ -15,10 +15,6 @@ QString filteredRootText(const QString& strNothingFound, int intShown, int intAl
 }
 
 namespace {
-const QString& kDisc = kDiscImage;
-const QString& kOpen = kOpenImage;
-const QString& kClosed = kClosedImage;
-
 // Category nodes by lookup id, so each DVD finds its parent without a search.
 QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root,
                                           const CategoryList& categories) {
@@ -27,7 +23,7 @@ QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root,
         const QString& strName = categories.strNames.at(i);
         TreeNode* node = nodes.Find(strName);
         if (!node)
-            node = nodes.Add(root, strName, strName, kClosed);
+            node = nodes.Add(root, strName, strName, kClosedImage);
         const qint32 lngID = categories.lngIDs.value(i + 1);
         if (!byID.contains(lngID))
             byID.insert(lngID, node);
@@ -58,13 +54,13 @@ void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& 
     nodes.beginBuild();
     nodes.Clear();
     nodes.reserve(intRowCount + categories.intCount + 2);
-    TreeNode* root = nodes.Add(nullptr, kRootKey, kRootText, kOpen);
+    TreeNode* root = nodes.Add(nullptr, kRootKey, kRootText, kOpenImage);
     const bool blnGrouped = !strCategoryWord.isEmpty();
     TreeNode* noCategory = nullptr;
     QHash<qint32, TreeNode*> categoryByID;
     if (blnGrouped) {
         const QString strNone = QStringLiteral("No ") + strCategoryWord;
-        noCategory = nodes.Add(root, strNone, strNone, kClosed);
+        noCategory = nodes.Add(root, strNone, strNone, kClosedImage);
         categoryByID = addCategoryNodes(nodes, root, categories);
     }
     forEachRow([&](qint32 lngID, const QString& strTitle, qint64 lngCategory) {
@@ -75,10 +71,10 @@ void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& 
             parent = qint32(lngCategory) < 1 ? noCategory
                                              : categoryByID.value(qint32(lngCategory), noCategory);
         TreeNode* node =
-            nodes.Add(parent, kDVDNodePrefix + QString::number(lngID), strTitle, kDisc);
+            nodes.Add(parent, kDVDNodePrefix + QString::number(lngID), strTitle, kDiscImage);
         node->lngCategory = lngCategory;
         if (parent != root) {
-            parent->Image = kOpen;
+            parent->Image = kOpenImage;
             parent->blnExpanded = true;
         }
         root->blnExpanded = true;
