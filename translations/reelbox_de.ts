@@ -241,17 +241,6 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
 </context>
 <context>
-    <name>Command</name>
-    <message>
-        <source>Item cannot be found in the collection corresponding to the requested name or ordinal.</source>
-        <translation>Zum angeforderten Namen oder zur angeforderten Ordnungszahl wurde kein Element in der Auflistung gefunden.</translation>
-    </message>
-    <message>
-        <source>The connection cannot be used to perform this operation. It is either closed or invalid in this context.</source>
-        <translation>Die Verbindung kann für diesen Vorgang nicht verwendet werden. Sie ist entweder geschlossen oder in diesem Zusammenhang ungültig.</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Only one collection file can be opened.</source>
@@ -467,6 +456,21 @@ Diese Sicherung wiederherstellen?</translation>
     <message>
         <source>&amp;Sort By</source>
         <translation>S&amp;ortieren nach</translation>
+    </message>
+</context>
+<context>
+    <name>DiscStore</name>
+    <message>
+        <source>Could not read the picture file &apos;%1&apos;: %2</source>
+        <translation>Die Bilddatei „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The change could not be saved: another program has changed or deleted this DVD since it was read. Row cannot be located for updating.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden: Ein anderes Programm hat diese DVD seit dem Lesen geändert oder gelöscht. Die zu ändernde Zeile wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The DVD could not be deleted: another program has changed or deleted it since it was read. Row cannot be located for deletion.</source>
+        <translation>Die DVD konnte nicht gelöscht werden: Ein anderes Programm hat sie seit dem Lesen geändert oder gelöscht. Die zu löschende Zeile wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -802,37 +806,6 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
 </context>
 <context>
-    <name>Recordset</name>
-    <message>
-        <source>Could not read the picture file &apos;%1&apos;: %2</source>
-        <translation>Die Bilddatei „%1“ konnte nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.</source>
-        <translation>Entweder BOF oder EOF ist True, oder der aktuelle Datensatz wurde gelöscht. Der angeforderte Vorgang erfordert einen aktuellen Datensatz.</translation>
-    </message>
-    <message>
-        <source>Operation is not allowed when the object is closed.</source>
-        <translation>Der Vorgang ist bei geschlossenem Objekt nicht zulässig.</translation>
-    </message>
-    <message>
-        <source>Item cannot be found in the collection corresponding to the requested name or ordinal.</source>
-        <translation>Zum angeforderten Namen oder zur angeforderten Ordnungszahl wurde kein Element in der Auflistung gefunden.</translation>
-    </message>
-    <message>
-        <source>Current Recordset does not support updating.</source>
-        <translation>Das aktuelle Recordset unterstützt keine Aktualisierung.</translation>
-    </message>
-    <message>
-        <source>Insufficient key column information for updating or refreshing.</source>
-        <translation>Unzureichende Schlüsselspalteninformationen zum Aktualisieren.</translation>
-    </message>
-    <message>
-        <source>The DVD could not be deleted: another program has changed or deleted it since it was read. Row cannot be located for deletion.</source>
-        <translation>Die DVD konnte nicht gelöscht werden: Ein anderes Programm hat sie seit dem Lesen geändert oder gelöscht. Die zu löschende Zeile wurde nicht gefunden.</translation>
-    </message>
-</context>
-<context>
     <name>RestoreDialog</name>
     <message>
         <source>unreadable</source>
@@ -1146,6 +1119,10 @@ Diese Sicherung wiederherstellen?</translation>
     <message>
         <source>Error: Your database seems to be corrupted, no records found for clsDVD.setLatestDVD</source>
         <translation>Fehler: Ihre Datenbank scheint beschädigt zu sein, für clsDVD.setLatestDVD wurden keine Datensätze gefunden</translation>
+    </message>
+    <message>
+        <source>Operation is not allowed when the object is closed.</source>
+        <translation>Der Vorgang ist bei geschlossenem Objekt nicht zulässig.</translation>
     </message>
 </context>
 <context>

@@ -125,7 +125,7 @@ DeferredBytes writeFileIntoBlob(Connection& connection, const StoredColumn& colu
     QFile file(pending.strPath);
     if (!file.open(QIODevice::ReadOnly))
         throw DbError(
-            QCoreApplication::translate("Recordset", "Could not read the picture file '%1': %2")
+            QCoreApplication::translate("DiscStore", "Could not read the picture file '%1': %2")
                 .arg(pending.strPath, file.errorString()));
     Blob blob(connection, column, true);
     DeferredBytes written;

@@ -1,17 +1,12 @@
 #include "SchemaMigrations.h"
 
-#include "Command.h"
 #include "Connection.h"
 
 #include <sqlite3.h>
 
 namespace {
 bool discsHasColumn(Connection& connection, const char* name) {
-    Command table;
-    table.activeConnection = &connection;
-    table.commandType = CommandType::Table;
-    table.commandText = QStringLiteral("Discs");
-    sqlite3_stmt* stmt = connection.prepare(table.sqliteText());
+    sqlite3_stmt* stmt = connection.prepare(QStringLiteral("SELECT * FROM Discs"));
     bool found = false;
     for (int i = 0; i < sqlite3_column_count(stmt); ++i)
         found = found || qstrcmp(sqlite3_column_name(stmt, i), name) == 0;

@@ -2,20 +2,18 @@
 
 #include "CollectionDatabase.h"
 #include "FatalError.h"
-#include "Recordset.h"
+#include "LookupStore.h"
+#include "TitleRows.h"
 
 QString collectionFileProblem(const QString& strPath) {
     try {
         CollectionDatabase database;
         database.openConnection(strPath);
         database.upgradeSchema();
-        database.prepareCommands();
-        for (Command* command :
-             {&database.cmdGenres, &database.cmdRegions, &database.cmdRatings,
-              &database.cmdCaseTypes, &database.cmdCurrentLocations, &database.cmdTitles}) {
-            Recordset rs = runCommand(*command);
-            rs.close();
-        }
+        for (Lookup lookup : {Lookup::Genre, Lookup::Region, Lookup::Rating, Lookup::CaseType,
+                              Lookup::CurrentLocation})
+            readLookupRows(database.dbConnection, lookup);
+        readTitleRows(database.dbConnection, nullptr);
     } catch (const std::exception& error) {
         return FatalError::describe(error);
     }

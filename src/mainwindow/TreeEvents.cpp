@@ -2,6 +2,7 @@
 #include "ControlStates.h"
 #include "DiscTree.h"
 #include "FindCommands.h"
+#include "LookupStore.h"
 #include "fillTree.h"
 #include "frmMain.h"
 
@@ -122,44 +123,36 @@ LookupBinding& frmMain::lookup(const QString& strComboName) {
 void frmMain::fillCombo(const QString& strComboName) {
     const struct {
         const char* combo;
-        Command* command;
+        Lookup lookup;
         QVector<qint32>* ids;
         qint16* count;
-        const char* idColumn;
-        const char* nameColumn;
     } lists[] = {
-        {"cboGenre", &m_global.database.cmdGenres, &m_global.lngGenreIDs, &m_global.intGenreCount,
-         "lngGenre", "strGenre"},
-        {"cboRegion", &m_global.database.cmdRegions, &m_global.lngRegionIDs,
-         &m_global.intRegionCount, "lngRegion", "strRegion"},
-        {"cboRating", &m_global.database.cmdRatings, &m_global.lngRatingIDs,
-         &m_global.intRatingCount, "lngRating", "strRating"},
-        {"cboCaseType", &m_global.database.cmdCaseTypes, &m_global.lngCaseTypeIDs,
-         &m_global.intCaseTypeCount, "lngCaseType", "strCaseType"},
-        {"cboCurrentLocation", &m_global.database.cmdCurrentLocations,
-         &m_global.lngCurrentLocationIDs, &m_global.intCurrentLocationCount, "lngCurrentLocation",
-         "strCurrentLocation"},
+        {"cboGenre", Lookup::Genre, &m_global.lngGenreIDs, &m_global.intGenreCount},
+        {"cboRegion", Lookup::Region, &m_global.lngRegionIDs, &m_global.intRegionCount},
+        {"cboRating", Lookup::Rating, &m_global.lngRatingIDs, &m_global.intRatingCount},
+        {"cboCaseType", Lookup::CaseType, &m_global.lngCaseTypeIDs, &m_global.intCaseTypeCount},
+        {"cboCurrentLocation", Lookup::CurrentLocation, &m_global.lngCurrentLocationIDs,
+         &m_global.intCurrentLocationCount},
     };
     for (const auto& list : lists) {
         if (strComboName != QLatin1String(list.combo))
             continue;
         QComboBox* combo = lookup(strComboName).combo;
-        Recordset rs = runCommand(*list.command);
+        const QVector<LookupRow> rows = readLookupRows(m_global.database.dbConnection, list.lookup);
         // Filling a list selects nothing; only a choice raises its handler.
         const QSignalBlocker blocker(combo);
         combo->clear();
-        if (!rs.eof()) {
-            int k = 0;
-            for (; !rs.eof(); rs.moveNext()) {
-                ++k;
-                if (list.ids->size() <= k)
-                    list.ids->resize(k + 1);
-                (*list.ids)[k] = qint32(rs.value(QString::fromLatin1(list.idColumn)).toLongLong());
-                combo->addItem(rs.value(QString::fromLatin1(list.nameColumn)).toString());
-            }
-            *list.count = qint16(k);
+        // Element k of the ids belongs to item k - 1; an empty table keeps the count it had.
+        int k = 0;
+        for (const LookupRow& row : rows) {
+            ++k;
+            if (list.ids->size() <= k)
+                list.ids->resize(k + 1);
+            (*list.ids)[k] = row.id;
+            combo->addItem(row.name);
         }
+        if (k > 0)
+            *list.count = qint16(k);
         combo->setCurrentIndex(-1);
-        rs.close();
     }
 }

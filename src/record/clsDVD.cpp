@@ -2,7 +2,9 @@
 
 #include "CollectionDatabase.h"
 #include "DbError.h"
-#include "MsgBox.h"
+
+#include <QCoreApplication>
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -10,119 +12,189 @@
 clsDVD::clsDVD(CollectionDatabase& database, const QString& strCoversFolder)
     : m_database(database), m_strCoversFolder(strCoversFolder) {}
 
-template <typename T>
-void clsDVD::writeThrough(T& held, const T& value, const QString& strColumn, Guard guard) {
+template <typename T> void clsDVD::writeThrough(T DiscValues::*field, const T& value, Guard guard) {
     m_lastWrite = WriteResult();
-    if (guard == Guard::RecordMustBeOpen && m_rsDVD.state() != adStateOpen)
+    if (guard == Guard::RecordMustBeOpen && !m_record)
         return;
+    T& held = m_values.*field;
     if (guard == Guard::SkipWhenUnchanged && held == value)
         return;
     const T previous = held;
     held = value;
-    m_lastWrite = attemptWrite([&] {
-        m_rsDVD.collect(strColumn, QVariant::fromValue(value));
-        m_rsDVD.update();
-    });
-    if (m_lastWrite.ok()) {
-        if (m_writeListener)
-            m_writeListener(m_values.lngID, strColumn, QVariant::fromValue(previous), QVariant::fromValue(value));
-        if (written)
-            written(m_values.lngID);
+    const DiscColumn& column = discColumn(field);
+    DiscWrite changes;
+    changes.columns.append({&column, QVariant::fromValue(value)});
+    m_lastWrite = write(std::move(changes));
+    if (!m_lastWrite.ok()) {
+        held = previous;
         return;
     }
-    held = previous;
-    m_rsDVD.discardPending(strColumn);
+    if (m_writeListener)
+        m_writeListener(m_values.lngID, column.name, QVariant::fromValue(previous),
+                        QVariant::fromValue(value));
+    if (written)
+        written(m_values.lngID);
+}
+
+// What waits from showing an old row goes with the write, unless the write
+// itself sets the same column.
+WriteResult clsDVD::write(DiscWrite changes) {
+    if (!m_record)
+        throw DbError(QCoreApplication::translate(
+            "clsDVD", "Operation is not allowed when the object is closed."));
+    for (const auto& waiting : std::as_const(m_waiting.columns))
+        if (std::none_of(changes.columns.cbegin(), changes.columns.cend(),
+                         [&](const auto& change) { return change.first == waiting.first; }))
+            changes.columns.append(waiting);
+    for (const CoverWrite& waiting : std::as_const(m_waiting.covers))
+        if (std::none_of(changes.covers.cbegin(), changes.covers.cend(),
+                         [&](const CoverWrite& cover) { return cover.cover == waiting.cover; }))
+            changes.covers.append(waiting);
+    const WriteResult result =
+        attemptWrite([&] { m_database.discStore.update(*m_record, changes); });
+    if (result.ok())
+        m_waiting = DiscWrite();
+    return result;
 }
 
 void clsDVD::setBytDiscFormat(quint8 v) {
-    writeThrough(m_values.bytDiscFormat, v, QStringLiteral("bytDiscFormat"), Guard::RecordMustBeOpen);
+    writeThrough(&DiscValues::bytDiscFormat, v, Guard::RecordMustBeOpen);
 }
-void clsDVD::setBlnDVDRom(bool v) { writeThrough(m_values.blnDVDRom, v, QStringLiteral("blnDVDRom")); }
-void clsDVD::setBlnStarBios(bool v) { writeThrough(m_values.blnStarBios, v, QStringLiteral("blnStarBios")); }
+void clsDVD::setBlnDVDRom(bool v) {
+    writeThrough(&DiscValues::blnDVDRom, v);
+}
+void clsDVD::setBlnStarBios(bool v) {
+    writeThrough(&DiscValues::blnStarBios, v);
+}
 void clsDVD::setBlnTheatricalTrailer(bool v) {
-    writeThrough(m_values.blnTheatricalTrailer, v, QStringLiteral("blnTheatricalTrailer"));
+    writeThrough(&DiscValues::blnTheatricalTrailer, v);
 }
 void clsDVD::setBlnDeletedScenes(bool v) {
-    writeThrough(m_values.blnDeletedScenes, v, QStringLiteral("blnDeletedScenes"));
+    writeThrough(&DiscValues::blnDeletedScenes, v);
 }
-void clsDVD::setBlnCommentary(bool v) { writeThrough(m_values.blnCommentary, v, QStringLiteral("blnCommentary")); }
-void clsDVD::setBlnMakingOf(bool v) { writeThrough(m_values.blnMakingOf, v, QStringLiteral("blnMakingOf")); }
+void clsDVD::setBlnCommentary(bool v) {
+    writeThrough(&DiscValues::blnCommentary, v);
+}
+void clsDVD::setBlnMakingOf(bool v) {
+    writeThrough(&DiscValues::blnMakingOf, v);
+}
 void clsDVD::setBlnAnimatedMenus(bool v) {
-    writeThrough(m_values.blnAnimatedMenus, v, QStringLiteral("blnAnimatedMenus"));
+    writeThrough(&DiscValues::blnAnimatedMenus, v);
 }
 void clsDVD::setBlnSceneAccess(bool v) {
-    writeThrough(m_values.blnSceneAccess, v, QStringLiteral("blnSceneAccess"));
+    writeThrough(&DiscValues::blnSceneAccess, v);
 }
-void clsDVD::setBlnAudioOther(bool v) { writeThrough(m_values.blnAudioOther, v, QStringLiteral("blnAudioOther")); }
-void clsDVD::setBlnSDDS(bool v) { writeThrough(m_values.blnSDDS, v, QStringLiteral("blnSDDS")); }
-void clsDVD::setBlnDTS(bool v) { writeThrough(m_values.blnDTS, v, QStringLiteral("blnDTS")); }
-void clsDVD::setBlnDDEx(bool v) { writeThrough(m_values.blnDDEx, v, QStringLiteral("blnDDEx")); }
-void clsDVD::setBlnDD51(bool v) { writeThrough(m_values.blnDD51, v, QStringLiteral("blnDD51")); }
+void clsDVD::setBlnAudioOther(bool v) {
+    writeThrough(&DiscValues::blnAudioOther, v);
+}
+void clsDVD::setBlnSDDS(bool v) {
+    writeThrough(&DiscValues::blnSDDS, v);
+}
+void clsDVD::setBlnDTS(bool v) {
+    writeThrough(&DiscValues::blnDTS, v);
+}
+void clsDVD::setBlnDDEx(bool v) {
+    writeThrough(&DiscValues::blnDDEx, v);
+}
+void clsDVD::setBlnDD51(bool v) {
+    writeThrough(&DiscValues::blnDD51, v);
+}
 void clsDVD::setBlnDolbyProLogic(bool v) {
-    writeThrough(m_values.blnDolbyProLogic, v, QStringLiteral("blnDolbyProLogic"));
+    writeThrough(&DiscValues::blnDolbyProLogic, v);
 }
 void clsDVD::setBlnDolbySurround(bool v) {
-    writeThrough(m_values.blnDolbySurround, v, QStringLiteral("blnDolbySurround"));
+    writeThrough(&DiscValues::blnDolbySurround, v);
 }
-void clsDVD::setBlnStereo(bool v) { writeThrough(m_values.blnStereo, v, QStringLiteral("blnStereo")); }
+void clsDVD::setBlnStereo(bool v) {
+    writeThrough(&DiscValues::blnStereo, v);
+}
 void clsDVD::setBlnSubtitleOther(bool v) {
-    writeThrough(m_values.blnSubtitleOther, v, QStringLiteral("blnSubtitleOther"));
+    writeThrough(&DiscValues::blnSubtitleOther, v);
 }
-void clsDVD::setBlnChinese(bool v) { writeThrough(m_values.blnChinese, v, QStringLiteral("blnChinese")); }
-void clsDVD::setBlnJapanese(bool v) { writeThrough(m_values.blnJapanese, v, QStringLiteral("blnJapanese")); }
-void clsDVD::setBlnPortugese(bool v) { writeThrough(m_values.blnPortugese, v, QStringLiteral("blnPortugese")); }
-void clsDVD::setBlnSpanish(bool v) { writeThrough(m_values.blnSpanish, v, QStringLiteral("blnSpanish")); }
-void clsDVD::setBlnGerman(bool v) { writeThrough(m_values.blnGerman, v, QStringLiteral("blnGerman")); }
-void clsDVD::setBlnFrench(bool v) { writeThrough(m_values.blnFrench, v, QStringLiteral("blnFrench")); }
-void clsDVD::setBlnEnglish(bool v) { writeThrough(m_values.blnEnglish, v, QStringLiteral("blnEnglish")); }
+void clsDVD::setBlnChinese(bool v) {
+    writeThrough(&DiscValues::blnChinese, v);
+}
+void clsDVD::setBlnJapanese(bool v) {
+    writeThrough(&DiscValues::blnJapanese, v);
+}
+void clsDVD::setBlnPortugese(bool v) {
+    writeThrough(&DiscValues::blnPortugese, v);
+}
+void clsDVD::setBlnSpanish(bool v) {
+    writeThrough(&DiscValues::blnSpanish, v);
+}
+void clsDVD::setBlnGerman(bool v) {
+    writeThrough(&DiscValues::blnGerman, v);
+}
+void clsDVD::setBlnFrench(bool v) {
+    writeThrough(&DiscValues::blnFrench, v);
+}
+void clsDVD::setBlnEnglish(bool v) {
+    writeThrough(&DiscValues::blnEnglish, v);
+}
 void clsDVD::setBlnNTSCPAL(bool v) {
-    writeThrough(m_values.blnNTSCPAL, v, QStringLiteral("blnNTSCPAL"), Guard::RecordMustBeOpen);
+    writeThrough(&DiscValues::blnNTSCPAL, v, Guard::RecordMustBeOpen);
 }
-void clsDVD::setDblRatio(double v) { writeThrough(m_values.dblRatio, v, QStringLiteral("dblRatio")); }
-void clsDVD::setBln169(bool v) { writeThrough(m_values.bln169, v, QStringLiteral("bln169")); }
-void clsDVD::setBlnPanScan(bool v) { writeThrough(m_values.blnPanScan, v, QStringLiteral("blnPanScan")); }
-void clsDVD::setBlnFullFrame(bool v) { writeThrough(m_values.blnFullFrame, v, QStringLiteral("blnFullFrame")); }
+void clsDVD::setDblRatio(double v) {
+    writeThrough(&DiscValues::dblRatio, v);
+}
+void clsDVD::setBln169(bool v) {
+    writeThrough(&DiscValues::bln169, v);
+}
+void clsDVD::setBlnPanScan(bool v) {
+    writeThrough(&DiscValues::blnPanScan, v);
+}
+void clsDVD::setBlnFullFrame(bool v) {
+    writeThrough(&DiscValues::blnFullFrame, v);
+}
 void clsDVD::setBlnWidescreen(bool v) {
-    writeThrough(m_values.blnWidescreen, v, QStringLiteral("blnWidescreen"));
+    writeThrough(&DiscValues::blnWidescreen, v);
 }
 void clsDVD::setStrDirector(const QString& v) {
-    writeThrough(m_values.strDirector, v, QStringLiteral("strDirector"));
+    writeThrough(&DiscValues::strDirector, v);
 }
-void clsDVD::setStrStudio(const QString& v) { writeThrough(m_values.strStudio, v, QStringLiteral("strStudio")); }
-void clsDVD::setCurCost(qint64 v) { writeThrough(m_values.curCost, v, QStringLiteral("curCost")); }
+void clsDVD::setStrStudio(const QString& v) {
+    writeThrough(&DiscValues::strStudio, v);
+}
+void clsDVD::setCurCost(qint64 v) {
+    writeThrough(&DiscValues::curCost, v);
+}
 void clsDVD::setDatDatePurchased(double v) {
-    writeThrough(m_values.datDatePurchased, v, QStringLiteral("datDatePurchased"));
+    writeThrough(&DiscValues::datDatePurchased, v);
 }
 void clsDVD::setStrLocationPurchased(const QString& v) {
-    writeThrough(m_values.strLocationPurchased, v, QStringLiteral("strLocationPurchased"));
+    writeThrough(&DiscValues::strLocationPurchased, v);
 }
 void clsDVD::setLngCurrentLocation(qint32 v) {
-    writeThrough(m_values.lngCurrentLocation, v, QStringLiteral("lngCurrentLocation"),
-                 Guard::SkipWhenUnchanged);
+    writeThrough(&DiscValues::lngCurrentLocation, v, Guard::SkipWhenUnchanged);
 }
 void clsDVD::setLngCaseType(qint32 v) {
-    writeThrough(m_values.lngCaseType, v, QStringLiteral("lngCaseType"), Guard::SkipWhenUnchanged);
+    writeThrough(&DiscValues::lngCaseType, v, Guard::SkipWhenUnchanged);
 }
 void clsDVD::setLngRating(qint32 v) {
-    writeThrough(m_values.lngRating, v, QStringLiteral("lngRating"), Guard::SkipWhenUnchanged);
+    writeThrough(&DiscValues::lngRating, v, Guard::SkipWhenUnchanged);
 }
 void clsDVD::setLngRegion(qint32 v) {
-    writeThrough(m_values.lngRegion, v, QStringLiteral("lngRegion"), Guard::SkipWhenUnchanged);
+    writeThrough(&DiscValues::lngRegion, v, Guard::SkipWhenUnchanged);
 }
 void clsDVD::setDatDVDRelease(double v) {
-    writeThrough(m_values.datDVDRelease, v, QStringLiteral("datDVDRelease"), Guard::SkipWhenUnchanged);
+    writeThrough(&DiscValues::datDVDRelease, v, Guard::SkipWhenUnchanged);
 }
-void clsDVD::setDatMovieYear(double v) { writeThrough(m_values.datMovieYear, v, QStringLiteral("datMovieYear")); }
+void clsDVD::setDatMovieYear(double v) {
+    writeThrough(&DiscValues::datMovieYear, v);
+}
 void clsDVD::setBytUserReview(quint8 v) {
-    writeThrough(m_values.bytUserReview, v, QStringLiteral("bytUserReview"));
+    writeThrough(&DiscValues::bytUserReview, v);
 }
 void clsDVD::setLngGenre(qint32 v) {
-    writeThrough(m_values.lngGenre, v, QStringLiteral("lngGenre"), Guard::SkipWhenUnchanged);
+    writeThrough(&DiscValues::lngGenre, v, Guard::SkipWhenUnchanged);
 }
-void clsDVD::setStrTitle(const QString& v) { writeThrough(m_values.strTitle, v, QStringLiteral("strTitle")); }
+void clsDVD::setStrTitle(const QString& v) {
+    writeThrough(&DiscValues::strTitle, v);
+}
 void clsDVD::setIntRunningTime(qint16 v) {
-    writeThrough(m_values.intRunningTime, v, QStringLiteral("intRunningTime"));
+    writeThrough(&DiscValues::intRunningTime, v);
 }
 void clsDVD::setMemSummary(const QString& v) {
-    writeThrough(m_values.memSummary, v, QStringLiteral("memSummary"));
+    writeThrough(&DiscValues::memSummary, v);
 }

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "DiscStore.h"
 #include "DiscValues.h"
-#include "Recordset.h"
 #include "WriteResult.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 class CollectionDatabase;
 struct DiscPages;
 
-// The current DVD: its held values and its open record. Setting a property
-// stores the value, writes its column and saves the row before returning.
+// The current DVD: its held values and its row as read from the store.
+// Setting a property stores the value and writes its column before returning.
 // A write the file refuses for a reason the user can mend (lastWrite())
 // leaves the held value, the record and the file as they were.
 class clsDVD {
@@ -34,8 +35,7 @@ public:
     // The file's bytes; a missing file gives none. An unreadable one is a failure.
     QByteArray readImageFile(const QString& strPath) const;
 
-    Recordset& rsDVD() { return m_rsDVD; }
-    bool isOpen() const { return m_rsDVD.state() == adStateOpen; }
+    bool isOpen() const { return m_record.has_value(); }
     const DiscValues& values() const { return m_values; }
     // The outcome of the last property set.
     const WriteResult& lastWrite() const { return m_lastWrite; }
@@ -124,17 +124,19 @@ private:
     enum class Guard { None, RecordMustBeOpen, SkipWhenUnchanged };
 
     template <typename T>
-    void writeThrough(T& held, const T& value, const QString& strColumn, Guard guard = Guard::None);
-    WriteResult storeImage(const QString& strColumn, const QString& strPath);
-    WriteResult storePicture(const QString& strColumn, const std::function<void()>& collect);
-    void writeAndClose();
-    void copyRowIntoValues();
+    void writeThrough(T DiscValues::*field, const T& value, Guard guard = Guard::None);
+    WriteResult storeCover(CoverWrite cover);
+    WriteResult write(DiscWrite changes);
+    void closeRecord();
     void putDefaultCovers();
 
     CollectionDatabase& m_database;
     QString m_strCoversFolder;
     DiscValues m_values;
-    Recordset m_rsDVD;
+    std::optional<StoredDisc> m_record;
+    // What showing an old row put in (default covers, an empty summary),
+    // written with the DVD's next write.
+    DiscWrite m_waiting;
     WriteListener m_writeListener;
     WriteResult m_lastWrite;
 };

@@ -13,16 +13,10 @@ qint16 findItemIndex(const QVector<qint32>& ids, qint16 intCount, qint32 lngID) 
 }
 
 qint32 setLatestDVD(globalCode& global) {
-    Recordset rs = runCommand(global.database.cmdLatestByID);
-    qint32 lngResult = 0;
-    if (rs.eof()) {
+    const qint32 id = global.database.discStore.newestId();
+    if (id == 0)
         MsgBox::show(QCoreApplication::translate(
             "clsDVD", "Error: Your database seems to be corrupted, no records found "
                       "for clsDVD.setLatestDVD"));
-    } else {
-        rs.moveLast();
-        lngResult = qint32(rs.value(QStringLiteral("lngID")).toLongLong());
-    }
-    rs.close();
-    return lngResult;
+    return id;
 }

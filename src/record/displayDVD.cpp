@@ -1,5 +1,4 @@
 // Showing the current DVD on the page of the selected tab.
-#include "ControlEvents.h"
 #include "CoverPicture.h"
 #include "DiscPages.h"
 #include "RegionalText.h"
@@ -25,17 +24,18 @@ QString selectedTabTag(const QTabBar* tabMain) {
 
 namespace {
 
-// Selecting a found id raises the list's handler, which finds the value
-// unchanged. No selection is shown silently: showing never writes over an id
-// the list does not know.
+// Showing is not editing: the controls are set with their signals blocked,
+// so no handler runs and nothing is written. An id the list does not know
+// shows no selection.
 void showLookup(const LookupBinding& list, qint32 lngID) {
     const qint16 p = lngID > 0 ? findItemIndex(*list.ids, *list.count, lngID) : -1;
-    if (p < 0) {
-        const QSignalBlocker blocker(list.combo);
-        list.combo->setCurrentIndex(-1);
-        return;
-    }
-    list.combo->setCurrentIndex(p - 1);
+    const QSignalBlocker blocker(list.combo);
+    list.combo->setCurrentIndex(p < 0 ? -1 : p - 1);
+}
+
+void showOption(QRadioButton* option) {
+    const QSignalBlocker blocker(option);
+    option->setChecked(true);
 }
 
 void showCheck(QCheckBox* box, bool blnValue) {
@@ -80,7 +80,7 @@ void showAudioVideo(const DiscValues& v, DiscPages& p) {
     showCheck(p.chkPanScan, v.blnPanScan);
     showCheck(p.chk169, v.bln169);
     p.txtRatio->setText(ratioText(v.dblRatio));
-    selectOptionFromCode(v.blnNTSCPAL ? p.optNTSC : p.optPAL);
+    showOption(v.blnNTSCPAL ? p.optNTSC : p.optPAL);
     showCheck(p.chkEnglish, v.blnEnglish);
     showCheck(p.chkFrench, v.blnFrench);
     showCheck(p.chkGerman, v.blnGerman);
@@ -109,17 +109,17 @@ void showFeatures(const DiscValues& v, DiscPages& p) {
     showCheck(p.chkBios, v.blnStarBios);
     showCheck(p.chkDVDROM, v.blnDVDRom);
     if (v.bytDiscFormat == 1)
-        selectOptionFromCode(p.optDualLayer);
+        showOption(p.optDualLayer);
     else if (v.bytDiscFormat == 2)
-        selectOptionFromCode(p.optDualSided);
+        showOption(p.optDualSided);
     else if (v.bytDiscFormat == 3)
-        selectOptionFromCode(p.optFlipper);
+        showOption(p.optFlipper);
 }
 
 } // namespace
 
 void clsDVD::displayDVD(DiscPages& pages) {
-    if (m_rsDVD.state() != adStateOpen)
+    if (!m_record)
         return;
     const QString strTag = selectedTabTag(pages.tabMain);
     if (strTag == QLatin1String("General")) {

@@ -5,7 +5,6 @@
 void globalCode::initDatabase() {
     database.openConnection(location.databaseFile);
     database.upgradeSchema();
-    database.prepareCommands();
     objCurrentDVD = std::make_unique<clsDVD>(database, location.coversFolder);
 }
 

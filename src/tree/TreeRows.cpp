@@ -2,20 +2,14 @@
 
 #include "CollectionDatabase.h"
 #include "Connection.h"
-#include "Recordset.h"
+#include "TitleRows.h"
 #include "TreeNodes.h"
 #include "fillTree.h"
 
 #include <sqlite3.h>
 
-Recordset pickTreeRows(CollectionDatabase& database, const QString& strCategoryWord) {
-    if (strCategoryWord.isEmpty())
-        return runCommand(database.cmdTitles);
-    database.cmdSorted.commandText =
-        QStringLiteral("SELECT Discs.lngID,Discs.strTitle,Discs.lng") + strCategoryWord +
-        QStringLiteral(" from Discs ORDER BY Discs.lng") + strCategoryWord;
-    database.cmdSorted.refreshParameters();
-    return runCommand(database.cmdSorted);
+TitleRows pickTreeRows(CollectionDatabase& database, const QString& strCategoryWord) {
+    return readTitleRows(database.dbConnection, categoryColumn(strCategoryWord));
 }
 
 // Another connection's write moves the data version, this connection's own the
@@ -31,17 +25,12 @@ void TreeRows::refresh(CollectionDatabase& database, const QString& strCategoryW
     if (m_blnRead && stamp == m_stamp && strCategoryWord == m_strCategoryWord)
         return;
     clear();
-    Recordset rs = pickTreeRows(database, strCategoryWord);
-    const bool blnGrouped = !strCategoryWord.isEmpty();
-    const size_t count = size_t(rs.recordCount());
-    m_ids.reserve(count);
-    m_titles.reserve(count);
-    if (blnGrouped)
-        m_categories.reserve(count);
-    for (; !rs.eof(); rs.moveNext())
-        append(qint32(rs.value(0).toLongLong()), rs.value(1).toString(),
-               blnGrouped ? rs.value(2).toLongLong() : 0, blnGrouped);
-    rs.close();
+    TitleRows rows = pickTreeRows(database, strCategoryWord);
+    m_ids = std::move(rows.ids);
+    m_categories = std::move(rows.categories);
+    m_titles.reserve(m_ids.size());
+    for (QString& title : rows.titles)
+        m_titles.push_back(std::move(title));
     m_nodes.assign(m_ids.size(), nullptr);
     m_blnRead = true;
     m_stamp = stamp;

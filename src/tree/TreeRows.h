@@ -4,8 +4,8 @@
 #include <vector>
 
 class CollectionDatabase;
-class Recordset;
 class TreeNodes;
+struct TitleRows;
 struct TreeNode;
 
 // The DVDs a tree lists, in the tree's order, as the database gave them. A
@@ -61,4 +61,4 @@ private:
 
 // A tree's rows from the file: id, title and, when grouped, the category
 // column named by the word, in the tree's order.
-Recordset pickTreeRows(CollectionDatabase& database, const QString& strCategoryWord);
+TitleRows pickTreeRows(CollectionDatabase& database, const QString& strCategoryWord);

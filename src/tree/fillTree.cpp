@@ -3,7 +3,7 @@
 #include "CollectionDatabase.h"
 #include "Connection.h"
 #include "DiscTree.h"
-#include "Recordset.h"
+#include "TitleRows.h"
 #include "TreeBuildParts.h"
 #include "TreeRows.h"
 #include "discCode.h"
@@ -103,15 +103,14 @@ void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& 
 void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
                          const QString& strCategoryWord, const CategoryList& categories,
                          const TreeFilter& filter) {
-    Recordset rs = pickTreeRows(database, strCategoryWord);
-    const bool blnGrouped = !strCategoryWord.isEmpty();
-    buildFromRows(tree, database, strCategoryWord, categories, filter, rs.recordCount(),
+    const TitleRows rows = pickTreeRows(database, strCategoryWord);
+    const bool grouped = !rows.categories.empty();
+    buildFromRows(tree, database, strCategoryWord, categories, filter, rows.count(),
                   [&](const auto& add) {
-                      for (; !rs.eof(); rs.moveNext())
-                          add(qint32(rs.value(0).toLongLong()), rs.value(1).toString(),
-                              blnGrouped ? rs.value(2).toLongLong() : 0);
+                      for (int row = 0; row < rows.count(); ++row)
+                          add(rows.ids[size_t(row)], rows.titles.at(row),
+                              grouped ? rows.categories[size_t(row)] : 0);
                   });
-    rs.close();
 }
 
 void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,

@@ -65,7 +65,7 @@ void DiscCommandsTest::newDVDClosesTheCurrentOneAndOpensTheEntry() {
     clickDisc(lngID);
     find<QAction>("mnuNewDVD")->trigger();
     QCOMPARE(m_window->global().intEditMode, qint16(1));
-    QCOMPARE(m_window->global().objCurrentDVD->rsDVD().state(), int(adStateClosed));
+    QVERIFY(!m_window->global().objCurrentDVD->isOpen());
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QString());
     QCOMPARE(find<QLineEdit>("txtStudio")->text(), QString());
     QVERIFY(find<QLineEdit>("txtTitle")->isEnabled());
@@ -76,7 +76,7 @@ void DiscCommandsTest::newDVDClosesTheCurrentOneAndOpensTheEntry() {
     QVERIFY(!find<QPushButton>("btnAddDVD")->isEnabled());
     QVERIFY(!tree()->selectedNode());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
-    QCOMPARE(m_folder->column(lngID, "binFrontImage").toByteArray(), m_folder->frontCover());
+    QVERIFY(m_folder->column(lngID, "binFrontImage").isNull()); // showing it wrote nothing
     click(find<QPushButton>("btnNew"));
     QCOMPARE(m_window->global().intEditMode, qint16(1));
 }

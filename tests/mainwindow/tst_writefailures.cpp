@@ -429,8 +429,8 @@ void WriteFailuresTest::storedTextPutBackLeavesTheBox() {
 }
 
 // A DVD stored without covers is shown with the default ones, written with
-// its next write. Opening another DVD on a full disk drops them: they are put
-// again the next time, and the program goes on.
+// its next write. Opening another DVD on a full disk does not try to write
+// them: they are put again the next time, and the program goes on.
 void WriteFailuresTest::waitingDefaultCoversDoNotStopOpeningAnother() {
     Window w;
     QVERIFY(w.open());
@@ -439,7 +439,7 @@ void WriteFailuresTest::waitingDefaultCoversDoNotStopOpeningAnother() {
     WindowDriver::clickDisc(*w.window, bare);
     w.disk.refuseWrites(SQLITE_FULL);
     WindowDriver::clickDisc(*w.window, w.alien);
-    QVERIFY(w.disk.refusedWrites() > 0); // the covers were tried
+    QCOMPARE(w.disk.refusedWrites(), 0);
     QCOMPARE(w.window->global().objCurrentDVD->lngID(), w.alien);
     QCOMPARE(w.prompts.texts(), QStringList());
     QCOMPARE(endedWithStatus(), -1);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 
 using namespace WindowDriver;
 
@@ -40,6 +41,8 @@ private slots:
     void sortChangeReopensSelectedDVD();
     void staleTemporaryPictureIsRemoved();
     void arrowKeysInTheTreeShowTheDVD();
+    void showingAnyKindOfDVDWritesNothing_data();
+    void showingAnyKindOfDVDWritesNothing();
 
 private:
     frmMain& open() {
@@ -180,15 +183,28 @@ void ShowDVDTest::discFormatZeroLeavesTheOptions() {
     QCOMPARE(m_folder->column(lngUnset, "bytDiscFormat").toInt(), 0);
 }
 
+// Shown with the default covers and an empty summary; they reach the file
+// with the DVD's first edit, not by opening it or leaving it.
 void ShowDVDTest::oldRowGetsDefaultCoversOnItsNextWrite() {
-    const qint32 lngOld = m_folder->addDisc("Alien", {{"memSummary", ""}});
+    const qint32 lngOld = m_folder->addDisc("Alien");
     const qint32 lngOther = m_folder->addDisc("Brazil");
     open();
     clickDisc(lngOld);
-    QVERIFY(m_folder->column(lngOld, "binFrontImage").isNull());
+    clickTab(*m_window, 1);
+    QVERIFY(!find<QLabel>("imgTmp")->pixmap().isNull());
     clickDisc(lngOther);
+    clickDisc(lngOld);
+    QVERIFY(m_folder->column(lngOld, "binFrontImage").isNull());
+    QVERIFY(m_folder->column(lngOld, "memSummary").isNull());
+    clickTab(*m_window, 0);
+    QLineEdit* studio = find<QLineEdit>("txtStudio");
+    studio->setFocus();
+    QTest::keyClicks(studio, "Fox");
+    QTest::keyClick(studio, Qt::Key_Tab);
+    QCOMPARE(m_folder->column(lngOld, "strStudio").toString(), QStringLiteral("Fox"));
     QCOMPARE(m_folder->column(lngOld, "binFrontImage").toByteArray(), m_folder->frontCover());
     QCOMPARE(m_folder->column(lngOld, "binBackImage").toByteArray(), m_folder->backCover());
+    QCOMPARE(m_folder->column(lngOld, "memSummary").toString(), QStringLiteral(""));
 }
 
 void ShowDVDTest::clickOnCategoryChangesNothing() {
@@ -243,6 +259,84 @@ void ShowDVDTest::arrowKeysInTheTreeShowTheDVD() {
     QTest::keyClick(tree, Qt::Key_Down);
     QCOMPARE(text("txtStudio"), QStringLiteral("Universal"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Brazil"));
+}
+
+// Every page shows the DVD, reached by the mouse and by the keyboard, and the
+// window is closed: the file keeps every byte.
+void ShowDVDTest::showingAnyKindOfDVDWritesNothing_data() {
+    QTest::addColumn<QVariantMap>("columns");
+    QVariantMap full{{"lngGenre", 3},
+                     {"lngRegion", 2},
+                     {"lngRating", 3},
+                     {"lngCaseType", 2},
+                     {"lngCurrentLocation", 1},
+                     {"bytUserReview", 4},
+                     {"datMovieYear", 28856.0},
+                     {"datDVDRelease", 36526.0},
+                     {"datDatePurchased", 36600.0},
+                     {"curCost", 199900},
+                     {"strStudio", "Fox"},
+                     {"strDirector", "Scott"},
+                     {"strLocationPurchased", "Market"},
+                     {"dblRatio", 2.35},
+                     {"intRunningTime", 7020},
+                     {"blnNTSCPAL", true},
+                     {"bytDiscFormat", 3},
+                     {"memSummary", "Line 1\nLine 2"},
+                     {"binFrontImage", ProgramFolder().frontCover()},
+                     {"binBackImage", ProgramFolder().backCover()}};
+    for (const char* flag : {"blnWidescreen",    "blnFullFrame",
+                             "blnPanScan",       "bln169",
+                             "blnEnglish",       "blnFrench",
+                             "blnGerman",        "blnSpanish",
+                             "blnPortugese",     "blnJapanese",
+                             "blnChinese",       "blnSubtitleOther",
+                             "blnStereo",        "blnDolbySurround",
+                             "blnDolbyProLogic", "blnDD51",
+                             "blnDDEx",          "blnDTS",
+                             "blnSDDS",          "blnAudioOther",
+                             "blnSceneAccess",   "blnAnimatedMenus",
+                             "blnMakingOf",      "blnCommentary",
+                             "blnDeletedScenes", "blnTheatricalTrailer",
+                             "blnStarBios",      "blnDVDRom"})
+        full.insert(QString::fromLatin1(flag), true);
+    QTest::newRow("every value set") << full;
+    QTest::newRow("old row: no summary, no covers") << QVariantMap();
+    QTest::newRow("ids the lists do not know")
+        << QVariantMap{{"lngGenre", 99},    {"lngRegion", -1},         {"lngRating", -2},
+                       {"lngCaseType", 42}, {"lngCurrentLocation", 9}, {"memSummary", ""}};
+    QTest::newRow("PAL, dual layer") << QVariantMap{{"blnNTSCPAL", false}, {"bytDiscFormat", 1}};
+    QTest::newRow("NTSC, dual sided") << QVariantMap{{"blnNTSCPAL", true}, {"bytDiscFormat", 2}};
+    QTest::newRow("format out of range, damaged covers")
+        << QVariantMap{{"bytDiscFormat", 7},
+                       {"bytUserReview", 9},
+                       {"binFrontImage", QByteArray("not a picture")},
+                       {"binBackImage", QByteArray()}};
+}
+
+void ShowDVDTest::showingAnyKindOfDVDWritesNothing() {
+    QFETCH(QVariantMap, columns);
+    const qint32 lngID = m_folder->addDisc("Alien", columns);
+    const qint32 lngOther = m_folder->addDisc("Zulu", {{"strStudio", "Universal"}});
+    open();
+    const QByteArray before = m_folder->fileBytes();
+    DiscTree* tree = m_window->controls().treDiscs;
+    auto* tabs = find<QTabBar>("tabMain");
+    for (int intTab = 0; intTab < tabs->count(); ++intTab) {
+        clickDisc(lngID);
+        clickTab(*m_window, intTab);
+        QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngID);
+        clickDisc(lngOther);
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Up);
+        QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngID);
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngOther);
+        QTest::keyClick(tree, Qt::Key_Up);
+    }
+    QVERIFY(m_folder->fileBytes() == before);
+    QVERIFY(m_window->close());
+    QVERIFY(m_folder->fileBytes() == before);
 }
 
 REELBOX_TEST_MAIN(ShowDVDTest)

@@ -92,7 +92,7 @@ void WriteThroughTest::closeResetsHeldValuesButNotFlags() {
     QCOMPARE(dvd().lngGenre(), 0);
     QCOMPARE(dvd().strStudio(), QString());
     QVERIFY(dvd().values().blnDTS);
-    QCOMPARE(dvd().rsDVD().state(), int(adStateClosed));
+    QVERIFY(!dvd().isOpen());
     dvd().deleteDVD(); // nothing open: nothing deleted
     QCOMPARE(m_folder->discCount(), 1);
 }
@@ -104,14 +104,20 @@ void WriteThroughTest::emptyTextIsWrittenAsEmptyText() {
     QCOMPARE(m_folder->column(lngID, "strDirector"), QVariant(QString("")));
 }
 
+// Loading an old row holds an empty summary and the default covers; they
+// reach the file with the next write, and not at all if the DVD is closed first.
 void WriteThroughTest::loadingTurnsNullSummaryIntoEmptyText() {
     const qint32 lngID = m_folder->addDisc("Alien");
     QVERIFY(m_folder->column(lngID, "memSummary").isNull());
     dvd().fillDVD(lngID);
-    QCOMPARE(m_folder->column(lngID, "memSummary"), QVariant(QString("")));
+    QCOMPARE(dvd().memSummary(), QString(""));
     QCOMPARE(dvd().coverBytes(true), m_folder->frontCover());
-    QVERIFY(m_folder->column(lngID, "binFrontImage").isNull()); // reaches the file with the next write
+    dvd().closeDVD();
+    dvd().fillDVD(lngID);
+    QVERIFY(m_folder->column(lngID, "memSummary").isNull());
+    QVERIFY(m_folder->column(lngID, "binFrontImage").isNull());
     dvd().setStrStudio("Fox");
+    QCOMPARE(m_folder->column(lngID, "memSummary"), QVariant(QString("")));
     QCOMPARE(m_folder->column(lngID, "binFrontImage").toByteArray(), m_folder->frontCover());
     QCOMPARE(m_folder->column(lngID, "binBackImage").toByteArray(), m_folder->backCover());
 }
@@ -124,7 +130,7 @@ void WriteThroughTest::missingDiscShowsCorruptionMessage() {
     QCOMPARE(prompts.texts(), QStringList{QStringLiteral(
                                   "Error: Your database seems to be corrupted, a record could not be found for ID: %1")
                                                   .arg(lngID + 100)});
-    QCOMPARE(dvd().rsDVD().state(), int(adStateClosed));
+    QVERIFY(!dvd().isOpen());
     // Nothing of the previous DVD stays held for a record that is closed.
     QCOMPARE(dvd().lngID(), 0);
     QCOMPARE(dvd().strTitle(), QString());
