@@ -5,10 +5,10 @@
 
 #include <QDir>
 
-void CollectionDatabase::openConnection(const QString& strPath) {
-    strConnection = QStringLiteral("Data Source=") + QDir::toNativeSeparators(strPath) +
+void CollectionDatabase::openConnection(const QString& path) {
+    strConnection = QStringLiteral("Data Source=") + QDir::toNativeSeparators(path) +
                     QStringLiteral(";Mode=Read|Write");
-    dbConnection.open(strPath);
+    dbConnection.open(path);
 }
 
 void CollectionDatabase::upgradeSchema() {

@@ -14,7 +14,7 @@ public:
     QString strConnection;
     DiscStore discStore{dbConnection};
 
-    void openConnection(const QString& strPath);
+    void openConnection(const QString& path);
     // Brings an older file to the newest schema; refuses a newer one.
     void upgradeSchema();
 };

@@ -12,10 +12,10 @@
 namespace {
 // A refusal the user can mend (a full disk, a read-only file, a lock held
 // past the wait) is told apart from the failures that end the program.
-[[noreturn]] void throwFailure(int intResultCode, const QString& strDescription) {
-    if (const std::optional<WriteRefusal> refusal = writeRefusalOf(intResultCode))
-        throw WriteRefused(*refusal, strDescription);
-    throw DbError(strDescription);
+[[noreturn]] void throwFailure(int resultCode, const QString& description) {
+    if (const std::optional<WriteRefusal> refusal = writeRefusalOf(resultCode))
+        throw WriteRefused(*refusal, description);
+    throw DbError(description);
 }
 } // namespace
 
@@ -32,36 +32,36 @@ void Connection::close() {
     m_db = nullptr;
 }
 
-void Connection::checkFileUsable(const QString& strPath) const {
-    QFileInfo info(strPath);
+void Connection::checkFileUsable(const QString& path) const {
+    QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         throw DbError(
-            QCoreApplication::translate("Connection", "Could not find file '%1'.").arg(strPath));
+            QCoreApplication::translate("Connection", "Could not find file '%1'.").arg(path));
     struct stat st {};
-    const QByteArray native = QFile::encodeName(strPath);
+    const QByteArray native = QFile::encodeName(path);
     // root may write anywhere, so the permission bits are what say "read-only" here.
     if (::stat(native.constData(), &st) != 0 || (st.st_mode & 0222) == 0 ||
         ::access(native.constData(), W_OK) != 0)
         throw DbError(QCoreApplication::translate(
                           "Connection", "The database file '%1' is read-only. Reelbox needs to "
                                         "write every change to it.")
-                          .arg(strPath));
+                          .arg(path));
 }
 
-void Connection::open(const QString& strPath) {
+void Connection::open(const QString& path) {
     close();
-    checkFileUsable(strPath);
-    const QByteArray utf8 = strPath.toUtf8();
+    checkFileUsable(path);
+    const QByteArray utf8 = path.toUtf8();
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(utf8.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     m_db = db;
-    m_strPath = strPath;
+    m_path = path;
     if (rc != SQLITE_OK) {
-        const QString strMessage = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         close();
         throw DbError(
             QCoreApplication::translate("Connection", "Could not open the database '%1': %2")
-                .arg(strPath, strMessage));
+                .arg(path, message));
     }
     if (sqlite3_db_readonly(m_db, "main") == 1) {
         close();
@@ -69,7 +69,7 @@ void Connection::open(const QString& strPath) {
                           "Connection",
                           "The database file '%1' is read-only. Reelbox needs to write "
                           "every change to it.")
-                          .arg(strPath));
+                          .arg(path));
     }
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(m_db, 1);
@@ -85,12 +85,12 @@ void Connection::verifyReadable() {
         rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
     if (rc != SQLITE_ROW) {
-        const QString strMessage = lastError();
-        const QString strPath = m_strPath;
+        const QString message = lastError();
+        const QString path = m_path;
         close();
         throw DbError(
             QCoreApplication::translate("Connection", "Could not open the database '%1': %2")
-                .arg(strPath, strMessage));
+                .arg(path, message));
     }
     execute(QStringLiteral("PRAGMA synchronous=FULL"));
 }
@@ -108,47 +108,47 @@ QString Connection::lastError() const {
                 : QCoreApplication::translate("Connection", "The database is not open.");
 }
 
-void Connection::fail(const QString& strContext) const {
-    const int intCode = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE;
-    if (strContext.isEmpty())
-        throwFailure(intCode, lastError());
-    throwFailure(intCode, QStringLiteral("%1: %2").arg(strContext, lastError()));
+void Connection::fail(const QString& context) const {
+    const int code = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE;
+    if (context.isEmpty())
+        throwFailure(code, lastError());
+    throwFailure(code, QStringLiteral("%1: %2").arg(context, lastError()));
 }
 
-void Connection::execute(const QString& strSql) {
+void Connection::execute(const QString& sql) {
     if (!m_db)
         throw DbError(QCoreApplication::translate("Connection", "The database is not open."));
     char* error = nullptr;
-    if (sqlite3_exec(m_db, strSql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString strMessage = QString::fromUtf8(error ? error : sqlite3_errmsg(m_db));
+    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(m_db));
         sqlite3_free(error);
-        throwFailure(sqlite3_extended_errcode(m_db), strMessage);
+        throwFailure(sqlite3_extended_errcode(m_db), message);
     }
 }
 
-sqlite3_stmt* Connection::prepare(const QString& strSql) {
+sqlite3_stmt* Connection::prepare(const QString& sql) {
     if (!m_db)
         throw DbError(QCoreApplication::translate("Connection", "The database is not open."));
     sqlite3_stmt* stmt = nullptr;
-    const QByteArray utf8 = strSql.toUtf8();
+    const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
                            &stmt, nullptr) != SQLITE_OK)
         fail();
     return stmt;
 }
 
-sqlite3_stmt* Connection::cachedStatement(const QString& strSql) {
-    auto it = m_statements.constFind(strSql);
+sqlite3_stmt* Connection::cachedStatement(const QString& sql) {
+    auto it = m_statements.constFind(sql);
     if (it != m_statements.constEnd())
         return it.value();
-    sqlite3_stmt* stmt = prepare(strSql);
-    m_statements.insert(strSql, stmt);
+    sqlite3_stmt* stmt = prepare(sql);
+    m_statements.insert(sql, stmt);
     return stmt;
 }
 
-void Connection::bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value, bool blnCopy) {
+void Connection::bind(sqlite3_stmt* stmt, int position, const QVariant& value, bool copy) {
     if (value.isNull()) {
-        sqlite3_bind_null(stmt, intPosition);
+        sqlite3_bind_null(stmt, position);
         return;
     }
     switch (value.typeId()) {
@@ -162,48 +162,47 @@ void Connection::bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value
     case QMetaType::UChar:
     case QMetaType::SChar:
     case QMetaType::Char:
-        sqlite3_bind_int64(stmt, intPosition, value.toLongLong());
+        sqlite3_bind_int64(stmt, position, value.toLongLong());
         return;
     case QMetaType::Double:
     case QMetaType::Float:
-        sqlite3_bind_double(stmt, intPosition, value.toDouble());
+        sqlite3_bind_double(stmt, position, value.toDouble());
         return;
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray(); // shares the value's data
-        sqlite3_bind_blob64(stmt, intPosition, bytes.constData(), sqlite3_uint64(bytes.size()),
-                            blnCopy ? SQLITE_TRANSIENT : SQLITE_STATIC);
+        sqlite3_bind_blob64(stmt, position, bytes.constData(), sqlite3_uint64(bytes.size()),
+                            copy ? SQLITE_TRANSIENT : SQLITE_STATIC);
         return;
     }
     default: {
         const QString text = value.toString();
-        sqlite3_bind_text16(stmt, intPosition, text.utf16(), int(text.size() * 2),
-                            SQLITE_TRANSIENT);
+        sqlite3_bind_text16(stmt, position, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
         return;
     }
     }
 }
 
-QVariant Connection::columnValue(sqlite3_stmt* stmt, int intColumn) {
-    switch (sqlite3_column_type(stmt, intColumn)) {
+QVariant Connection::columnValue(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(stmt, intColumn)));
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, column)));
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt, intColumn));
+        return QVariant(sqlite3_column_double(stmt, column));
     case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, intColumn));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, intColumn)));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)));
     }
     case SQLITE_BLOB: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, intColumn));
-        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt, intColumn)));
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt, column)));
     }
     default:
         return QVariant();
     }
 }
 
-QString Connection::quotedName(const QString& strName) {
-    return u'"' + QString(strName).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+QString Connection::quotedName(const QString& name) {
+    return u'"' + QString(name).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
 StatementReset::~StatementReset() {

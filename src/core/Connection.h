@@ -22,27 +22,26 @@ public:
     void open(const QString& strPath);
     void close();
     bool isOpen() const { return m_db != nullptr; }
-    QString path() const { return m_strPath; }
+    QString path() const { return m_path; }
     sqlite3* handle() const { return m_db; }
 
     // Runs a statement that returns no rows.
-    void execute(const QString& strSql);
+    void execute(const QString& sql);
 
     // A prepared statement kept for the whole run, keyed by its text.
-    sqlite3_stmt* cachedStatement(const QString& strSql);
-    sqlite3_stmt* prepare(const QString& strSql);
+    sqlite3_stmt* cachedStatement(const QString& sql);
+    sqlite3_stmt* prepare(const QString& sql);
 
     // Changes whenever another connection has changed the file; the program's
     // own writes leave it as it is.
     qint64 dataVersion();
 
     QString lastError() const;
-    [[noreturn]] void fail(const QString& strContext = QString()) const;
+    [[noreturn]] void fail(const QString& context = QString()) const;
 
-    // With blnCopy false the value must outlive the statement's next step:
+    // With copy false the value must outlive the statement's next step:
     // large pictures are then not copied once more.
-    static void bind(sqlite3_stmt* stmt, int intPosition, const QVariant& value,
-                     bool blnCopy = true);
+    static void bind(sqlite3_stmt* stmt, int position, const QVariant& value, bool copy = true);
     static QVariant columnValue(sqlite3_stmt* stmt, int intColumn);
     // A table's or column's name as SQL text, quoted.
     static QString quotedName(const QString& strName);
@@ -52,7 +51,7 @@ private:
     void verifyReadable();
 
     sqlite3* m_db = nullptr;
-    QString m_strPath;
+    QString m_path;
     QHash<QString, sqlite3_stmt*> m_statements;
 };
 

@@ -9,17 +9,19 @@ constexpr double kSecondsPerDay = 86400.0;
 } // namespace
 
 double dateValueFromDateTime(const QDateTime& dateTime) {
-    const double dblDays = double(kEpoch.daysTo(dateTime.date()));
+    const double days = double(kEpoch.daysTo(dateTime.date()));
     const double dblTime = dateTime.time().msecsSinceStartOfDay() / 1000.0 / kSecondsPerDay;
-    return dblDays < 0 ? dblDays - dblTime : dblDays + dblTime;
+    return days < 0 ? days - dblTime : days + dblTime;
 }
 
-QDateTime dateTimeFromDateValue(double datValue) {
-    const double dblDays = std::trunc(datValue);
-    const double dblFraction = std::fabs(datValue - dblDays);
-    const qint64 lngMsecs = qint64(std::llround(dblFraction * kSecondsPerDay * 1000.0));
-    const QDate date = kEpoch.addDays(qint64(dblDays));
-    return QDateTime(date, QTime(0, 0), Qt::UTC).addMSecs(qMin<qint64>(lngMsecs, 86399999));
+QDateTime dateTimeFromDateValue(double value) {
+    const double days = std::trunc(value);
+    const double fraction = std::fabs(value - days);
+    const qint64 msecs = qint64(std::llround(fraction * kSecondsPerDay * 1000.0));
+    const QDate date = kEpoch.addDays(qint64(days));
+    return QDateTime(date, QTime(0, 0), Qt::UTC).addMSecs(qMin<qint64>(msecs, 86399999));
 }
 
-int yearOfDateValue(double datValue) { return dateTimeFromDateValue(datValue).date().year(); }
+int yearOfDateValue(double value) {
+    return dateTimeFromDateValue(value).date().year();
+}

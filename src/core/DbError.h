@@ -9,11 +9,11 @@
 class DbError : public std::runtime_error {
 public:
     explicit DbError(const QString& strDescription)
-        : std::runtime_error(strDescription.toStdString()), m_strDescription(strDescription) {}
-    QString description() const { return m_strDescription; }
+        : std::runtime_error(strDescription.toStdString()), m_description(strDescription) {}
+    QString description() const { return m_description; }
 
 private:
-    QString m_strDescription;
+    QString m_description;
 };
 
 // Why the file refused a write that the user can mend.

@@ -15,7 +15,7 @@ constexpr qsizetype kPieceBytes = 64 * 1024;
 // file and in a picture file give the same digest.
 void addPiece(DeferredBytes& bytes, const char* piece, qsizetype intSize) {
     bytes.digest = qHashBits(piece, size_t(intSize), bytes.digest);
-    bytes.lngSize += intSize;
+    bytes.size += intSize;
 }
 
 // An open handle on one stored value, read or written in place.
@@ -25,7 +25,7 @@ public:
         : m_connection(connection) {
         const QByteArray table = column.strTable.toUtf8(), name = column.strColumn.toUtf8();
         if (sqlite3_blob_open(connection.handle(), "main", table.constData(), name.constData(),
-                              column.lngRowID, blnWrite ? 1 : 0, &m_blob) != SQLITE_OK)
+                              column.rowID, blnWrite ? 1 : 0, &m_blob) != SQLITE_OK)
             connection.fail();
     }
     ~Blob() { sqlite3_blob_close(m_blob); }
@@ -54,7 +54,7 @@ std::optional<QVariant> selectFromRow(Connection& connection, const QString& str
         QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
             .arg(strExpression, Connection::quotedName(column.strTable)));
     const StatementReset reset(stmt);
-    sqlite3_bind_int64(stmt, 1, column.lngRowID);
+    sqlite3_bind_int64(stmt, 1, column.rowID);
     const int rc = sqlite3_step(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         connection.fail();
@@ -96,9 +96,9 @@ QVariant storedValueOf(Connection& connection, const StoredColumn& column) {
 StoredBytes storedBytesOf(Connection& connection, const StoredColumn& column) {
     StoredBytes stored;
     const QByteArray type = storedTypeOf(connection, column);
-    stored.blnFound = !type.isEmpty();
-    stored.blnNull = !stored.blnFound || type == "null";
-    if (stored.blnNull)
+    stored.found = !type.isEmpty();
+    stored.null = !stored.found || type == "null";
+    if (stored.null)
         return stored;
     // A number cannot be read a piece at a time; it is small enough to read whole.
     if (type != "blob" && type != "text") {
@@ -122,25 +122,25 @@ StoredBytes storedBytesOf(Connection& connection, const StoredColumn& column) {
 
 DeferredBytes writeFileIntoBlob(Connection& connection, const StoredColumn& column,
                                 const PendingFile& pending) {
-    QFile file(pending.strPath);
+    QFile file(pending.path);
     if (!file.open(QIODevice::ReadOnly))
         throw DbError(
             QCoreApplication::translate("DiscStore", "Could not read the picture file '%1': %2")
-                .arg(pending.strPath, file.errorString()));
+                .arg(pending.path, file.errorString()));
     Blob blob(connection, column, true);
     DeferredBytes written;
     QByteArray piece(kPieceBytes, Qt::Uninitialized);
-    while (written.lngSize < pending.lngSize) {
+    while (written.size < pending.size) {
         // Whole pieces, so that the digest is taken as for bytes in memory.
-        const qint64 intWanted = qMin<qint64>(kPieceBytes, pending.lngSize - written.lngSize);
+        const qint64 wanted = qMin<qint64>(kPieceBytes, pending.size - written.size);
         qint64 n = 0;
-        for (qint64 got = 1; n < intWanted && got > 0; n += qMax<qint64>(got, 0))
-            got = file.read(piece.data() + n, intWanted - n);
-        if (n < intWanted)
+        for (qint64 got = 1; n < wanted && got > 0; n += qMax<qint64>(got, 0))
+            got = file.read(piece.data() + n, wanted - n);
+        if (n < wanted)
             throw DbError(QStringLiteral("Could not read the picture file '%1': it changed while "
                                          "it was stored")
-                              .arg(pending.strPath));
-        blob.write(piece.constData(), int(n), int(written.lngSize));
+                              .arg(pending.path));
+        blob.write(piece.constData(), int(n), int(written.size));
         addPiece(written, piece.constData(), n);
     }
     return written;

@@ -11,11 +11,11 @@ class Connection;
 // tell whether the stored bytes changed since they were read. The bytes
 // themselves are read only when they are asked for.
 struct DeferredBytes {
-    qint64 lngSize = 0;
+    qint64 size = 0;
     size_t digest = 0;
 
     bool operator==(const DeferredBytes& other) const {
-        return lngSize == other.lngSize && digest == other.digest;
+        return size == other.size && digest == other.digest;
     }
     bool operator!=(const DeferredBytes& other) const { return !(*this == other); }
 };
@@ -26,8 +26,8 @@ DeferredBytes deferredBytesOf(const QByteArray& bytes);
 // A file whose bytes are to become a picture column's value: they go from
 // the file into the column a piece at a time, never whole in memory.
 struct PendingFile {
-    QString strPath;
-    qint64 lngSize = 0;
+    QString path;
+    qint64 size = 0;
 };
 Q_DECLARE_METATYPE(PendingFile)
 
@@ -35,7 +35,7 @@ Q_DECLARE_METATYPE(PendingFile)
 struct StoredColumn {
     QString strTable;
     QString strColumn;
-    qint64 lngRowID = 0;
+    qint64 rowID = 0;
 };
 
 // Fills the column, which holds as many zero bytes as the file has, with the
@@ -51,8 +51,8 @@ QVariant storedValueOf(Connection& connection, const StoredColumn& column);
 
 // The stored value, read a piece at a time.
 struct StoredBytes {
-    bool blnFound = false; // the row exists
-    bool blnNull = true;
+    bool found = false; // the row exists
+    bool null = true;
     DeferredBytes bytes;
 };
 StoredBytes storedBytesOf(Connection& connection, const StoredColumn& column);

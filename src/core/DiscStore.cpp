@@ -68,7 +68,7 @@ std::optional<StoredDisc> DiscStore::load(qint32 id) {
 void DiscStore::readCovers(StoredDisc& disc) {
     for (Cover cover : {Cover::Front, Cover::Back}) {
         const StoredBytes stored = storedBytesOf(m_connection, storedCover(disc.id(), cover));
-        disc.cover(cover) = stored.blnNull ? std::nullopt : std::optional(stored.bytes);
+        disc.cover(cover) = stored.null ? std::nullopt : std::optional(stored.bytes);
     }
 }
 
@@ -112,8 +112,7 @@ StoredDisc DiscStore::add(const DiscValues& values, const QByteArray& front,
 void DiscStore::checkCoverUnchanged(StoredDisc& disc, Cover cover) {
     const StoredBytes stored = storedBytesOf(m_connection, storedCover(disc.id(), cover));
     const std::optional<DeferredBytes>& read = disc.cover(cover);
-    const bool same =
-        stored.blnFound && (read ? !stored.blnNull && stored.bytes == *read : stored.blnNull);
+    const bool same = stored.found && (read ? !stored.null && stored.bytes == *read : stored.null);
     if (!same)
         failChangedElsewhere();
 }

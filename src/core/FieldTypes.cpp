@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-int fieldTypeFromDeclaration(const QString& strDeclaredType) {
+int fieldTypeFromDeclaration(const QString& declaredType) {
     static const QHash<QString, int> types = {
         {"INTEGER", adInteger},   {"LONG", adInteger},          {"INT", adInteger},
         {"COUNTER", adInteger},   {"SMALLINT", adSmallInt},     {"SHORT", adSmallInt},
@@ -14,9 +14,11 @@ int fieldTypeFromDeclaration(const QString& strDeclaredType) {
         {"LONGTEXT", adLongVarWChar}, {"MEMO", adLongVarWChar}, {"OLEOBJECT", adLongVarBinary},
         {"BLOB", adLongVarBinary}, {"LONGBINARY", adLongVarBinary},
     };
-    QString strWord = strDeclaredType.trimmed().section(u' ', 0, 0).toUpper();
-    strWord = strWord.section(u'(', 0, 0);
-    return types.value(strWord, adVariant);
+    QString word = declaredType.trimmed().section(u' ', 0, 0).toUpper();
+    word = word.section(u'(', 0, 0);
+    return types.value(word, adVariant);
 }
 
-bool isTextFieldType(int intType) { return intType == adVarWChar || intType == adLongVarWChar; }
+bool isTextFieldType(int type) {
+    return type == adVarWChar || type == adLongVarWChar;
+}

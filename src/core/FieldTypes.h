@@ -18,5 +18,5 @@ enum FieldType : int {
 };
 
 // The type code of a column by the first word of its declared type.
-int fieldTypeFromDeclaration(const QString& strDeclaredType);
+int fieldTypeFromDeclaration(const QString& declaredType);
 bool isTextFieldType(int intType);

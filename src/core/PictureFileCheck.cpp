@@ -19,12 +19,12 @@ constexpr qint64 kMostPictureBytes = 256LL * 1024 * 1024;
 // A JPEG ends with its end-of-image marker; one cut short lacks it, and the
 // decoder would quietly fill the missing part with grey.
 bool jpegIsComplete(QFile& file) {
-    const qint64 lngStart = qMax<qint64>(0, file.size() - kTailBytes);
-    if (!file.seek(lngStart))
+    const qint64 start = qMax<qint64>(0, file.size() - kTailBytes);
+    if (!file.seek(start))
         return false;
-    const bool blnComplete = file.read(kTailBytes).contains("\xFF\xD9");
+    const bool complete = file.read(kTailBytes).contains("\xFF\xD9");
     file.seek(0);
-    return blnComplete;
+    return complete;
 }
 
 // The context of this file's texts in the translations.
@@ -42,8 +42,8 @@ QString unreadableProblem(const QImageReader& reader) {
 }
 } // namespace
 
-QString pictureFileAccessProblem(const QString& strPath) {
-    QFile file(strPath);
+QString pictureFileAccessProblem(const QString& path) {
+    QFile file(path);
     qint64 size = 0;
     return openPictureFile(file, size);
 }
@@ -67,11 +67,11 @@ QString openPictureFile(QFile& file, qint64& size) {
     return QString();
 }
 
-QString pictureFileProblem(const QString& strPath) {
-    const QString strAccessProblem = pictureFileAccessProblem(strPath);
-    if (!strAccessProblem.isEmpty())
-        return strAccessProblem;
-    QFile file(strPath);
+QString pictureFileProblem(const QString& path) {
+    const QString accessProblem = pictureFileAccessProblem(path);
+    if (!accessProblem.isEmpty())
+        return accessProblem;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return PictureFileCheckText::tr("the file cannot be read (%1)").arg(file.errorString());
     const CoverFormat format = coverFormatOf(file.peek(kHeaderBytes));

@@ -10,10 +10,10 @@ constexpr double kMoneyLimit = 9223372036854775807.0;
 
 // The regional short date, its year written with four digits.
 QString fullYearFormat(const QLocale& locale) {
-    QString strFormat = locale.dateFormat(QLocale::ShortFormat);
-    if (!strFormat.contains(QStringLiteral("yyyy")))
-        strFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return strFormat;
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return format;
 }
 
 QStringList dateFormats(const QLocale& locale) {
@@ -35,48 +35,48 @@ QDateTime withCenturyWindow(const QDateTime& dateTime, const QString& strDateFor
 }
 
 // A sign written after the number is put in front of it.
-QString takeSign(QString& strText, const QLocale& locale) {
+QString takeSign(QString& text, const QLocale& locale) {
     for (const QString& strSign : {locale.negativeSign(), locale.positiveSign()}) {
-        if (strText.startsWith(strSign)) {
-            strText = strText.mid(strSign.size()).trimmed();
+        if (text.startsWith(strSign)) {
+            text = text.mid(strSign.size()).trimmed();
             return strSign;
         }
-        if (strText.endsWith(strSign)) {
-            strText = strText.chopped(strSign.size()).trimmed();
+        if (text.endsWith(strSign)) {
+            text = text.chopped(strSign.size()).trimmed();
             return strSign;
         }
     }
     return QString();
 }
 
-void dropCurrencySymbol(QString& strText, const QLocale& locale) {
+void dropCurrencySymbol(QString& text, const QLocale& locale) {
     const QString strSymbol = locale.currencySymbol(QLocale::CurrencySymbol);
     if (strSymbol.isEmpty())
         return;
-    if (strText.startsWith(strSymbol))
-        strText = strText.mid(strSymbol.size()).trimmed();
-    else if (strText.endsWith(strSymbol))
-        strText = strText.chopped(strSymbol.size()).trimmed();
+    if (text.startsWith(strSymbol))
+        text = text.mid(strSymbol.size()).trimmed();
+    else if (text.endsWith(strSymbol))
+        text = text.chopped(strSymbol.size()).trimmed();
 }
 
 // The number alone, its sign in front: blanks, the currency symbol and a
 // trailing sign removed ("$ 12.50-" gives "-12.50").
-QString plainNumber(const QString& strText, const QLocale& locale) {
-    QString strRest = strText.trimmed();
-    dropCurrencySymbol(strRest, locale);
-    const QString strSign = takeSign(strRest, locale);
-    dropCurrencySymbol(strRest, locale);
-    return strRest.isEmpty() ? QString() : strSign + strRest;
+QString plainNumber(const QString& text, const QLocale& locale) {
+    QString rest = text.trimmed();
+    dropCurrencySymbol(rest, locale);
+    const QString strSign = takeSign(rest, locale);
+    dropCurrencySymbol(rest, locale);
+    return rest.isEmpty() ? QString() : strSign + rest;
 }
 } // namespace
 
 QString costText(qint64 curCost, const QString& strSymbol, const QLocale& locale) {
     QString strNumber = QString::number(curCost / 10000);
-    qint64 lngFraction = std::llabs(curCost % 10000);
+    qint64 fraction = std::llabs(curCost % 10000);
     if (curCost < 0 && curCost > -10000)
         strNumber = QStringLiteral("-0");
-    if (lngFraction) {
-        QString strDigits = QString::number(lngFraction).rightJustified(4, u'0');
+    if (fraction) {
+        QString strDigits = QString::number(fraction).rightJustified(4, u'0');
         while (strDigits.endsWith(u'0'))
             strDigits.chop(1);
         strNumber += locale.decimalPoint() + strDigits;
@@ -90,22 +90,22 @@ QString ratioText(double dblRatio, const QLocale& locale) {
     return plain.toString(dblRatio, 'g', 15);
 }
 
-QString runningTimeText(qint16 intSeconds) {
-    const int t = intSeconds;
+QString runningTimeText(qint16 seconds) {
+    const int t = seconds;
     const int h = t / 3600, m = (t % 3600) / 60, s = t % 60;
     auto pad = [](int n) {
-        const QString strText = QString::number(n);
-        return strText.size() == 1 ? u'0' + strText : strText;
+        const QString text = QString::number(n);
+        return text.size() == 1 ? u'0' + text : text;
     };
     return QString::number(h) + u':' + pad(m) + u':' + pad(s);
 }
 
 QString dateText(double datValue, const QLocale& locale) {
     const QDateTime dateTime = dateTimeFromDateValue(datValue);
-    QString strText = locale.toString(dateTime.date(), fullYearFormat(locale));
+    QString text = locale.toString(dateTime.date(), fullYearFormat(locale));
     if (dateTime.time() != QTime(0, 0))
-        strText += u' ' + locale.toString(dateTime.time(), kTimeOfDayFormat);
-    return strText;
+        text += u' ' + locale.toString(dateTime.time(), kTimeOfDayFormat);
+    return text;
 }
 
 // Four digits at least, so that a year before 1000 reads back as a year.
@@ -113,37 +113,37 @@ QString yearText(double datValue) {
     return QString::number(yearOfDateValue(datValue)).rightJustified(4, u'0');
 }
 
-std::optional<double> numericTextValue(const QString& strText, const QLocale& locale) {
-    const QString strNumber = plainNumber(strText, locale);
+std::optional<double> numericTextValue(const QString& text, const QLocale& locale) {
+    const QString strNumber = plainNumber(text, locale);
     if (strNumber.isEmpty())
         return std::nullopt;
-    bool blnOk = false;
-    const double dblValue = locale.toDouble(strNumber, &blnOk);
-    if (!blnOk || !std::isfinite(dblValue))
+    bool ok = false;
+    const double dblValue = locale.toDouble(strNumber, &ok);
+    if (!ok || !std::isfinite(dblValue))
         return std::nullopt;
     return dblValue;
 }
 
-std::optional<qint64> moneyTextValue(const QString& strText, const QLocale& locale) {
-    const std::optional<double> value = numericTextValue(strText, locale);
+std::optional<qint64> moneyTextValue(const QString& text, const QLocale& locale) {
+    const std::optional<double> value = numericTextValue(text, locale);
     if (!value)
         return std::nullopt;
     // Halves go to the even neighbour, as every conversion to money does.
-    const double dblUnits = std::nearbyint(*value * 10000.0);
-    if (std::fabs(dblUnits) >= kMoneyLimit)
+    const double units = std::nearbyint(*value * 10000.0);
+    if (std::fabs(units) >= kMoneyLimit)
         return std::nullopt;
-    return qint64(dblUnits);
+    return qint64(units);
 }
 
-std::optional<double> dateTextValue(const QString& strText, const QLocale& locale) {
-    const QString strTrimmed = strText.simplified();
+std::optional<double> dateTextValue(const QString& text, const QLocale& locale) {
+    const QString strTrimmed = text.simplified();
     if (strTrimmed.isEmpty())
         return std::nullopt;
     for (const QString& strDateFormat : dateFormats(locale)) {
         for (const QString& strTimeFormat : timeFormats(locale)) {
-            const QString strFormat =
+            const QString format =
                 strTimeFormat.isEmpty() ? strDateFormat : strDateFormat + u' ' + strTimeFormat;
-            const QDateTime dateTime = locale.toDateTime(strTrimmed, strFormat);
+            const QDateTime dateTime = locale.toDateTime(strTrimmed, format);
             if (dateTime.isValid())
                 return dateValueFromDateTime(withCenturyWindow(dateTime, strDateFormat));
         }
@@ -151,11 +151,11 @@ std::optional<double> dateTextValue(const QString& strText, const QLocale& local
     return std::nullopt;
 }
 
-std::optional<double> yearTextValue(const QString& strText, const QLocale& locale) {
-    if (strText.size() != 4 || !numericTextValue(strText, locale))
+std::optional<double> yearTextValue(const QString& text, const QLocale& locale) {
+    if (text.size() != 4 || !numericTextValue(text, locale))
         return std::nullopt;
     // Numeric, but only plain digits name a year: "19.5", "-199", "1e03" and "0000" do not.
-    const QString strDigits = strText.trimmed();
+    const QString strDigits = text.trimmed();
     for (const QChar ch : strDigits)
         if (ch < u'0' || ch > u'9')
             return std::nullopt;

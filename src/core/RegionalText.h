@@ -14,7 +14,7 @@ QString costText(qint64 curCost, const QString& strSymbol,
 // The shortest decimal form with at most 15 significant digits ("1.85", "2").
 QString ratioText(double dblRatio, const QLocale& locale = QLocale::system());
 // h:mm:ss, hours not padded; negative times keep their sign ("-1:00:00").
-QString runningTimeText(qint16 intSeconds);
+QString runningTimeText(qint16 seconds);
 // The regional short date with a four-digit year, and the time when not midnight.
 QString dateText(double datValue, const QLocale& locale = QLocale::system());
 // The year of a date value in decimal digits, at least four ("0999").

@@ -5,8 +5,8 @@
 
 #include <sqlite3.h>
 
-RowReader::RowReader(Connection& connection, const QString& strSql)
-    : m_connection(connection), m_stmt(connection.prepare(strSql)) {}
+RowReader::RowReader(Connection& connection, const QString& sql)
+    : m_connection(connection), m_stmt(connection.prepare(sql)) {}
 
 RowReader::~RowReader() {
     sqlite3_finalize(m_stmt);
@@ -16,18 +16,17 @@ int RowReader::fieldCount() const {
     return sqlite3_column_count(m_stmt);
 }
 
-QString RowReader::fieldName(int intPosition) const {
-    return QString::fromUtf8(sqlite3_column_name(m_stmt, intPosition));
+QString RowReader::fieldName(int position) const {
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, position));
 }
 
-int RowReader::fieldType(int intPosition) const {
-    return fieldTypeFromDeclaration(
-        QString::fromUtf8(sqlite3_column_decltype(m_stmt, intPosition)));
+int RowReader::fieldType(int position) const {
+    return fieldTypeFromDeclaration(QString::fromUtf8(sqlite3_column_decltype(m_stmt, position)));
 }
 
-void RowReader::bind(int intPosition, const QVariant& value) {
+void RowReader::bind(int position, const QVariant& value) {
     restart();
-    Connection::bind(m_stmt, intPosition, value);
+    Connection::bind(m_stmt, position, value);
 }
 
 bool RowReader::next() {
@@ -45,28 +44,28 @@ void RowReader::restart() {
     sqlite3_reset(m_stmt);
 }
 
-bool RowReader::isNull(int intPosition) const {
-    return sqlite3_column_type(m_stmt, intPosition) == SQLITE_NULL;
+bool RowReader::isNull(int position) const {
+    return sqlite3_column_type(m_stmt, position) == SQLITE_NULL;
 }
 
-qlonglong RowReader::integerValue(int intPosition) const {
-    return sqlite3_column_int64(m_stmt, intPosition);
+qlonglong RowReader::integerValue(int position) const {
+    return sqlite3_column_int64(m_stmt, position);
 }
 
-double RowReader::doubleValue(int intPosition) const {
-    return sqlite3_column_double(m_stmt, intPosition);
+double RowReader::doubleValue(int position) const {
+    return sqlite3_column_double(m_stmt, position);
 }
 
-QString RowReader::textValue(int intPosition) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, intPosition));
-    return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, intPosition));
+QString RowReader::textValue(int position) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, position));
+    return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, position));
 }
 
-QByteArrayView RowReader::utf8Value(int intPosition) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, intPosition));
-    return QByteArrayView(text, sqlite3_column_bytes(m_stmt, intPosition));
+QByteArrayView RowReader::utf8Value(int position) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, position));
+    return QByteArrayView(text, sqlite3_column_bytes(m_stmt, position));
 }
 
-QVariant RowReader::value(int intPosition) const {
-    return Connection::columnValue(m_stmt, intPosition);
+QVariant RowReader::value(int position) const {
+    return Connection::columnValue(m_stmt, position);
 }

@@ -85,22 +85,22 @@ QString firstVersionSql() {
 }
 } // namespace
 
-void createCollectionFile(const QString& strPath) {
-    if (QFileInfo::exists(strPath))
-        throw DbError(QCoreApplication::translate("Schema", "'%1' already exists.").arg(strPath));
+void createCollectionFile(const QString& path) {
+    if (QFileInfo::exists(path))
+        throw DbError(QCoreApplication::translate("Schema", "'%1' already exists.").arg(path));
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(strPath.toUtf8().constData(), &db,
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     char* error = nullptr;
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, firstVersionSql().toUtf8().constData(), nullptr, nullptr, &error);
-    const QString strMessage = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
+    const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
     sqlite3_free(error);
     sqlite3_close_v2(db);
     if (rc != SQLITE_OK)
-        throw DbError(QCoreApplication::translate("Schema", "Could not create '%1': %2")
-                          .arg(strPath, strMessage));
+        throw DbError(
+            QCoreApplication::translate("Schema", "Could not create '%1': %2").arg(path, message));
     Connection connection;
-    connection.open(strPath);
+    connection.open(path);
     upgradeSchema(connection);
 }

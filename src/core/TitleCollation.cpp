@@ -106,9 +106,9 @@ std::vector<int> collatedRanks(const std::vector<QCollatorSortKey>& keys) {
 }
 
 int compareTitles(const QString& a, const QString& b) {
-    const int intCollated = sortKeyOf(a).compare(sortKeyOf(b));
-    if (intCollated != 0)
-        return intCollated;
+    const int collated = sortKeyOf(a).compare(sortKeyOf(b));
+    if (collated != 0)
+        return collated;
     // The file's own order: its bytes, which is the order of code points.
     return a.toUtf8().compare(b.toUtf8());
 }

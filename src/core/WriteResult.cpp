@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <sqlite3.h>
 
-QString WriteResult::message(const QString& strRetry) const {
+QString WriteResult::message(const QString& retry) const {
     if (!m_refusal)
         return QString();
     switch (*m_refusal) {
@@ -11,23 +11,23 @@ QString WriteResult::message(const QString& strRetry) const {
         return QCoreApplication::translate(
                    "WriteResult",
                    "The change could not be saved: the disk is full. Free some space, then %1")
-            .arg(strRetry);
+            .arg(retry);
     case WriteRefusal::ReadOnly:
         return QCoreApplication::translate(
                    "WriteResult", "The change could not be saved: the collection file or its "
                                   "folder is read-only. Make them writable, then %1")
-            .arg(strRetry);
+            .arg(retry);
     case WriteRefusal::InUse:
         return QCoreApplication::translate(
                    "WriteResult", "The change could not be saved: another program is using the "
                                   "collection. Close that program or wait a moment, then %1")
-            .arg(strRetry);
+            .arg(retry);
     case WriteRefusal::DiskError:
         return QCoreApplication::translate(
                    "WriteResult", "The change could not be saved: the disk reported an error "
                                   "while writing (it may be full or removed). Check the disk, "
                                   "then %1")
-            .arg(strRetry);
+            .arg(retry);
     }
     return QString();
 }
@@ -36,8 +36,8 @@ QString WriteResult::message(const QString& strRetry) const {
 // removed medium; the journal rolls the write back, so the file stays whole
 // and the write can be tried again. Errors while reading, and the codes of a
 // damaged file, are not mended by the user and stay fatal.
-std::optional<WriteRefusal> writeRefusalOf(int intResultCode) {
-    switch (intResultCode) {
+std::optional<WriteRefusal> writeRefusalOf(int resultCode) {
+    switch (resultCode) {
     case SQLITE_IOERR_WRITE:
     case SQLITE_IOERR_FSYNC:
     case SQLITE_IOERR_DIR_FSYNC:
@@ -47,7 +47,7 @@ std::optional<WriteRefusal> writeRefusalOf(int intResultCode) {
     default:
         break;
     }
-    switch (intResultCode & 0xff) {
+    switch (resultCode & 0xff) {
     case SQLITE_FULL:
         return WriteRefusal::DiskFull;
     case SQLITE_READONLY:

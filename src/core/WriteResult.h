@@ -36,4 +36,4 @@ template <typename Write> WriteResult attemptWrite(Write&& write) {
 
 // The refusal an SQLite (extended) result code stands for, or none when the
 // failure is not one the user can mend (a damaged file, a program fault...).
-std::optional<WriteRefusal> writeRefusalOf(int intResultCode);
+std::optional<WriteRefusal> writeRefusalOf(int resultCode);

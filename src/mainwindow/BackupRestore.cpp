@@ -72,7 +72,7 @@ void BackupCommands::chooseAndRestore() {
 // DVD it showed when the file was left as it was.
 void BackupCommands::restore(const QString& strBackupPath) {
     globalCode& global = m_window.global();
-    const qint32 lngShown = global.intEditMode == 2 && global.objCurrentDVD->isOpen()
+    const qint32 lngShown = global.editMode == EditMode::Editing && global.objCurrentDVD->isOpen()
                                 ? global.objCurrentDVD->lngID()
                                 : 0;
     RestoreResult result;

@@ -43,7 +43,7 @@ void frmMain::loadCollection(const CollectionLocation& location) {
     closeCollection();
     m_global.location = location;
     m_c.pages.portableFolder = location.portableFolder;
-    m_global.intEditMode = 0;
+    m_global.editMode = EditMode::None;
     m_global.initDatabase();
     forgetLookups(m_global);
     for (const char* strCombo :

@@ -16,7 +16,7 @@
 #include <QPushButton>
 
 void frmMain::newDVD_Click() {
-    m_global.intEditMode = 1;
+    m_global.editMode = EditMode::NewEntry;
     m_global.objCurrentDVD->closeDVD();
     m_c.treDiscs->setSelectedNode(nullptr);
     enableAllControls(m_c);
@@ -26,7 +26,7 @@ void frmMain::newDVD_Click() {
 }
 
 void frmMain::btnAddDVD_Click() {
-    if (m_global.intEditMode != 1)
+    if (m_global.editMode != EditMode::NewEntry)
         return;
     const QString strTitle = m_c.pages.txtTitle->text();
     if (strTitle.isEmpty())
@@ -87,6 +87,6 @@ void frmMain::deleteDVD_Click() {
 
 void frmMain::txtTitle_Change() {
     const qsizetype n = m_c.pages.txtTitle->text().size();
-    if (m_global.intEditMode == 1 && n >= 1 && n < 150)
+    if (m_global.editMode == EditMode::NewEntry && n >= 1 && n < 150)
         m_c.btnAddDVD->setEnabled(true);
 }

@@ -77,9 +77,9 @@ void frmMain::wireEditors() {
 bool frmMain::txtTitle_Validate() {
     const QString strText = m_c.pages.txtTitle->text();
     const qsizetype n = strText.size();
-    if (m_global.intEditMode == 1)
+    if (m_global.editMode == EditMode::NewEntry)
         return n > 0 || refuse(tr(kNewTitleMessage));
-    if (m_global.intEditMode != 2)
+    if (m_global.editMode != EditMode::Editing)
         return true;
     if (n < 1 || n >= 150)
         return refuse(tr(kTitleMessage));

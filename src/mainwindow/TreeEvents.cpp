@@ -45,10 +45,10 @@ void frmMain::reopenDVD(qint32 lngID) {
 // been shown, and the window then holds nothing open and the tree is built
 // anew without it.
 bool frmMain::openDVD(qint32 lngID) {
-    m_global.intEditMode = 2;
+    m_global.editMode = EditMode::Editing;
     m_global.objCurrentDVD->fillDVD(lngID);
     if (!m_global.objCurrentDVD->isOpen()) {
-        m_global.intEditMode = 0;
+        m_global.editMode = EditMode::None;
         clearFields(m_c);
         setBrowseState(m_c);
         m_c.btnAddDVD->hide();

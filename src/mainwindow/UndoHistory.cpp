@@ -248,7 +248,7 @@ void UndoHistory::showRowsRemoved(qint32 first, qint32 last) {
         showDisc(m_openBefore);
         return;
     }
-    m_window.m_global.intEditMode = 0;
+    m_window.m_global.editMode = EditMode::None;
     clearFields(c);
     setBrowseState(c);
     c.btnAddDVD->hide();

@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QFile>
 
-clsDVD::clsDVD(CollectionDatabase& database, const QString& strCoversFolder)
-    : m_database(database), m_strCoversFolder(strCoversFolder) {}
+clsDVD::clsDVD(CollectionDatabase& database, const QString& coversFolder)
+    : m_database(database), m_coversFolder(coversFolder) {}
 
 template <typename T> void clsDVD::writeThrough(T DiscValues::*field, const T& value, Guard guard) {
     m_lastWrite = WriteResult();

@@ -19,21 +19,21 @@ struct DiscPages;
 // leaves the held value, the record and the file as they were.
 class clsDVD {
 public:
-    clsDVD(CollectionDatabase& database, const QString& strCoversFolder);
+    clsDVD(CollectionDatabase& database, const QString& coversFolder);
 
     WriteResult deleteDVD();
     void closeDVD();
     // Refused: nothing is added and no record is open.
-    WriteResult addDVD(const QString& strNewTitle);
-    void fillDVD(qint32 lngNewID);
+    WriteResult addDVD(const QString& newTitle);
+    void fillDVD(qint32 newID);
     void resetDVD();
     void displayDVD(DiscPages& pages);
     void displayCover(DiscPages& pages, bool blnFront);
-    WriteResult imgFront(const QString& strPath);
-    WriteResult imgBack(const QString& strPath);
+    WriteResult imgFront(const QString& path);
+    WriteResult imgBack(const QString& path);
     WriteResult storeCoverBytes(bool front, const QByteArray& bytes);
     // The file's bytes; a missing file gives none. An unreadable one is a failure.
-    QByteArray readImageFile(const QString& strPath) const;
+    QByteArray readImageFile(const QString& path) const;
 
     bool isOpen() const { return m_record.has_value(); }
     const DiscValues& values() const { return m_values; }
@@ -131,7 +131,7 @@ private:
     void putDefaultCovers();
 
     CollectionDatabase& m_database;
-    QString m_strCoversFolder;
+    QString m_coversFolder;
     DiscValues m_values;
     std::optional<StoredDisc> m_record;
     // What showing an old row put in (default covers, an empty summary),

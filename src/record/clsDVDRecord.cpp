@@ -9,16 +9,16 @@
 #include <QDir>
 #include <QFile>
 
-void clsDVD::fillDVD(qint32 lngNewID) {
-    if (lngNewID < 1)
+void clsDVD::fillDVD(qint32 newID) {
+    if (newID < 1)
         return;
     closeRecord();
-    m_record = m_database.discStore.load(lngNewID);
+    m_record = m_database.discStore.load(newID);
     if (!m_record) {
         MsgBox::show(QCoreApplication::translate(
                          "clsDVD", "Error: Your database seems to be corrupted, a record could not "
                                    "be found for ID: %1")
-                         .arg(lngNewID));
+                         .arg(newID));
         resetDVD();
         return;
     }
@@ -37,7 +37,7 @@ void clsDVD::fillDVD(qint32 lngNewID) {
 // reach the file with the DVD's next write, never by showing it. A missing
 // default picture leaves the column empty, to be filled on a later load.
 void clsDVD::putDefaultCovers() {
-    const QDir folder(m_strCoversFolder);
+    const QDir folder(m_coversFolder);
     for (Cover cover : {Cover::Front, Cover::Back}) {
         if (m_record->cover(cover))
             continue;
@@ -48,18 +48,18 @@ void clsDVD::putDefaultCovers() {
     }
 }
 
-QByteArray clsDVD::readImageFile(const QString& strPath) const {
-    QFile file(strPath);
+QByteArray clsDVD::readImageFile(const QString& path) const {
+    QFile file(path);
     if (!file.exists())
         return QByteArray();
     if (!file.open(QIODevice::ReadOnly))
         throw DbError(
             QCoreApplication::translate("DiscStore", "Could not read the picture file '%1': %2")
-                .arg(strPath, file.errorString()));
+                .arg(path, file.errorString()));
     return file.readAll();
 }
 
-WriteResult clsDVD::addDVD(const QString& strNewTitle) {
+WriteResult clsDVD::addDVD(const QString& newTitle) {
     closeRecord();
     // Ids are 1 or more: a row with -1 tells of a damaged file.
     if (m_database.discStore.load(-1)) {
@@ -69,11 +69,11 @@ WriteResult clsDVD::addDVD(const QString& strNewTitle) {
         return WriteResult();
     }
     // Read both pictures first: a failure then leaves no half-made row behind.
-    const QDir folder(m_strCoversFolder);
+    const QDir folder(m_coversFolder);
     const QByteArray front = readImageFile(folder.filePath(QStringLiteral("front.jpg")));
     const QByteArray back = readImageFile(folder.filePath(QStringLiteral("back.jpg")));
     DiscValues fresh;
-    fresh.strTitle = strNewTitle;
+    fresh.strTitle = newTitle;
     fresh.strLocationPurchased = fresh.strStudio = fresh.strDirector = fresh.memSummary =
         QStringLiteral("");
     return attemptWrite([&] { m_record = m_database.discStore.add(fresh, front, back); });
@@ -138,11 +138,11 @@ QByteArray clsDVD::coverBytes(bool blnFront) const {
 // The column then holds exactly the file's bytes, even when default covers
 // put there by showing the DVD still wait. The bytes go from the file into
 // the column a piece at a time.
-WriteResult clsDVD::imgFront(const QString& strPath) {
-    return storeCover({Cover::Front, QByteArray(), strPath, false});
+WriteResult clsDVD::imgFront(const QString& path) {
+    return storeCover({Cover::Front, QByteArray(), path, false});
 }
-WriteResult clsDVD::imgBack(const QString& strPath) {
-    return storeCover({Cover::Back, QByteArray(), strPath, false});
+WriteResult clsDVD::imgBack(const QString& path) {
+    return storeCover({Cover::Back, QByteArray(), path, false});
 }
 
 // A picture converted in memory (a PNG made a JPEG) takes the file's place.

@@ -5,8 +5,8 @@
 
 #include <QCoreApplication>
 
-qint16 findItemIndex(const QVector<qint32>& ids, qint16 intCount, qint32 lngID) {
-    for (qint16 k = 1; k <= intCount && k < ids.size(); ++k)
+qint16 findItemIndex(const QVector<qint32>& ids, qint16 count, qint32 lngID) {
+    for (qint16 k = 1; k <= count && k < ids.size(); ++k)
         if (ids.at(k) == lngID)
             return k;
     return -1;

@@ -121,16 +121,16 @@ void showFeatures(const DiscValues& v, DiscPages& p) {
 void clsDVD::displayDVD(DiscPages& pages) {
     if (!m_record)
         return;
-    const QString strTag = selectedTabTag(pages.tabMain);
-    if (strTag == QLatin1String("General")) {
+    const QString tag = selectedTabTag(pages.tabMain);
+    if (tag == QLatin1String("General")) {
         showGeneral(m_values, pages);
-    } else if (strTag == QLatin1String("Cover")) {
+    } else if (tag == QLatin1String("Cover")) {
         pages.lblCover->setText(QCoreApplication::translate("clsDVD", "Front Cover"));
         displayCover(pages, true);
         pages.txtSummary->setPlainText(m_values.memSummary);
-    } else if (strTag == QLatin1String("AudioVideo")) {
+    } else if (tag == QLatin1String("AudioVideo")) {
         showAudioVideo(m_values, pages);
-    } else if (strTag == QLatin1String("Features")) {
+    } else if (tag == QLatin1String("Features")) {
         showFeatures(m_values, pages);
     }
 }
@@ -138,12 +138,12 @@ void clsDVD::displayDVD(DiscPages& pages) {
 // Pictures are decoded from the stored bytes in memory; a temporary picture
 // file left behind by older versions in a portable program folder is cleared
 // away; an installed program writes nothing beside itself.
-void clsDVD::displayCover(DiscPages& pages, bool blnFront) {
-    pages.lblCover->setText(blnFront ? QCoreApplication::translate("clsDVD", "Front Cover")
-                                     : QCoreApplication::translate("clsDVD", "Back Cover"));
+void clsDVD::displayCover(DiscPages& pages, bool front) {
+    pages.lblCover->setText(front ? QCoreApplication::translate("clsDVD", "Front Cover")
+                                  : QCoreApplication::translate("clsDVD", "Back Cover"));
     if (!pages.portableFolder.isEmpty())
         QFile::remove(QDir(pages.portableFolder).filePath(QStringLiteral("TempPic.jpg")));
-    const QImage image = decodeCoverPicture(coverBytes(blnFront));
+    const QImage image = decodeCoverPicture(coverBytes(front));
     pages.imgTmp->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
     pages.imgTmp->setFixedSize(kCoverAreaSize);
 }

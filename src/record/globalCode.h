@@ -8,7 +8,11 @@
 #include <QVector>
 #include <memory>
 
-// The state of one open collection: the connection and its commands, the
+// What the detail pages hold: nothing, the entry of a new DVD's title, or
+// a stored DVD whose edits are written as they are made.
+enum class EditMode { None, NewEntry, Editing };
+
+// The state of one open collection: the connection and its store, the
 // current DVD, the edit mode and the ids behind the five lookup lists.
 // Element k (from 1) of an id list belongs to item k - 1 of its list.
 class globalCode {
@@ -21,7 +25,7 @@ public:
     CollectionLocation location;
     CollectionDatabase database;
     std::unique_ptr<clsDVD> objCurrentDVD;
-    qint16 intEditMode = 0;
+    EditMode editMode = EditMode::None;
 
     QVector<qint32> lngGenreIDs{0}, lngRegionIDs{0}, lngRatingIDs{0}, lngCaseTypeIDs{0},
         lngCurrentLocationIDs{0};

@@ -556,7 +556,7 @@ void DetailsTest::duplicateTitleAsksFirst() {
     QCOMPARE(prompts.messages.first().buttons, MsgBoxButtons::YesNo);
     QCOMPARE(m_folder->discCount(), 5);
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), typed);
-    QCOMPARE(m_window->global().intEditMode, qint16(1));
+    QCOMPARE(m_window->global().editMode, EditMode::NewEntry);
     if (duplicate)
         QCOMPARE(m_window->focusWidget(), find<QWidget>("txtTitle"));
 

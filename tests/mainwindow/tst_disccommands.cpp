@@ -64,7 +64,7 @@ void DiscCommandsTest::newDVDClosesTheCurrentOneAndOpensTheEntry() {
     open();
     clickDisc(lngID);
     find<QAction>("mnuNewDVD")->trigger();
-    QCOMPARE(m_window->global().intEditMode, qint16(1));
+    QCOMPARE(m_window->global().editMode, EditMode::NewEntry);
     QVERIFY(!m_window->global().objCurrentDVD->isOpen());
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QString());
     QCOMPARE(find<QLineEdit>("txtStudio")->text(), QString());
@@ -78,7 +78,7 @@ void DiscCommandsTest::newDVDClosesTheCurrentOneAndOpensTheEntry() {
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
     QVERIFY(m_folder->column(lngID, "binFrontImage").isNull()); // showing it wrote nothing
     click(find<QPushButton>("btnNew"));
-    QCOMPARE(m_window->global().intEditMode, qint16(1));
+    QCOMPARE(m_window->global().editMode, EditMode::NewEntry);
 }
 
 void DiscCommandsTest::addDVD_data() {
@@ -119,7 +119,7 @@ void DiscCommandsTest::addDVD() {
     QCOMPARE(tree()->selectedNode()->Parent->Key, parentKey);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
     QVERIFY(find<QPushButton>("btnAddDVD")->isHidden());
-    QCOMPARE(m_window->global().intEditMode, qint16(2));
+    QCOMPARE(m_window->global().editMode, EditMode::Editing);
     QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngNew);
     QVERIFY(find<QLineEdit>("txtStudio")->isEnabled());
     QVERIFY(tree()->nodes().Root()->Text.endsWith("(2)"));
@@ -135,7 +135,7 @@ void DiscCommandsTest::addDVDAnsweredNoKeepsTheEntry() {
     QCOMPARE(m_folder->discCount(), 0);
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QStringLiteral("Alien"));
     QVERIFY(find<QPushButton>("btnAddDVD")->isVisible());
-    QCOMPARE(m_window->global().intEditMode, qint16(1));
+    QCOMPARE(m_window->global().editMode, EditMode::NewEntry);
 }
 
 void DiscCommandsTest::titleOf150CharactersIsRefusedAtAdd() {
@@ -212,7 +212,7 @@ void DiscCommandsTest::deleteDVD() {
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QString());
     QVERIFY(!find<QLineEdit>("txtTitle")->isEnabled());
     QVERIFY(find<QPushButton>("btnDelete")->isEnabled());
-    QCOMPARE(m_window->global().intEditMode, qint16(2));
+    QCOMPARE(m_window->global().editMode, EditMode::Editing);
 }
 
 void DiscCommandsTest::deleteWithoutADVDNodeAsksNothing() {
@@ -235,7 +235,7 @@ void DiscCommandsTest::clickDuringEntryGivesItUp() {
     QVERIFY(find<QPushButton>("btnAddDVD")->isHidden());
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QStringLiteral("Brazil"));
     QCOMPARE(m_folder->discCount(), 1);
-    QCOMPARE(m_window->global().intEditMode, qint16(2));
+    QCOMPARE(m_window->global().editMode, EditMode::Editing);
 }
 
 REELBOX_TEST_MAIN(DiscCommandsTest)

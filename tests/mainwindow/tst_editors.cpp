@@ -222,7 +222,7 @@ void EditorsTest::refusedEditStopsWhatTheUserPressed() {
         QCOMPARE(s.prompts.texts(), QStringList{"Cost must be a number"});
         QVERIFY2(s.focused() == s.find("txtCost"), press.name);
     }
-    QCOMPARE(s.window->global().intEditMode, qint16(2));
+    QCOMPARE(s.window->global().editMode, EditMode::Editing);
     QVERIFY(s.find("btnAddDVD")->isHidden());
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(s.window->global().objCurrentDVD->lngID(), s.lngHeat);
@@ -418,7 +418,7 @@ void EditorsTest::menuCommandsRunNoCheck() {
     QVERIFY(newDVD && newDVD->isEnabled());
     newDVD->trigger();
     QVERIFY(s.prompts.messages.isEmpty());
-    QCOMPARE(s.window->global().intEditMode, qint16(1));
+    QCOMPARE(s.window->global().editMode, EditMode::NewEntry);
     QCOMPARE(s.stored("curCost").toLongLong(), 0);
 }
 

@@ -86,7 +86,7 @@ void StartUpTest::browseStateAfterStartUp() {
     QCOMPARE(control<QLineEdit>(window.get(), "txtTitle")->text(), QString());
     QCOMPARE(control<QLineEdit>(window.get(), "txtTitle")->accessibleName(), QStringLiteral("Title"));
     QCOMPARE(control<QLineEdit>(window.get(), "txtStudio")->accessibleName(), QStringLiteral("Studio"));
-    QCOMPARE(window->global().intEditMode, qint16(0));
+    QCOMPARE(window->global().editMode, EditMode::None);
 }
 
 void StartUpTest::flatViewListsTitlesAsAPersonSortsThem() {

@@ -240,7 +240,7 @@ const QList<Scenario>& scenarios() {
          }},
         {"Add DVD", QStringLiteral("click Add DVD again."),
          [](Window& w) {
-             if (w.window->global().intEditMode != 1) {
+             if (w.window->global().editMode != EditMode::NewEntry) {
                  click(w.find("btnNew"));
                  w.typeInto("txtTitle", "Brazil");
              }
@@ -251,7 +251,7 @@ const QList<Scenario>& scenarios() {
          [](Window& w) {
              QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QStringLiteral("Brazil"));
              QVERIFY(w.find("btnAddDVD")->isVisible());
-             QCOMPARE(w.window->global().intEditMode, qint16(1));
+             QCOMPARE(w.window->global().editMode, EditMode::NewEntry);
          },
          [](Window& w) {
              QCOMPARE(w.folder.discCount(), 3);

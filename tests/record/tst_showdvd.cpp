@@ -84,7 +84,7 @@ void ShowDVDTest::clickShowsGeneralPageAndWritesNothing() {
     QCOMPARE(text("txtLocationPurchased"), QStringLiteral("Market"));
     QCOMPARE(text("txtRunningTime"), QStringLiteral("1:57:00"));
     QVERIFY(find<QLineEdit>("txtDirector")->isEnabled());
-    QCOMPARE(m_window->global().intEditMode, qint16(2));
+    QCOMPARE(m_window->global().editMode, EditMode::Editing);
     QCOMPARE(m_folder->fileChangeCounter(), lngChanges);
 }
 
