@@ -27,10 +27,10 @@ QByteArray htmlText(const QString& strText) {
 
 QStringList exportedNodeTexts(const TreeNodes& nodes) {
     QStringList texts;
-    const int intCount = nodes.Count();
+    const int intCount = nodes.count();
     texts.reserve(intCount);
     for (int i = 2; i <= intCount; ++i)
-        texts.append(nodes.Item(i)->Text);
+        texts.append(nodes.item(i)->Text);
     return texts;
 }
 

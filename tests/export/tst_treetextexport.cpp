@@ -154,7 +154,7 @@ void TreeTextExportTest::movedDVDComesLast() {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     control<QRadioButton>(window.get(), "optGenreSort")->click();
     DiscTree* tree = window->controls().treDiscs;
-    clickTreeNode(tree, tree->nodes().Find("Node_3")); // Alien
+    clickTreeNode(tree, tree->nodes().find("Node_3")); // Alien
     auto* genres = control<QComboBox>(window.get(), "cboGenre");
     genres->setFocus();
     QTest::keyClick(genres, Qt::Key_Down); // Action -> Comedy
