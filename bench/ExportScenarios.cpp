@@ -26,7 +26,7 @@ int timeTreeExport(const ScenarioContext& context, const QString& strName) {
     const ExportResult result = exportTreeTexts(texts, strPath);
     ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
     QFile::remove(strPath);
-    return result.blnDone && program.succeeded() ? 0 : 1;
+    return result.written && program.succeeded() ? 0 : 1;
 }
 } // namespace
 
@@ -42,7 +42,7 @@ int runExportSpreadsheet(const ScenarioContext& context) {
     const ExportResult result = exportCollectionToSpreadsheet(program.window().global().database.dbConnection, strPath);
     ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
     QFile::remove(strPath);
-    return result.blnDone && program.succeeded() ? 0 : 1;
+    return result.written && program.succeeded() ? 0 : 1;
 }
 
 // The floor of the spreadsheet export: the same cells, read into memory

@@ -60,12 +60,12 @@ bool ProgramUnderTest::succeeded() const {
 TreeNode* ProgramUnderTest::dvdNodeAt(double dblFraction) {
     TreeNodes& nodes = m_window->controls().treDiscs->nodes();
     int intFirstDVD = 1;
-    while (intFirstDVD <= nodes.Count() && !nodes.Item(intFirstDVD)->Key.startsWith(kDVDNodePrefix))
+    while (intFirstDVD <= nodes.count() && !nodes.item(intFirstDVD)->Key.startsWith(kDVDNodePrefix))
         ++intFirstDVD;
-    const int intDVDs = nodes.Count() - intFirstDVD + 1;
+    const int intDVDs = nodes.count() - intFirstDVD + 1;
     if (intDVDs < 1)
         return nullptr;
-    return nodes.Item(intFirstDVD + qBound(0, int(dblFraction * intDVDs), intDVDs - 1));
+    return nodes.item(intFirstDVD + qBound(0, int(dblFraction * intDVDs), intDVDs - 1));
 }
 
 void ProgramUnderTest::revealNode(TreeNode* node) {

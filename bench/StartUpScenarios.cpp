@@ -47,7 +47,7 @@ int timeSortClick(const ScenarioContext& context, const char* strOption,
     sortOption(program.window(), strOption)->click();
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
-    ScenarioReport::value("nodes", program.window().controls().treDiscs->nodes().Count());
+    ScenarioReport::value("nodes", program.window().controls().treDiscs->nodes().count());
     return program.succeeded() ? 0 : 1;
 }
 } // namespace

@@ -13,8 +13,8 @@ void ProgramLauncher::setHandler(Handler handler) {
     installedHandler() = std::move(handler);
 }
 
-bool ProgramLauncher::start(const QString& strProgram) {
+bool ProgramLauncher::start(const QString& program) {
     if (installedHandler())
-        return installedHandler()(strProgram);
-    return QProcess::startDetached(strProgram, {});
+        return installedHandler()(program);
+    return QProcess::startDetached(program, {});
 }

@@ -8,7 +8,7 @@
 class ProgramLauncher {
 public:
     // False when the program could not be started.
-    static bool start(const QString& strProgram);
+    static bool start(const QString& program);
 
     using Handler = std::function<bool(const QString&)>;
     static void setHandler(Handler handler);

@@ -13,23 +13,23 @@ std::optional<SystemInfoPlaces>& installedPlaces() {
 
 QString execKeyOf(QFile& entry) {
     QTextStream stream(&entry);
-    bool blnInMainGroup = false;
-    QString strLine;
-    while (stream.readLineInto(&strLine)) {
-        strLine = strLine.trimmed();
-        if (strLine.startsWith(u'['))
-            blnInMainGroup = strLine == QLatin1String("[Desktop Entry]");
-        else if (blnInMainGroup && strLine.startsWith(QLatin1String("Exec=")))
-            return strLine.mid(5).trimmed();
+    bool inMainGroup = false;
+    QString line;
+    while (stream.readLineInto(&line)) {
+        line = line.trimmed();
+        if (line.startsWith(u'['))
+            inMainGroup = line == QLatin1String("[Desktop Entry]");
+        else if (inMainGroup && line.startsWith(QLatin1String("Exec=")))
+            return line.mid(5).trimmed();
     }
     return QString();
 }
 
 // The command's first word; a quoted program name keeps its blanks.
-QString programOfCommand(const QString& strCommand) {
-    if (strCommand.startsWith(u'"'))
-        return strCommand.mid(1).section(u'"', 0, 0);
-    return strCommand.section(u' ', 0, 0);
+QString programOfCommand(const QString& command) {
+    if (command.startsWith(u'"'))
+        return command.mid(1).section(u'"', 0, 0);
+    return command.section(u' ', 0, 0);
 }
 } // namespace
 
@@ -46,15 +46,15 @@ void SystemInfoPlaces::setCurrent(const SystemInfoPlaces& places) {
     installedPlaces() = places;
 }
 
-bool readDesktopEntryProgram(const QString& strEntryPath, QString& strProgram) {
-    strProgram.clear();
-    QFile entry(strEntryPath);
+bool readDesktopEntryProgram(const QString& entryPath, QString& program) {
+    program.clear();
+    QFile entry(entryPath);
     if (!entry.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    const QString strName = programOfCommand(execKeyOf(entry));
-    if (strName.isEmpty())
+    const QString name = programOfCommand(execKeyOf(entry));
+    if (name.isEmpty())
         return false;
-    const QString strFound = QStandardPaths::findExecutable(strName);
-    strProgram = strFound.isEmpty() ? strName : strFound;
+    const QString found = QStandardPaths::findExecutable(name);
+    program = found.isEmpty() ? name : found;
     return true;
 }

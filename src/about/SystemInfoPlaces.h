@@ -6,9 +6,9 @@
 // first a desktop entry whose Exec key names the program to start, then a
 // folder that must hold the program file itself.
 struct SystemInfoPlaces {
-    QString strDesktopEntry;
-    QString strProgramFolder;
-    QString strProgramFile;
+    QString desktopEntry;
+    QString programFolder;
+    QString programFile;
 
     // KDE's Info Center as the desktop registers it, then the System
     // Profiler (hardinfo) where Debian installs it.
@@ -21,4 +21,4 @@ struct SystemInfoPlaces {
 
 // The program a desktop entry's Exec key names, made a full path when it is
 // found on the search path. False when the entry or its key cannot be read.
-bool readDesktopEntryProgram(const QString& strEntryPath, QString& strProgram);
+bool readDesktopEntryProgram(const QString& entryPath, QString& program);

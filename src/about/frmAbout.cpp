@@ -143,10 +143,10 @@ QLabel* frmAbout::addLabel(const char* name, const QString& text) {
 }
 
 void frmAbout::Form_Load() {
-    const QString strTitle = MsgBox::strProgramTitle;
-    setWindowTitle(tr("About %1").arg(strTitle));
+    const QString title = MsgBox::strProgramTitle;
+    setWindowTitle(tr("About %1").arg(title));
     lblVersion->setText(aboutVersionText());
-    lblTitle->setText(strTitle);
+    lblTitle->setText(title);
     const QIcon icon = parentWidget() ? parentWidget()->windowIcon() : QApplication::windowIcon();
     picIcon->setPixmap(icon.pixmap(picIcon->size()));
     fitToContent();
@@ -155,12 +155,11 @@ void frmAbout::Form_Load() {
 }
 
 // A long path wraps after its folder separators rather than widening the box.
-void frmAbout::setCollectionFile(const QString& strPath) {
-    QString strShown = QDir::toNativeSeparators(strPath);
-    strShown.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
-    lblCollectionFile->setText(tr("Collection: %1").arg(strShown));
-    lblCollectionFile->setAccessibleName(
-        tr("Collection: %1").arg(QDir::toNativeSeparators(strPath)));
+void frmAbout::setCollectionFile(const QString& path) {
+    QString shown = QDir::toNativeSeparators(path);
+    shown.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
+    lblCollectionFile->setText(tr("Collection: %1").arg(shown));
+    lblCollectionFile->setAccessibleName(tr("Collection: %1").arg(QDir::toNativeSeparators(path)));
     // The box grows or shrinks about its centre, wherever it stands.
     const QPoint centre = frameGeometry().center();
     fitToContent();
@@ -170,15 +169,15 @@ void frmAbout::setCollectionFile(const QString& strPath) {
 // Every way of not finding or not starting the program ends in one message.
 void frmAbout::StartSysInfo() {
     const SystemInfoPlaces places = SystemInfoPlaces::current();
-    QString strProgram;
-    bool blnStarted = false;
-    if (readDesktopEntryProgram(places.strDesktopEntry, strProgram)) {
-        blnStarted = ProgramLauncher::start(strProgram);
+    QString program;
+    bool started = false;
+    if (readDesktopEntryProgram(places.desktopEntry, program)) {
+        started = ProgramLauncher::start(program);
     } else {
-        const QString strFile = QDir(places.strProgramFolder).filePath(places.strProgramFile);
-        if (!places.strProgramFolder.isEmpty() && QFileInfo(strFile).isFile())
-            blnStarted = ProgramLauncher::start(strFile);
+        const QString file = QDir(places.programFolder).filePath(places.programFile);
+        if (!places.programFolder.isEmpty() && QFileInfo(file).isFile())
+            started = ProgramLauncher::start(file);
     }
-    if (!blnStarted)
+    if (!started)
         MsgBox::show(tr(kUnavailable), MsgBox::strProgramTitle, MsgBoxButtons::OkOnly);
 }

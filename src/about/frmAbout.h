@@ -17,7 +17,7 @@ public:
 
     void StartSysInfo();
     // Names the open collection's file under the version.
-    void setCollectionFile(const QString& strPath);
+    void setCollectionFile(const QString& path);
 
 private:
     void buildControls();

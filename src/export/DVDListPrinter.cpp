@@ -22,15 +22,15 @@ ExportResult printLines(const QStringList& texts, QPrinter& printer) {
         return ExportResult::failed(QStringLiteral("The DVD list could not be printed on \"%1\".")
                                         .arg(printer.printerName()));
     const QFontMetrics metrics = painter.fontMetrics();
-    const int intPageHeight = printer.height();
-    int intTop = 0;
-    for (const QString& strText : texts) {
-        if (intTop + metrics.height() > intPageHeight && intTop > 0) {
+    const int pageHeight = printer.height();
+    int top = 0;
+    for (const QString& text : texts) {
+        if (top + metrics.height() > pageHeight && top > 0) {
             printer.newPage();
-            intTop = 0;
+            top = 0;
         }
-        painter.drawText(0, intTop + metrics.ascent(), strText);
-        intTop += metrics.lineSpacing();
+        painter.drawText(0, top + metrics.ascent(), text);
+        top += metrics.lineSpacing();
     }
     if (!painter.end())
         return ExportResult::failed(QStringLiteral("The DVD list could not be printed on \"%1\".")

@@ -14,10 +14,10 @@ void DesktopOpener::setHandler(Handler handler) {
     installedHandler() = std::move(handler);
 }
 
-void DesktopOpener::open(const QString& strPath) {
+void DesktopOpener::open(const QString& path) {
     if (installedHandler()) {
-        installedHandler()(strPath);
+        installedHandler()(path);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(strPath));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

@@ -7,7 +7,7 @@
 // install a handler that records the path instead.
 class DesktopOpener {
 public:
-    static void open(const QString& strPath);
+    static void open(const QString& path);
 
     using Handler = std::function<void(const QString&)>;
     static void setHandler(Handler handler);

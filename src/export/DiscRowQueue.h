@@ -9,9 +9,9 @@
 
 // One stored value of a DVD row, read ahead of its writing.
 struct FieldValue {
-    bool blnNull = true;
-    qint64 lngValue = 0;
-    double dblValue = 0;
+    bool isNull = true;
+    qint64 integer = 0;
+    double real = 0;
     QByteArray utf8; // the stored text, for text fields
 };
 using DiscRow = std::vector<FieldValue>;
@@ -26,7 +26,7 @@ public:
 
     // Waits while the queue is full; false once the writer has stopped.
     bool push(Batch batch);
-    void finish(const QString& strError = QString());
+    void finish(const QString& reason = QString());
     // Waits for the next batch; false after the last one.
     bool pop(Batch& batch);
     void stop();
@@ -37,7 +37,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Batch> m_batches;
-    bool m_blnFinished = false;
-    bool m_blnStopped = false;
-    QString m_strError;
+    bool m_finished = false;
+    bool m_stopped = false;
+    QString m_error;
 };

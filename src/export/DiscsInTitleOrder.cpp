@@ -14,7 +14,7 @@ namespace {
 constexpr size_t kRowsPerBatch = 256;
 } // namespace
 
-DiscsInTitleOrder::DiscsInTitleOrder(Connection& connection) : m_strPath(connection.path()) {
+DiscsInTitleOrder::DiscsInTitleOrder(Connection& connection) : m_path(connection.path()) {
     readColumns(connection);
     readTitleOrder(connection);
 }
@@ -34,16 +34,16 @@ void DiscsInTitleOrder::readColumns(Connection& connection) {
     RowReader table(connection, QStringLiteral("SELECT * FROM Discs"));
     QStringList selected;
     for (int i = 0; i < table.fieldCount(); ++i) {
-        m_strNames.append(table.fieldName(i));
-        m_intTypes.append(table.fieldType(i));
+        m_names.append(table.fieldName(i));
+        m_types.append(table.fieldType(i));
         if (table.fieldType(i) == adLongVarBinary) {
-            m_intReaderPositions.append(-1);
+            m_readerPositions.append(-1);
             continue;
         }
-        m_intReaderPositions.append(int(selected.size()));
+        m_readerPositions.append(int(selected.size()));
         selected << Connection::quotedName(table.fieldName(i));
     }
-    m_strSelect = QStringLiteral("SELECT %1 FROM Discs WHERE lngID=?").arg(selected.join(u','));
+    m_select = QStringLiteral("SELECT %1 FROM Discs WHERE lngID=?").arg(selected.join(u','));
 }
 
 // The same order as the tree's: the file's title order, then the user's
@@ -51,33 +51,33 @@ void DiscsInTitleOrder::readColumns(Connection& connection) {
 void DiscsInTitleOrder::readTitleOrder(Connection& connection) {
     RowReader titles(connection,
                      QStringLiteral("SELECT lngID,strTitle FROM Discs ORDER BY Discs.strTitle"));
-    QVector<qint64> lngIDs;
+    QVector<qint64> ids;
     std::vector<QCollatorSortKey> keys;
     while (titles.next()) {
-        lngIDs.append(titles.integerValue(0));
+        ids.append(titles.integerValue(0));
         keys.push_back(titleSortKey(titles.textValue(1)));
     }
-    m_lngIDs.reserve(lngIDs.size());
-    for (int intIndex : collatedOrder(keys))
-        m_lngIDs.append(lngIDs.at(intIndex));
+    m_ids.reserve(ids.size());
+    for (int index : collatedOrder(keys))
+        m_ids.append(ids.at(index));
 }
 
 bool DiscsInTitleOrder::next() {
-    if (!m_blnStarted) {
-        if (m_lngIDs.isEmpty())
+    if (!m_started) {
+        if (m_ids.isEmpty())
             return false;
-        m_blnStarted = true;
-        m_reader = std::thread([this] { readRows(m_strPath, m_strSelect); });
+        m_started = true;
+        m_reader = std::thread([this] { readRows(m_path, m_select); });
     } else {
-        ++m_intInBatch;
+        ++m_inBatch;
     }
-    while (m_intInBatch >= m_batch.size()) {
+    while (m_inBatch >= m_batch.size()) {
         m_batch.clear();
-        m_intInBatch = 0;
+        m_inBatch = 0;
         if (!m_queue.pop(m_batch)) {
             stopReading();
-            if (const QString strError = m_queue.error(); !strError.isEmpty())
-                throw DbError(strError);
+            if (const QString error = m_queue.error(); !error.isEmpty())
+                throw DbError(error);
             return false;
         }
     }
@@ -85,11 +85,11 @@ bool DiscsInTitleOrder::next() {
 }
 
 // Runs on the reading thread, with a connection of its own.
-void DiscsInTitleOrder::readRows(const QString& strPath, const QString& strSelect) {
+void DiscsInTitleOrder::readRows(const QString& path, const QString& select) {
     try {
         Connection connection;
-        connection.open(strPath);
-        readRowsFrom(connection, strSelect);
+        connection.open(path);
+        readRowsFrom(connection, select);
         m_queue.finish();
     } catch (const DbError& error) {
         m_queue.finish(error.description());
@@ -99,26 +99,26 @@ void DiscsInTitleOrder::readRows(const QString& strPath, const QString& strSelec
 // One read transaction for all rows: a lookup then neither locks the file
 // anew nor finds its cache outdated. A row deleted since the titles were
 // read is passed over.
-void DiscsInTitleOrder::readRowsFrom(Connection& connection, const QString& strSelect) {
+void DiscsInTitleOrder::readRowsFrom(Connection& connection, const QString& select) {
     connection.execute(QStringLiteral("BEGIN"));
-    RowReader row(connection, strSelect);
+    RowReader row(connection, select);
     DiscRowQueue::Batch batch;
-    for (const qint64 lngID : std::as_const(m_lngIDs)) {
-        row.bind(1, lngID);
+    for (const qint64 id : std::as_const(m_ids)) {
+        row.bind(1, id);
         if (!row.next())
             continue;
-        DiscRow& values = batch.emplace_back(m_strNames.size());
+        DiscRow& values = batch.emplace_back(m_names.size());
         for (int i = 0; i < fieldCount(); ++i) {
-            const int intAt = m_intReaderPositions.at(i);
-            if (intAt < 0 || row.isNull(intAt))
+            const int column = m_readerPositions.at(i);
+            if (column < 0 || row.isNull(column))
                 continue;
             FieldValue& value = values[size_t(i)];
-            value.blnNull = false;
-            if (isTextFieldType(m_intTypes.at(i))) {
-                value.utf8 = row.utf8Value(intAt).toByteArray();
+            value.isNull = false;
+            if (isTextFieldType(m_types.at(i))) {
+                value.utf8 = row.utf8Value(column).toByteArray();
             } else {
-                value.lngValue = row.integerValue(intAt);
-                value.dblValue = row.doubleValue(intAt);
+                value.integer = row.integerValue(column);
+                value.real = row.doubleValue(column);
             }
         }
         if (batch.size() == kRowsPerBatch && !m_queue.push(std::exchange(batch, {})))

@@ -20,37 +20,37 @@ public:
     DiscsInTitleOrder(const DiscsInTitleOrder&) = delete;
     DiscsInTitleOrder& operator=(const DiscsInTitleOrder&) = delete;
 
-    int fieldCount() const { return int(m_strNames.size()); }
-    QString fieldName(int intPosition) const { return m_strNames.at(intPosition); }
-    const QVector<QString>& fieldNames() const { return m_strNames; }
-    int fieldType(int intPosition) const { return m_intTypes.at(intPosition); }
-    const QVector<int>& fieldTypes() const { return m_intTypes; }
+    int fieldCount() const { return int(m_names.size()); }
+    QString fieldName(int position) const { return m_names.at(position); }
+    const QVector<QString>& fieldNames() const { return m_names; }
+    int fieldType(int position) const { return m_types.at(position); }
+    const QVector<int>& fieldTypes() const { return m_types; }
 
-    bool isEmpty() const { return m_lngIDs.isEmpty(); }
-    int rowCount() const { return int(m_lngIDs.size()); }
+    bool isEmpty() const { return m_ids.isEmpty(); }
+    int rowCount() const { return int(m_ids.size()); }
     // Moves to the next row; false after the last one. A failure of the
     // reading is thrown here, as the database's own failures are.
     bool next();
-    const DiscRow& row() const { return m_batch[m_intInBatch]; }
-    const FieldValue& field(int intPosition) const { return row()[size_t(intPosition)]; }
-    bool isNull(int intPosition) const { return field(intPosition).blnNull; }
+    const DiscRow& row() const { return m_batch[m_inBatch]; }
+    const FieldValue& field(int position) const { return row()[size_t(position)]; }
+    bool isNull(int position) const { return field(position).isNull; }
 
 private:
     void readColumns(Connection& connection);
     void readTitleOrder(Connection& connection);
-    void readRows(const QString& strPath, const QString& strSelect);
-    void readRowsFrom(Connection& connection, const QString& strSelect);
+    void readRows(const QString& path, const QString& select);
+    void readRowsFrom(Connection& connection, const QString& select);
     void stopReading();
 
-    QVector<QString> m_strNames;
-    QVector<int> m_intTypes;
-    QVector<int> m_intReaderPositions; // -1 for a picture column
-    QVector<qint64> m_lngIDs;
-    QString m_strPath;
-    QString m_strSelect;
+    QVector<QString> m_names;
+    QVector<int> m_types;
+    QVector<int> m_readerPositions; // -1 for a picture column
+    QVector<qint64> m_ids;
+    QString m_path;
+    QString m_select;
     DiscRowQueue m_queue;
     std::thread m_reader;
     DiscRowQueue::Batch m_batch;
-    size_t m_intInBatch = 0;
-    bool m_blnStarted = false;
+    size_t m_inBatch = 0;
+    bool m_started = false;
 };

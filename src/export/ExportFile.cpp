@@ -3,17 +3,17 @@
 #include <QDir>
 #include <QSaveFile>
 
-ExportResult saveExportFile(const QString& strPath, const QByteArray& bytes) {
-    QSaveFile file(strPath);
+ExportResult saveExportFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return ExportResult::failed(unwrittenFileMessage(strPath, file.errorString()));
+        return ExportResult::failed(unwrittenFileMessage(path, file.errorString()));
     file.write(bytes);
     if (!file.commit())
-        return ExportResult::failed(unwrittenFileMessage(strPath, file.errorString()));
+        return ExportResult::failed(unwrittenFileMessage(path, file.errorString()));
     return ExportResult::done();
 }
 
-QString unwrittenFileMessage(const QString& strPath, const QString& strReason) {
+QString unwrittenFileMessage(const QString& path, const QString& reason) {
     return QStringLiteral("The file \"%1\" could not be written: %2")
-        .arg(QDir::toNativeSeparators(strPath), strReason);
+        .arg(QDir::toNativeSeparators(path), reason);
 }

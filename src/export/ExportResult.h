@@ -6,9 +6,9 @@
 // the user saying why not. A written export may still carry a message the
 // user should read (what had to be changed to write it).
 struct ExportResult {
-    bool blnDone = false;
-    QString strMessage;
+    bool written = false;
+    QString message;
 
     static ExportResult done(const QString& notice = QString()) { return {true, notice}; }
-    static ExportResult failed(const QString& strMessage) { return {false, strMessage}; }
+    static ExportResult failed(const QString& reason) { return {false, reason}; }
 };

@@ -1,7 +1,7 @@
 #include "Exporter.h"
 
-ExportResult Exporter::write(const QString& strPath) {
-    const ExportResult result = writeFile(strPath);
-    m_errorString = result.blnDone ? QString() : result.strMessage;
+ExportResult Exporter::write(const QString& path) {
+    const ExportResult result = writeFile(path);
+    m_errorString = result.written ? QString() : result.message;
     return result;
 }

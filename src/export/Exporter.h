@@ -19,12 +19,12 @@ public:
 
     // Writes the export. A failure leaves a file already at the path as it
     // was; a written export may still carry a notice for the user.
-    ExportResult write(const QString& strPath);
+    ExportResult write(const QString& path);
     // The message of the last write that failed; empty after one that did not.
     QString errorString() const { return m_errorString; }
 
 protected:
-    virtual ExportResult writeFile(const QString& strPath) = 0;
+    virtual ExportResult writeFile(const QString& path) = 0;
 
 private:
     QString m_errorString;

@@ -13,13 +13,12 @@ namespace {
 constexpr uint8_t kShortDateFormat = 14;
 
 QByteArray currencyNumberFormat() {
-    const QString strSymbol = globalCode::GetRegionalCurrencySymbol();
-    if (strSymbol.isEmpty())
+    const QString symbol = globalCode::GetRegionalCurrencySymbol();
+    if (symbol.isEmpty())
         return QByteArrayLiteral("#,##0.00");
-    const QString strQuoted = u'"' + QString(strSymbol).remove(u'"') + u'"';
-    const bool blnBefore = QLocale::system().toCurrencyString(1.0).startsWith(strSymbol);
-    return (blnBefore ? strQuoted + QStringLiteral("#,##0.00")
-                      : QStringLiteral("#,##0.00 ") + strQuoted)
+    const QString quoted = u'"' + QString(symbol).remove(u'"') + u'"';
+    const bool before = QLocale::system().toCurrencyString(1.0).startsWith(symbol);
+    return (before ? quoted + QStringLiteral("#,##0.00") : QStringLiteral("#,##0.00 ") + quoted)
         .toUtf8();
 }
 } // namespace
@@ -40,12 +39,12 @@ lxw_error SpreadsheetCells::writeHeader(const DiscsInTitleOrder& rsData) {
     return LXW_NO_ERROR;
 }
 
-lxw_error SpreadsheetCells::writeRow(lxw_row_t intRow, const DiscRow& values,
-                                     const QVector<int>& intTypes) {
+lxw_error SpreadsheetCells::writeRow(lxw_row_t row, const DiscRow& values,
+                                     const QVector<int>& types) {
     m_cutColumns.clear();
     for (size_t i = 0; i < values.size(); ++i)
         if (const lxw_error error =
-                writeField(intRow, lxw_col_t(i), values[i], intTypes.at(qsizetype(i))))
+                writeField(row, lxw_col_t(i), values[i], types.at(qsizetype(i))))
             return error;
     if (!m_cutColumns.isEmpty())
         noteCutTexts(values);
@@ -60,56 +59,53 @@ void SpreadsheetCells::noteCutTexts(const DiscRow& values) {
         m_cutTexts.append({title, m_columnNames.value(qsizetype(column))});
 }
 
-lxw_error SpreadsheetCells::writeField(lxw_row_t intRow, lxw_col_t intColumn,
-                                       const FieldValue& value, int intType) {
-    if (value.blnNull)
+lxw_error SpreadsheetCells::writeField(lxw_row_t row, lxw_col_t column, const FieldValue& value,
+                                       int type) {
+    if (value.isNull)
         return LXW_NO_ERROR;
-    switch (intType) {
+    switch (type) {
     case adBoolean:
-        return worksheet_write_boolean(m_worksheet, intRow, intColumn, value.lngValue != 0,
-                                       nullptr);
+        return worksheet_write_boolean(m_worksheet, row, column, value.integer != 0, nullptr);
     case adCurrency:
-        return worksheet_write_number(m_worksheet, intRow, intColumn,
-                                      double(value.lngValue) / 10000.0, m_currencyFormat);
+        return worksheet_write_number(m_worksheet, row, column, double(value.integer) / 10000.0,
+                                      m_currencyFormat);
     case adDate:
-        return writeDate(intRow, intColumn, value.dblValue);
+        return writeDate(row, column, value.real);
     case adInteger:
     case adSmallInt:
     case adUnsignedTinyInt:
     case adDouble:
-        return worksheet_write_number(m_worksheet, intRow, intColumn, value.dblValue, nullptr);
+        return worksheet_write_number(m_worksheet, row, column, value.real, nullptr);
     default:
-        return writeStoredText(intRow, intColumn, value.utf8);
+        return writeStoredText(row, column, value.utf8);
     }
 }
 
-lxw_error SpreadsheetCells::writeDate(lxw_row_t intRow, lxw_col_t intColumn, double datValue) {
-    if (datValue == 0)
+lxw_error SpreadsheetCells::writeDate(lxw_row_t row, lxw_col_t column, double days) {
+    if (days == 0)
         return LXW_NO_ERROR;
-    const QDateTime dateTime = dateTimeFromDateValue(datValue);
+    const QDateTime dateTime = dateTimeFromDateValue(days);
     const QDate date = dateTime.date();
     // A sheet counts its dates from 1900; earlier ones are kept as text.
     if (date.year() < 1900)
-        return writeText(intRow, intColumn, date.toString(Qt::ISODate));
+        return writeText(row, column, date.toString(Qt::ISODate));
     const QTime time = dateTime.time();
     lxw_datetime value = {date.year(), date.month(),  date.day(),
                           time.hour(), time.minute(), time.second() + time.msec() / 1000.0};
-    return worksheet_write_datetime(m_worksheet, intRow, intColumn, &value, m_dateFormat);
+    return worksheet_write_datetime(m_worksheet, row, column, &value, m_dateFormat);
 }
 
 // Most stored texts go into their cell as they are: well-formed, no carriage
 // return, and too few bytes to exceed the characters a cell holds.
-lxw_error SpreadsheetCells::writeStoredText(lxw_row_t intRow, lxw_col_t intColumn,
-                                            QByteArrayView utf8) {
+lxw_error SpreadsheetCells::writeStoredText(lxw_row_t row, lxw_col_t column, QByteArrayView utf8) {
     if (utf8.data() && utf8.size() <= kCellTextLimit && !utf8.contains('\r') && utf8.isValidUtf8())
-        return worksheet_write_string(m_worksheet, intRow, intColumn, utf8.data(), nullptr);
-    return writeText(intRow, intColumn, QString::fromUtf8(utf8));
+        return worksheet_write_string(m_worksheet, row, column, utf8.data(), nullptr);
+    return writeText(row, column, QString::fromUtf8(utf8));
 }
 
-lxw_error SpreadsheetCells::writeText(lxw_row_t intRow, lxw_col_t intColumn,
-                                      const QString& strText) {
-    const CellText text = cellText(strText);
-    if (text.cut)
-        m_cutColumns.append(intColumn);
-    return worksheet_write_string(m_worksheet, intRow, intColumn, text.utf8.constData(), nullptr);
+lxw_error SpreadsheetCells::writeText(lxw_row_t row, lxw_col_t column, const QString& text) {
+    const CellText cell = cellText(text);
+    if (cell.cut)
+        m_cutColumns.append(column);
+    return worksheet_write_string(m_worksheet, row, column, cell.utf8.constData(), nullptr);
 }

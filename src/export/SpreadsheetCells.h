@@ -21,16 +21,15 @@ public:
     SpreadsheetCells(lxw_workbook* workbook, lxw_worksheet* worksheet);
 
     lxw_error writeHeader(const DiscsInTitleOrder& rsData);
-    // The fields of one row; intTypes holds each field's type code.
-    lxw_error writeRow(lxw_row_t intRow, const DiscRow& values, const QVector<int>& intTypes);
+    // The fields of one row; types holds each field's type code.
+    lxw_error writeRow(lxw_row_t row, const DiscRow& values, const QVector<int>& types);
     const QList<CutText>& cutTexts() const { return m_cutTexts; }
 
 private:
-    lxw_error writeField(lxw_row_t intRow, lxw_col_t intColumn, const FieldValue& value,
-                         int intType);
-    lxw_error writeDate(lxw_row_t intRow, lxw_col_t intColumn, double datValue);
-    lxw_error writeStoredText(lxw_row_t intRow, lxw_col_t intColumn, QByteArrayView utf8);
-    lxw_error writeText(lxw_row_t intRow, lxw_col_t intColumn, const QString& strText);
+    lxw_error writeField(lxw_row_t row, lxw_col_t column, const FieldValue& value, int type);
+    lxw_error writeDate(lxw_row_t row, lxw_col_t column, double days);
+    lxw_error writeStoredText(lxw_row_t row, lxw_col_t column, QByteArrayView utf8);
+    lxw_error writeText(lxw_row_t row, lxw_col_t column, const QString& text);
     void noteCutTexts(const DiscRow& values);
 
     lxw_worksheet* m_worksheet;

@@ -22,18 +22,18 @@ lxw_error writeSheet(lxw_workbook* workbook, DiscsInTitleOrder& rsData, QList<Cu
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, nullptr);
     SpreadsheetCells cells(workbook, worksheet);
     lxw_error error = cells.writeHeader(rsData);
-    for (lxw_row_t intRow = 1; !error && rsData.next(); ++intRow)
-        error = cells.writeRow(intRow, rsData.row(), rsData.fieldTypes());
+    for (lxw_row_t row = 1; !error && rsData.next(); ++row)
+        error = cells.writeRow(row, rsData.row(), rsData.fieldTypes());
     cuts = cells.cutTexts();
     return error;
 }
 
 // libxlsxwriter writes to a name of its own; a temporary file beside the
 // target takes the writing and replaces the target at the end.
-ExportResult writeWorkbook(DiscsInTitleOrder& rsData, const QString& strTempPath) {
+ExportResult writeWorkbook(DiscsInTitleOrder& rsData, const QString& tempPath) {
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
-    lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(strTempPath).constData(), &options);
+    lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(tempPath).constData(), &options);
     if (!workbook)
         return ExportResult::failed(QCoreApplication::translate(
             "SpreadsheetExport", "The spreadsheet could not be started."));
@@ -46,27 +46,27 @@ ExportResult writeWorkbook(DiscsInTitleOrder& rsData, const QString& strTempPath
 }
 } // namespace
 
-ExportResult excelPrintRecordSet(DiscsInTitleOrder& rsData, const QString& strPath) {
-    const QFileInfo target(strPath);
+ExportResult excelPrintRecordSet(DiscsInTitleOrder& rsData, const QString& path) {
+    const QFileInfo target(path);
     QTemporaryFile temp(
         target.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
     if (!temp.open())
-        return ExportResult::failed(unwrittenFileMessage(strPath, temp.errorString()));
+        return ExportResult::failed(unwrittenFileMessage(path, temp.errorString()));
     temp.close();
     temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                         QFileDevice::ReadOther);
     const ExportResult result = writeWorkbook(rsData, temp.fileName());
-    if (!result.blnDone)
-        return ExportResult::failed(unwrittenFileMessage(strPath, result.strMessage));
+    if (!result.written)
+        return ExportResult::failed(unwrittenFileMessage(path, result.message));
     if (std::rename(QFile::encodeName(temp.fileName()).constData(),
-                    QFile::encodeName(strPath).constData()) != 0)
+                    QFile::encodeName(path).constData()) != 0)
         return ExportResult::failed(
-            unwrittenFileMessage(strPath, QString::fromLocal8Bit(std::strerror(errno))));
+            unwrittenFileMessage(path, QString::fromLocal8Bit(std::strerror(errno))));
     temp.setAutoRemove(false);
     return result;
 }
 
-ExportResult exportCollectionToSpreadsheet(Connection& connection, const QString& strPath) {
+ExportResult exportCollectionToSpreadsheet(Connection& connection, const QString& path) {
     DiscsInTitleOrder rsData(connection);
-    return excelPrintRecordSet(rsData, strPath);
+    return excelPrintRecordSet(rsData, path);
 }

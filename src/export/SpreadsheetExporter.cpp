@@ -12,6 +12,6 @@ QString SpreadsheetExporter::defaultFileName() const {
     return QCoreApplication::translate("SpreadsheetExporter", "DVD Collection.xlsx");
 }
 
-ExportResult SpreadsheetExporter::writeFile(const QString& strPath) {
-    return excelPrintRecordSet(m_rows, strPath);
+ExportResult SpreadsheetExporter::writeFile(const QString& path) {
+    return excelPrintRecordSet(m_rows, path);
 }

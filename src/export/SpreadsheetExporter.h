@@ -14,7 +14,7 @@ public:
     QString defaultFileName() const override;
 
 protected:
-    ExportResult writeFile(const QString& strPath) override;
+    ExportResult writeFile(const QString& path) override;
 
 private:
     DiscsInTitleOrder& m_rows;

@@ -6,10 +6,10 @@
 namespace {
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
-QByteArray htmlText(const QString& strText) {
+QByteArray htmlText(const QString& text) {
     QByteArray bytes;
-    bytes.reserve(strText.size() + 8);
-    for (char32_t code : strText.toUcs4()) {
+    bytes.reserve(text.size() + 8);
+    for (char32_t code : text.toUcs4()) {
         if (code == U'&')
             bytes += "&amp;";
         else if (code == U'<')
@@ -27,42 +27,42 @@ QByteArray htmlText(const QString& strText) {
 
 QStringList exportedNodeTexts(const TreeNodes& nodes) {
     QStringList texts;
-    const int intCount = nodes.Count();
-    texts.reserve(intCount);
-    for (int i = 2; i <= intCount; ++i)
-        texts.append(nodes.Item(i)->Text);
+    const int count = nodes.count();
+    texts.reserve(count);
+    for (int i = 2; i <= count; ++i)
+        texts.append(nodes.item(i)->Text);
     return texts;
 }
 
-TreeExportLayout treeExportLayout(const QString& strPath) {
-    if (strPath.endsWith(QLatin1String(".htm")) || strPath.endsWith(QLatin1String(".html")))
+TreeExportLayout treeExportLayout(const QString& path) {
+    if (path.endsWith(QLatin1String(".htm")) || path.endsWith(QLatin1String(".html")))
         return TreeExportLayout::Html;
-    if (strPath.endsWith(QLatin1String(".txt")))
+    if (path.endsWith(QLatin1String(".txt")))
         return TreeExportLayout::Text;
     return TreeExportLayout::Unknown;
 }
 
 QByteArray textLayout(const QStringList& texts) {
     QByteArray bytes;
-    for (const QString& strText : texts)
-        bytes += strText.toUtf8() + kLineEnd;
+    for (const QString& text : texts)
+        bytes += text.toUtf8() + kLineEnd;
     return bytes;
 }
 
 QByteArray htmlLayout(const QStringList& texts) {
     QByteArray bytes =
         "<HTML>" + kLineEnd + "<HEAD>" + kLineEnd + "</HEAD>" + kLineEnd + "<BODY>" + kLineEnd;
-    for (const QString& strText : texts)
-        bytes += htmlText(strText) + "<br>" + kLineEnd;
+    for (const QString& text : texts)
+        bytes += htmlText(text) + "<br>" + kLineEnd;
     return bytes + "</BODY>" + kLineEnd + "</HTML>" + kLineEnd;
 }
 
-ExportResult exportTreeTexts(const QStringList& texts, const QString& strPath) {
-    switch (treeExportLayout(strPath)) {
+ExportResult exportTreeTexts(const QStringList& texts, const QString& path) {
+    switch (treeExportLayout(path)) {
     case TreeExportLayout::Html:
-        return saveExportFile(strPath, htmlLayout(texts));
+        return saveExportFile(path, htmlLayout(texts));
     case TreeExportLayout::Text:
-        return saveExportFile(strPath, textLayout(texts));
+        return saveExportFile(path, textLayout(texts));
     case TreeExportLayout::Unknown:
         break;
     }

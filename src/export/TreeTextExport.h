@@ -15,7 +15,7 @@ enum class TreeExportLayout { Unknown, Text, Html };
 
 // The layout a file name asks for by its ending, letter case included:
 // ".txt" for text, ".htm" or ".html" for a web page.
-TreeExportLayout treeExportLayout(const QString& strPath);
+TreeExportLayout treeExportLayout(const QString& path);
 
 // One line per text. UTF-8, each line ended by CR LF.
 QByteArray textLayout(const QStringList& texts);
@@ -25,4 +25,4 @@ QByteArray htmlLayout(const QStringList& texts);
 
 // Writes the texts in the layout the file's ending asks for. A name with
 // none of the three endings writes nothing and says which are understood.
-ExportResult exportTreeTexts(const QStringList& texts, const QString& strPath);
+ExportResult exportTreeTexts(const QStringList& texts, const QString& path);

@@ -9,6 +9,6 @@ QString TreeTextExporter::nameFilter() const {
            QStringLiteral(";;*.htm;*.html (*.htm *.html)");
 }
 
-ExportResult TreeTextExporter::writeFile(const QString& strPath) {
-    return exportTreeTexts(exportedNodeTexts(m_nodes), strPath);
+ExportResult TreeTextExporter::writeFile(const QString& path) {
+    return exportTreeTexts(exportedNodeTexts(m_nodes), path);
 }

@@ -13,7 +13,7 @@ public:
     QString nameFilter() const override;
 
 protected:
-    ExportResult writeFile(const QString& strPath) override;
+    ExportResult writeFile(const QString& path) override;
 
 private:
     const TreeNodes& m_nodes;

@@ -61,13 +61,13 @@ bool readEntries(sqlite3* db, CollectionTexts& texts) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
         return false;
-    qint64 lngLast = INT64_MIN;
+    qint64 last = INT64_MIN;
     int rc = SQLITE_ROW;
     for (int n = kSliceRows; n == kSliceRows && rc != SQLITE_ERROR;) {
-        sqlite3_bind_int64(stmt, 1, lngLast);
+        sqlite3_bind_int64(stmt, 1, last);
         for (n = 0; (rc = sqlite3_step(stmt)) == SQLITE_ROW; ++n) {
             entries.push_back(readEntry(stmt, texts.text));
-            lngLast = entries.back().id;
+            last = entries.back().id;
         }
         rc = rc == SQLITE_DONE ? rc : SQLITE_ERROR;
         sqlite3_reset(stmt);
@@ -92,21 +92,21 @@ FindEntry readEntry(sqlite3_stmt* stmt, std::string& text) {
     entry.region = qint32(sqlite3_column_int64(stmt, 7));
     entry.rating = qint32(sqlite3_column_int64(stmt, 8));
     entry.currentLocation = qint32(sqlite3_column_int64(stmt, 9));
-    const double datYear = sqlite3_column_double(stmt, 10);
-    entry.year = datYear == 0 ? 0 : yearOfDateValue(datYear);
+    const double date = sqlite3_column_double(stmt, 10);
+    entry.year = date == 0 ? 0 : yearOfDateValue(date);
     return entry;
 }
 
-CollectionTexts readCollectionTexts(const QString& strPath) {
+CollectionTexts readCollectionTexts(const QString& path) {
     CollectionTexts texts;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(strPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
         SQLITE_OK) {
         sqlite3_busy_timeout(db, 5000);
-        texts.blnRead = readLookups(db, texts) && readEntries(db, texts);
+        texts.read = readLookups(db, texts) && readEntries(db, texts);
     }
     sqlite3_close(db);
-    if (!texts.blnRead)
+    if (!texts.read)
         texts = CollectionTexts();
     return texts;
 }

@@ -24,7 +24,7 @@ struct FindEntry {
 
 // Everything the find reads from a collection.
 struct CollectionTexts {
-    bool blnRead = false;
+    bool read = false;
     std::vector<FindEntry> entries; // by id
     // The folded texts of every entry in one UTF-8 buffer; an entry read
     // again puts its texts at the end, leaving its old ones unused.
@@ -40,5 +40,5 @@ FindEntry readEntry(sqlite3_stmt* stmt, std::string& text);
 
 // Reads a collection's texts on a read-only connection of its own, a slice
 // of rows at a time so that the program's writes never wait long for it.
-// Safe to run on another thread; blnRead is false when the file cannot be read.
-CollectionTexts readCollectionTexts(const QString& strPath);
+// Safe to run on another thread; read stays false when the file cannot be read.
+CollectionTexts readCollectionTexts(const QString& path);

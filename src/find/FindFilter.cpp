@@ -4,12 +4,12 @@ FindFilter::FindFilter(QObject* parent) : QObject(parent) {}
 
 void FindFilter::setCollection(Connection* connection) {
     m_index.attach(connection);
-    const bool blnWasActive = isActive();
+    const bool wasActive = isActive();
     m_text.clear();
     m_query = FindQuery();
     m_matches.clear();
     m_shown.clear();
-    if (blnWasActive)
+    if (wasActive)
         emit changed();
 }
 
@@ -20,24 +20,24 @@ void FindFilter::prepare() {
 void FindFilter::setText(const QString& text) {
     if (text == m_text)
         return;
-    const bool blnWasActive = isActive();
+    const bool wasActive = isActive();
     FindQuery query = FindQuery::parse(text);
-    const bool blnChanged = m_index.refresh();
-    const bool blnNarrows = !blnChanged && query.narrows(m_query);
+    const bool indexChanged = m_index.refresh();
+    const bool narrowed = !indexChanged && query.narrows(m_query);
     m_text = text;
     m_query = std::move(query);
     m_shown.clear();
     if (!isActive()) {
         m_matches.clear();
     } else {
-        m_matches = m_index.match(m_query, blnNarrows ? &m_matches : nullptr);
+        m_matches = m_index.match(m_query, narrowed ? &m_matches : nullptr);
         std::vector<qint32> ids;
         ids.reserve(m_matches.size());
         for (int position : m_matches)
             ids.push_back(m_index.entry(position).id);
         m_shown.assign(ids);
     }
-    if (blnWasActive || isActive())
+    if (wasActive || isActive())
         emit changed();
 }
 

@@ -104,54 +104,54 @@ void FindIndex::forget() {
     if (m_reading.valid())
         m_reading.wait();
     m_reading = {};
-    m_blnLoaded = false;
-    m_blnReadAll = false;
+    m_loaded = false;
+    m_readAll = false;
     m_texts = CollectionTexts();
     m_positionOf.clear();
     m_written.clear();
-    m_intDiscCount = 0;
+    m_discCount = 0;
 }
 
 void FindIndex::noteWrite(void* self, int, const char*, const char* table, long long rowID) {
     auto* index = static_cast<FindIndex*>(self);
-    const bool blnFollowing = index->m_blnLoaded || index->m_reading.valid();
-    if (!blnFollowing || index->m_blnReadAll || std::strcmp(table, "Discs") != 0)
+    const bool following = index->m_loaded || index->m_reading.valid();
+    if (!following || index->m_readAll || std::strcmp(table, "Discs") != 0)
         return;
     index->m_written.insert(qint32(rowID));
     if (index->m_written.size() > kMostRereads) {
-        index->m_blnReadAll = true;
+        index->m_readAll = true;
         index->m_written.clear();
     }
 }
 
 void FindIndex::startReading() {
-    if (m_blnLoaded || m_reading.valid() || !m_connection || !m_connection->isOpen())
+    if (m_loaded || m_reading.valid() || !m_connection || !m_connection->isOpen())
         return;
-    m_lngStamp = m_connection->dataVersion();
+    m_stamp = m_connection->dataVersion();
     m_reading = std::async(std::launch::async, readCollectionTexts, m_connection->path());
 }
 
 bool FindIndex::refresh() {
     if (!m_connection || !m_connection->isOpen())
         return false;
-    bool blnChanged = false;
+    bool changed = false;
     if (m_reading.valid()) {
         adopt(m_reading.get());
-        blnChanged = true;
+        changed = true;
     }
-    if (!m_blnLoaded || m_blnReadAll || m_connection->dataVersion() != m_lngStamp) {
-        m_lngStamp = m_connection->dataVersion();
+    if (!m_loaded || m_readAll || m_connection->dataVersion() != m_stamp) {
+        m_stamp = m_connection->dataVersion();
         m_written.clear();
-        m_blnReadAll = false;
+        m_readAll = false;
         adopt(readCollectionTexts(m_connection->path()));
         return true;
     }
     // Written while being read or since: read again whatever the texts hold of them.
     for (qint32 id : m_written)
         reread(id);
-    blnChanged = blnChanged || !m_written.empty();
+    changed = changed || !m_written.empty();
     m_written.clear();
-    return blnChanged;
+    return changed;
 }
 
 void FindIndex::adopt(CollectionTexts texts) {
@@ -160,8 +160,8 @@ void FindIndex::adopt(CollectionTexts texts) {
     m_positionOf.reserve(qsizetype(m_texts.entries.size()));
     for (size_t i = 0; i < m_texts.entries.size(); ++i)
         m_positionOf.insert(m_texts.entries[i].id, int(i));
-    m_intDiscCount = int(m_texts.entries.size());
-    m_blnLoaded = m_texts.blnRead;
+    m_discCount = int(m_texts.entries.size());
+    m_loaded = m_texts.read;
 }
 
 void FindIndex::reread(qint32 id) {
@@ -169,26 +169,26 @@ void FindIndex::reread(qint32 id) {
                                                        QStringLiteral(" WHERE lngID=?"));
     const StatementReset reset(stmt);
     sqlite3_bind_int64(stmt, 1, id);
-    const bool blnFound = sqlite3_step(stmt) == SQLITE_ROW;
+    const bool found = sqlite3_step(stmt) == SQLITE_ROW;
     auto& entries = m_texts.entries;
     const int position = m_positionOf.value(id, -1);
     if (position >= 0) {
         FindEntry& entry = entries[size_t(position)];
-        if (!entry.removed && !blnFound)
-            --m_intDiscCount;
-        if (entry.removed && blnFound)
-            ++m_intDiscCount;
-        if (blnFound) {
+        if (!entry.removed && !found)
+            --m_discCount;
+        if (entry.removed && found)
+            ++m_discCount;
+        if (found) {
             entry = readEntry(stmt, m_texts.text);
         } else {
             entry = FindEntry();
             entry.id = id;
             entry.removed = true;
         }
-    } else if (blnFound) {
+    } else if (found) {
         m_positionOf.insert(id, int(entries.size()));
         entries.push_back(readEntry(stmt, m_texts.text));
-        ++m_intDiscCount;
+        ++m_discCount;
     }
 }
 

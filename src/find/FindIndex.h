@@ -25,7 +25,7 @@ public:
 
     // Follows this connection from now on (null: none); nothing is read yet.
     void attach(Connection* connection);
-    bool isLoaded() const { return m_blnLoaded; }
+    bool isLoaded() const { return m_loaded; }
     // Starts reading the file in the background, unless read or being read.
     void startReading();
     // Brings the index up to the file; true when anything in it changed.
@@ -35,7 +35,7 @@ public:
     std::vector<int> match(const FindQuery& query,
                            const std::vector<int>* candidates = nullptr) const;
     const FindEntry& entry(int position) const { return m_texts.entries[size_t(position)]; }
-    int discCount() const { return m_intDiscCount; }
+    int discCount() const { return m_discCount; }
 
 private:
     static void noteWrite(void* self, int operation, const char* database, const char* table,
@@ -45,12 +45,12 @@ private:
     void forget();
 
     Connection* m_connection = nullptr;
-    bool m_blnLoaded = false;
-    bool m_blnReadAll = false;
-    qint64 m_lngStamp = 0;
+    bool m_loaded = false;
+    bool m_readAll = false;
+    qint64 m_stamp = 0;
     std::future<CollectionTexts> m_reading;
     CollectionTexts m_texts;
     QHash<qint32, int> m_positionOf;
-    int m_intDiscCount = 0;
+    int m_discCount = 0;
     std::unordered_set<qint32> m_written;
 };

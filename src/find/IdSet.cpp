@@ -9,8 +9,8 @@ constexpr qint64 kBitsPerMember = 64;
 constexpr qint64 kSmallBitmap = 1 << 20;
 } // namespace
 
-bool IdSet::useBitmap(qint64 lngHighest, qint64 lngCount) const {
-    return lngHighest < kSmallBitmap || lngHighest < lngCount * kBitsPerMember;
+bool IdSet::useBitmap(qint64 highest, qint64 count) const {
+    return highest < kSmallBitmap || highest < count * kBitsPerMember;
 }
 
 void IdSet::assign(const std::vector<qint32>& ids) {
@@ -18,8 +18,8 @@ void IdSet::assign(const std::vector<qint32>& ids) {
     qint32 highest = 0;
     for (qint32 id : ids)
         highest = std::max(highest, id);
-    m_blnBitmap = useBitmap(highest, qint64(ids.size()));
-    if (m_blnBitmap) {
+    m_bitmap = useBitmap(highest, qint64(ids.size()));
+    if (m_bitmap) {
         m_bits.assign(size_t(highest) + 1, false);
         for (qint32 id : ids)
             if (id >= 0)
@@ -28,19 +28,19 @@ void IdSet::assign(const std::vector<qint32>& ids) {
         m_ids = ids;
         std::sort(m_ids.begin(), m_ids.end());
     }
-    m_intSize = int(ids.size());
+    m_size = int(ids.size());
 }
 
 void IdSet::insert(qint32 id) {
     if (id < 0 || contains(id))
         return;
-    ++m_intSize;
-    if (!m_blnBitmap) {
+    ++m_size;
+    if (!m_bitmap) {
         m_ids.insert(std::lower_bound(m_ids.begin(), m_ids.end(), id), id);
         return;
     }
     if (size_t(id) >= m_bits.size()) {
-        if (!useBitmap(id, m_intSize)) {
+        if (!useBitmap(id, m_size)) {
             std::vector<qint32> ids;
             for (size_t i = 0; i < m_bits.size(); ++i)
                 if (m_bits[i])
@@ -57,12 +57,12 @@ void IdSet::insert(qint32 id) {
 void IdSet::clear() {
     m_bits = {};
     m_ids = {};
-    m_blnBitmap = true;
-    m_intSize = 0;
+    m_bitmap = true;
+    m_size = 0;
 }
 
 bool IdSet::contains(qint32 id) const {
-    if (m_blnBitmap)
+    if (m_bitmap)
         return id >= 0 && size_t(id) < m_bits.size() && m_bits[size_t(id)];
     return std::binary_search(m_ids.begin(), m_ids.end(), id);
 }

@@ -12,13 +12,13 @@ public:
     void insert(qint32 id);
     void clear();
     bool contains(qint32 id) const;
-    int size() const { return m_intSize; }
+    int size() const { return m_size; }
 
 private:
-    bool useBitmap(qint64 lngHighest, qint64 lngCount) const;
+    bool useBitmap(qint64 highest, qint64 count) const;
 
     std::vector<bool> m_bits;  // by id, when dense
     std::vector<qint32> m_ids; // sorted, when sparse
-    bool m_blnBitmap = true;
-    int m_intSize = 0;
+    bool m_bitmap = true;
+    int m_size = 0;
 };

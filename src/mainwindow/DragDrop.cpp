@@ -16,7 +16,7 @@ void frmMain::wireDragDrop() {
 }
 
 TreeNode* frmMain::objDragNode() const {
-    return strDragNodeKey.isEmpty() ? nullptr : m_c.treDiscs->nodes().Find(strDragNodeKey);
+    return strDragNodeKey.isEmpty() ? nullptr : m_c.treDiscs->nodes().find(strDragNodeKey);
 }
 
 // The tree has already selected the pressed node and raised nodeClicked.

@@ -107,7 +107,7 @@ void FindCommands::leaveBox() {
 // Opens it as a click on its node does.
 void FindCommands::openFirstFound() {
     DiscTree* tree = m_window.controls().treDiscs;
-    TreeNode* root = tree->nodes().Root();
+    TreeNode* root = tree->nodes().root();
     TreeNode* first = root ? firstDVDNode(root) : nullptr;
     if (!first)
         return;
@@ -130,7 +130,7 @@ void FindCommands::showFound() {
     const clsDVD* dvd = m_window.global().objCurrentDVD.get();
     if (!dvd || !dvd->isOpen())
         return;
-    if (TreeNode* node = tree->nodes().Find(kDVDNodePrefix + QString::number(dvd->lngID()))) {
+    if (TreeNode* node = tree->nodes().find(kDVDNodePrefix + QString::number(dvd->lngID()))) {
         tree->setSelectedNode(node);
         tree->ensureNodeVisible(node);
     }

@@ -32,9 +32,9 @@ template <typename Work> ExportResult whileBusy(Work work) {
 // Shows why an export did not happen, or what to know about one that did;
 // true when it did.
 bool reported(const ExportResult& result) {
-    if (!result.strMessage.isEmpty())
-        MsgBox::show(result.strMessage);
-    return result.blnDone;
+    if (!result.message.isEmpty())
+        MsgBox::show(result.message);
+    return result.written;
 }
 
 // Writes to the path chosen (none: cancelled) and opens the file written.

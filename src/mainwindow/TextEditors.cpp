@@ -88,7 +88,7 @@ bool frmMain::txtTitle_Validate() {
     if (!storedOrShown(dvd.lastWrite(), RetryBy::LeavingTheBox))
         return false;
     // The DVD's own node, even while a category node is the selected one.
-    TreeNode* node = m_c.treDiscs->nodes().Find(kDVDNodePrefix + QString::number(dvd.lngID()));
+    TreeNode* node = m_c.treDiscs->nodes().find(kDVDNodePrefix + QString::number(dvd.lngID()));
     if (node)
         m_c.treDiscs->nodes().setText(node, dvd.strTitle());
     return true;

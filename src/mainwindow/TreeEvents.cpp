@@ -19,9 +19,9 @@ CategoryList frmMain::categoryListFor(const QString& strCategoryWord) {
         return categories;
     const LookupBinding& list = lookup(QStringLiteral("cbo") + strCategoryWord);
     for (int i = 0; i < list.combo->count(); ++i)
-        categories.strNames << list.combo->itemText(i);
-    categories.lngIDs = *list.ids;
-    categories.intCount = *list.count;
+        categories.names << list.combo->itemText(i);
+    categories.ids = *list.ids;
+    categories.count = *list.count;
     return categories;
 }
 
@@ -34,7 +34,7 @@ void frmMain::fillTree(const QString& strCategoryWord, qint32 lngID) {
 void frmMain::reopenDVD(qint32 lngID) {
     if (lngID <= 0)
         return;
-    TreeNode* node = m_c.treDiscs->nodes().Find(kDVDNodePrefix + QString::number(lngID));
+    TreeNode* node = m_c.treDiscs->nodes().find(kDVDNodePrefix + QString::number(lngID));
     m_c.treDiscs->setSelectedNode(node);
     m_c.treDiscs->ensureNodeVisible(node);
     enableAllControls(m_c);

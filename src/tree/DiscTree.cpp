@@ -62,7 +62,7 @@ void DiscTree::ensureNodeVisible(TreeNode* node) {
 void DiscTree::setNodeExpanded(TreeNode* node, bool expanded) {
     if (!node)
         return;
-    node->blnExpanded = expanded;
+    node->expanded = expanded;
     QTreeView::setExpanded(m_model.indexOf(node), expanded);
 }
 
@@ -71,16 +71,16 @@ bool DiscTree::isNodeExpanded(TreeNode* node) const {
 }
 
 void DiscTree::applyExpansion() {
-    TreeNode* root = nodes().Root();
+    TreeNode* root = nodes().root();
     if (!root)
         return;
-    if (root->blnExpanded && !root->children.empty())
+    if (root->expanded && !root->children.empty())
         QTreeView::setExpanded(m_model.indexOf(root), true);
     // Category nodes come before any DVD node; DVD nodes have nothing to open.
     for (TreeNode* node : root->children) {
         if (node->Key.startsWith(kDVDNodePrefix))
             break;
-        if (node->blnExpanded && !node->children.empty())
+        if (node->expanded && !node->children.empty())
             QTreeView::setExpanded(m_model.indexOf(node), true);
     }
 }
@@ -98,9 +98,9 @@ void DiscTree::keyPressEvent(QKeyEvent* event) {
     runGuarded([&] {
         const QModelIndex before = currentIndex();
         QTreeView::keyPressEvent(event);
-        const bool blnActivate = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                                 event->key() == Qt::Key_Space;
-        if (currentIndex() != before || blnActivate) {
+        const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                               event->key() == Qt::Key_Space;
+        if (currentIndex() != before || activates) {
             if (currentIndex().isValid() && !selectionModel()->isSelected(currentIndex()))
                 selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
             emit nodeClicked();

@@ -11,7 +11,7 @@ TreeNode* DiscTreeModel::nodeAt(const QModelIndex& index) {
 QModelIndex DiscTreeModel::indexOf(const TreeNode* node) const {
     if (!node)
         return QModelIndex();
-    return createIndex(node->intRow, 0, const_cast<TreeNode*>(node));
+    return createIndex(node->row, 0, const_cast<TreeNode*>(node));
 }
 
 QModelIndex DiscTreeModel::index(int row, int column, const QModelIndex& parent) const {
@@ -19,7 +19,7 @@ QModelIndex DiscTreeModel::index(int row, int column, const QModelIndex& parent)
         return QModelIndex();
     const TreeNode* parentNode = nodeAt(parent);
     if (!parentNode)
-        return row == 0 && m_nodes.Root() ? createIndex(0, 0, m_nodes.Root()) : QModelIndex();
+        return row == 0 && m_nodes.root() ? createIndex(0, 0, m_nodes.root()) : QModelIndex();
     if (row >= parentNode->Children())
         return QModelIndex();
     return createIndex(row, 0, parentNode->children[size_t(row)]);
@@ -35,7 +35,7 @@ int DiscTreeModel::rowCount(const QModelIndex& parent) const {
         return 0;
     const TreeNode* node = nodeAt(parent);
     if (!node)
-        return m_nodes.Root() ? 1 : 0;
+        return m_nodes.root() ? 1 : 0;
     return node->Children();
 }
 

@@ -7,41 +7,41 @@
 namespace {
 // The id of a key written as the DVD prefix and QString::number(id) of an id
 // from 0 up, -1 for any other key: each such key names one id and back.
-qint32 dvdID(const QString& strKey) {
-    if (!strKey.startsWith(kDVDNodePrefix))
+qint32 dvdID(const QString& key) {
+    if (!key.startsWith(kDVDNodePrefix))
         return -1;
-    const QStringView digits = QStringView(strKey).mid(kDVDNodePrefix.size());
+    const QStringView digits = QStringView(key).mid(kDVDNodePrefix.size());
     if (digits.isEmpty() || digits.size() > 10 || (digits.size() > 1 && digits.front() == u'0'))
         return -1;
-    qint64 lngID = 0;
+    qint64 id = 0;
     for (QChar digit : digits) {
         if (digit < u'0' || digit > u'9')
             return -1;
-        lngID = lngID * 10 + (digit.unicode() - u'0');
+        id = id * 10 + (digit.unicode() - u'0');
     }
-    return lngID <= std::numeric_limits<qint32>::max() ? qint32(lngID) : -1;
+    return id <= std::numeric_limits<qint32>::max() ? qint32(id) : -1;
 }
 } // namespace
 
-void NodeIndex::insert(const QString& strKey, TreeNode* node) {
-    const qint32 id = dvdID(strKey);
+void NodeIndex::insert(const QString& key, TreeNode* node) {
+    const qint32 id = dvdID(key);
     if (id >= 0)
         m_byID.insert(id, node);
     else
-        m_byText.insert(strKey, node);
+        m_byText.insert(key, node);
 }
 
-void NodeIndex::remove(const QString& strKey) {
-    const qint32 id = dvdID(strKey);
+void NodeIndex::remove(const QString& key) {
+    const qint32 id = dvdID(key);
     if (id >= 0)
         m_byID.remove(id);
     else
-        m_byText.remove(strKey);
+        m_byText.remove(key);
 }
 
-TreeNode* NodeIndex::find(const QString& strKey) const {
-    const qint32 id = dvdID(strKey);
-    return id >= 0 ? m_byID.value(id, nullptr) : m_byText.value(strKey, nullptr);
+TreeNode* NodeIndex::find(const QString& key) const {
+    const qint32 id = dvdID(key);
+    return id >= 0 ? m_byID.value(id, nullptr) : m_byText.value(key, nullptr);
 }
 
 void NodeIndex::clear() {

@@ -11,11 +11,11 @@ struct TreeNode;
 // the key's text.
 class NodeIndex {
 public:
-    void insert(const QString& strKey, TreeNode* node);
-    void remove(const QString& strKey);
-    TreeNode* find(const QString& strKey) const;
+    void insert(const QString& key, TreeNode* node);
+    void remove(const QString& key);
+    TreeNode* find(const QString& key) const;
     void clear();
-    void reserve(int intCount) { m_byID.reserve(intCount); }
+    void reserve(int size) { m_byID.reserve(size); }
 
 private:
     QHash<qint32, TreeNode*> m_byID;    // DVD nodes whose key is the prefix and a plain number

@@ -7,9 +7,9 @@ inline const QString kDiscImage = QStringLiteral("Disc");
 inline const QString kOpenImage = QStringLiteral("Open");
 inline const QString kClosedImage = QStringLiteral("Closed");
 
-inline QString withCount(const QString& strText, int intCount) {
-    return strText + QStringLiteral(" (") + QString::number(intCount) + u')';
+inline QString withCount(const QString& text, int count) {
+    return text + QStringLiteral(" (") + QString::number(count) + u')';
 }
 
-// The root's text of a filtered tree listing intShown of intAll DVDs.
-QString filteredRootText(const QString& strNothingFound, int intShown, int intAll);
+// The root's text of a filtered tree that lists `shown` of `all` DVDs.
+QString filteredRootText(const QString& nothingFound, int shown, int all);

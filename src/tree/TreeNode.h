@@ -10,10 +10,10 @@ struct TreeNode {
     QString Image;
     TreeNode* Parent = nullptr;
     std::vector<TreeNode*> children;
-    int intRow = 0;         // place among the parent's children
-    qint64 lngCategory = 0; // a DVD node's category id in the grouped view it was listed in
-    bool blnExpanded = false;
-    bool blnKept = false; // scratch mark of TreeNodes::keepOnly
+    int row = 0;         // place among the parent's children
+    qint64 category = 0; // a DVD node's category id in the grouped view it was listed in
+    bool expanded = false;
+    bool kept = false; // scratch mark of TreeNodes::keepOnly
 
     int Children() const { return int(children.size()); }
 };

@@ -4,100 +4,100 @@
 
 #include <algorithm>
 
-TreeNode* TreeNodes::Add(TreeNode* relative, const QString& strKey, const QString& strText,
-                         const QString& strImage) {
+TreeNode* TreeNodes::add(TreeNode* relative, const QString& key, const QString& text,
+                         const QString& image) {
     auto node = std::make_unique<TreeNode>();
-    node->Key = strKey;
-    node->Text = strText;
-    node->Image = strImage;
+    node->Key = key;
+    node->Text = text;
+    node->Image = image;
     node->Parent = relative;
     TreeNode* added = node.get();
     ++m_changeSerial;
-    const int intRow = relative ? relative->Children() : (Root() ? 1 : 0);
-    added->intRow = intRow;
-    if (!m_blnBuilding) {
-        m_blnAsBuilt = false;
-        m_model.beginInsertRows(m_model.indexOf(relative), intRow, intRow);
+    const int row = relative ? relative->Children() : (root() ? 1 : 0);
+    added->row = row;
+    if (!m_building) {
+        m_asBuilt = false;
+        m_model.beginInsertRows(m_model.indexOf(relative), row, row);
     }
     if (relative)
         relative->children.push_back(added);
     m_nodes.push_back(std::move(node));
-    m_byKey.insert(strKey, added);
-    if (!m_blnBuilding)
+    m_byKey.insert(key, added);
+    if (!m_building)
         m_model.endInsertRows();
     return added;
 }
 
-TreeNode* TreeNodes::Insert(TreeNode* relative, int intRow, int intPosition, const QString& strKey,
-                            const QString& strText, const QString& strImage) {
+TreeNode* TreeNodes::insert(TreeNode* relative, int row, int position, const QString& key,
+                            const QString& text, const QString& image) {
     auto node = std::make_unique<TreeNode>();
-    node->Key = strKey;
-    node->Text = strText;
-    node->Image = strImage;
+    node->Key = key;
+    node->Text = text;
+    node->Image = image;
     node->Parent = relative;
-    node->intRow = intRow;
+    node->row = row;
     TreeNode* added = node.get();
     ++m_changeSerial;
-    m_blnAsBuilt = false;
-    m_model.beginInsertRows(m_model.indexOf(relative), intRow, intRow);
+    m_asBuilt = false;
+    m_model.beginInsertRows(m_model.indexOf(relative), row, row);
     auto& siblings = relative->children;
-    siblings.insert(siblings.begin() + intRow, added);
-    for (size_t i = size_t(intRow) + 1; i < siblings.size(); ++i)
-        siblings[i]->intRow = int(i);
-    m_nodes.insert(m_nodes.begin() + (intPosition - 1), std::move(node));
-    m_byKey.insert(strKey, added);
+    siblings.insert(siblings.begin() + row, added);
+    for (size_t i = size_t(row) + 1; i < siblings.size(); ++i)
+        siblings[i]->row = int(i);
+    m_nodes.insert(m_nodes.begin() + (position - 1), std::move(node));
+    m_byKey.insert(key, added);
     m_model.endInsertRows();
     return added;
 }
 
-void TreeNodes::Clear() {
+void TreeNodes::clear() {
     ++m_changeSerial;
-    m_blnAsBuilt = false;
-    if (!m_blnBuilding)
+    m_asBuilt = false;
+    if (!m_building)
         m_model.beginResetModel();
     m_byKey.clear();
     m_nodes.clear();
-    if (!m_blnBuilding)
+    if (!m_building)
         m_model.endResetModel();
 }
 
-void TreeNodes::reserve(int intCount) {
-    m_nodes.reserve(size_t(intCount));
-    m_byKey.reserve(intCount);
+void TreeNodes::reserve(int size) {
+    m_nodes.reserve(size_t(size));
+    m_byKey.reserve(size);
 }
 
-void TreeNodes::Remove(const QString& strKey) {
-    TreeNode* node = Find(strKey);
+void TreeNodes::remove(const QString& key) {
+    TreeNode* node = find(key);
     if (!node)
         return;
     while (!node->children.empty())
-        Remove(node->children.back()->Key);
+        remove(node->children.back()->Key);
     TreeNode* parent = node->Parent;
     ++m_changeSerial;
-    if (!m_blnBuilding) {
-        m_blnAsBuilt = false;
-        m_model.beginRemoveRows(m_model.indexOf(parent), node->intRow, node->intRow);
+    if (!m_building) {
+        m_asBuilt = false;
+        m_model.beginRemoveRows(m_model.indexOf(parent), node->row, node->row);
     }
     if (parent) {
         auto& siblings = parent->children;
-        siblings.erase(siblings.begin() + node->intRow);
-        for (size_t i = size_t(node->intRow); i < siblings.size(); ++i)
-            siblings[i]->intRow = int(i);
+        siblings.erase(siblings.begin() + node->row);
+        for (size_t i = size_t(node->row); i < siblings.size(); ++i)
+            siblings[i]->row = int(i);
     }
-    m_byKey.remove(strKey);
+    m_byKey.remove(key);
     auto it = std::find_if(m_nodes.begin(), m_nodes.end(),
                            [node](const std::unique_ptr<TreeNode>& n) { return n.get() == node; });
     m_nodes.erase(it);
-    if (!m_blnBuilding)
+    if (!m_building)
         m_model.endRemoveRows();
 }
 
 void TreeNodes::keepOnly(const std::vector<TreeNode*>& order) {
     ++m_changeSerial;
     for (TreeNode* node : order)
-        node->blnKept = true;
+        node->kept = true;
     for (std::unique_ptr<TreeNode>& node : m_nodes) {
-        if (node->blnKept) {
+        if (node->kept) {
             node.release(); // owned again below, in its new place
         } else {
             m_byKey.remove(node->Key);
@@ -107,32 +107,32 @@ void TreeNodes::keepOnly(const std::vector<TreeNode*>& order) {
     m_nodes.clear();
     m_nodes.reserve(order.size());
     for (TreeNode* node : order) {
-        node->blnKept = false;
+        node->kept = false;
         m_nodes.emplace_back(node);
     }
 }
 
-TreeNode* TreeNodes::Item(int intPosition) const {
-    if (intPosition < 1 || intPosition > Count())
+TreeNode* TreeNodes::item(int position) const {
+    if (position < 1 || position > count())
         return nullptr;
-    return m_nodes[size_t(intPosition - 1)].get();
+    return m_nodes[size_t(position - 1)].get();
 }
 
-void TreeNodes::setText(TreeNode* node, const QString& strText) {
-    node->Text = strText;
+void TreeNodes::setText(TreeNode* node, const QString& text) {
+    node->Text = text;
     ++m_changeSerial;
-    if (!m_blnBuilding) {
-        m_blnAsBuilt = false;
+    if (!m_building) {
+        m_asBuilt = false;
         const QModelIndex index = m_model.indexOf(node);
         emit m_model.dataChanged(index, index, {Qt::DisplayRole});
     }
 }
 
-void TreeNodes::setImage(TreeNode* node, const QString& strImage) {
-    if (node->Image == strImage)
+void TreeNodes::setImage(TreeNode* node, const QString& image) {
+    if (node->Image == image)
         return;
-    node->Image = strImage;
-    if (!m_blnBuilding) {
+    node->Image = image;
+    if (!m_building) {
         const QModelIndex index = m_model.indexOf(node);
         emit m_model.dataChanged(index, index, {Qt::DecorationRole});
     }
@@ -140,15 +140,15 @@ void TreeNodes::setImage(TreeNode* node, const QString& strImage) {
 
 void TreeNodes::beginBuild() {
     m_model.beginResetModel();
-    m_blnBuilding = true;
+    m_building = true;
 }
 
-void TreeNodes::markAsBuilt(qint64 lngStamp) {
-    m_blnAsBuilt = true;
-    m_lngBuildStamp = lngStamp;
+void TreeNodes::markAsBuilt(qint64 stamp) {
+    m_asBuilt = true;
+    m_buildStamp = stamp;
 }
 
 void TreeNodes::endBuild() {
-    m_blnBuilding = false;
+    m_building = false;
     m_model.endResetModel();
 }

@@ -16,25 +16,26 @@ public:
     explicit TreeNodes(DiscTreeModel& model) : m_model(model) {}
 
     // Adds a child of relative (the last one), or the root when relative is null.
-    TreeNode* Add(TreeNode* relative, const QString& strKey, const QString& strText,
-                  const QString& strImage);
-    // Adds a child of relative as its child intRow (from 0) at position intPosition (from 1).
-    TreeNode* Insert(TreeNode* relative, int intRow, int intPosition, const QString& strKey,
-                     const QString& strText, const QString& strImage);
-    void Clear();
-    void Remove(const QString& strKey);
-    int Count() const { return int(m_nodes.size()); }
-    TreeNode* Item(int intPosition) const; // from 1
-    TreeNode* Find(const QString& strKey) const { return m_byKey.find(strKey); }
-    TreeNode* Root() const { return m_nodes.empty() ? nullptr : m_nodes.front().get(); }
+    TreeNode* add(TreeNode* relative, const QString& key, const QString& text,
+                  const QString& image);
+    // Adds a child of relative as its child row (from 0) at position (from 1).
+    TreeNode* insert(TreeNode* relative, int row, int position, const QString& key,
+                     const QString& text, const QString& image);
+    void clear();
+    void remove(const QString& key);
+    int count() const { return int(m_nodes.size()); }
+    TreeNode* item(int position) const; // from 1
+    TreeNode* find(const QString& key) const { return m_byKey.find(key); }
+    TreeNode* root() const { return m_nodes.empty() ? nullptr : m_nodes.front().get(); }
+    // The former spellings, for callers not yet moved to the ones above.
 
-    void setText(TreeNode* node, const QString& strText);
-    void setImage(TreeNode* node, const QString& strImage);
+    void setText(TreeNode* node, const QString& text);
+    void setImage(TreeNode* node, const QString& image);
 
     // While building, the model is told once at the end instead of per node.
     void beginBuild();
     void endBuild();
-    void reserve(int intCount);
+    void reserve(int size);
     // While building: the nodes become exactly these, in this order of
     // creation; the others are freed. Every node in order must be one of them.
     void keepOnly(const std::vector<TreeNode*>& order);
@@ -42,17 +43,17 @@ public:
     quint64 changeSerial() const { return m_changeSerial; }
 
     // Whether the nodes stand in the order a build from the file would give,
-    // with the file as it was at lngStamp. Adding, removing or renaming a node
+    // with the file as it was at stamp. Adding, removing or renaming a node
     // outside a build forgets it until it is marked again.
-    void markAsBuilt(qint64 lngStamp);
-    bool isAsBuilt(qint64 lngStamp) const { return m_blnAsBuilt && m_lngBuildStamp == lngStamp; }
+    void markAsBuilt(qint64 stamp);
+    bool isAsBuilt(qint64 stamp) const { return m_asBuilt && m_buildStamp == stamp; }
 
 private:
     DiscTreeModel& m_model;
     std::vector<std::unique_ptr<TreeNode>> m_nodes;
     NodeIndex m_byKey;
-    bool m_blnBuilding = false;
-    bool m_blnAsBuilt = false;
-    qint64 m_lngBuildStamp = 0;
+    bool m_building = false;
+    bool m_asBuilt = false;
+    qint64 m_buildStamp = 0;
     quint64 m_changeSerial = 0;
 };

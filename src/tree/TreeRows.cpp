@@ -8,8 +8,8 @@
 
 #include <sqlite3.h>
 
-TitleRows pickTreeRows(CollectionDatabase& database, const QString& strCategoryWord) {
-    return readTitleRows(database.dbConnection, categoryColumn(strCategoryWord));
+TitleRows pickTreeRows(CollectionDatabase& database, const QString& categoryWord) {
+    return readTitleRows(database.dbConnection, categoryColumn(categoryWord));
 }
 
 // Another connection's write moves the data version, this connection's own the
@@ -20,80 +20,80 @@ TreeRows::Stamp TreeRows::stampOf(CollectionDatabase& database) {
             connection.handle() ? qint64(sqlite3_total_changes64(connection.handle())) : -1};
 }
 
-void TreeRows::refresh(CollectionDatabase& database, const QString& strCategoryWord) {
+void TreeRows::refresh(CollectionDatabase& database, const QString& categoryWord) {
     const Stamp stamp = stampOf(database);
-    if (m_blnRead && stamp == m_stamp && strCategoryWord == m_strCategoryWord)
+    if (m_read && stamp == m_stamp && categoryWord == m_categoryWord)
         return;
     clear();
-    TitleRows rows = pickTreeRows(database, strCategoryWord);
+    TitleRows rows = pickTreeRows(database, categoryWord);
     m_ids = std::move(rows.ids);
     m_categories = std::move(rows.categories);
     m_titles.reserve(m_ids.size());
     for (QString& title : rows.titles)
         m_titles.push_back(std::move(title));
     m_nodes.assign(m_ids.size(), nullptr);
-    m_blnRead = true;
+    m_read = true;
     m_stamp = stamp;
-    m_strCategoryWord = strCategoryWord;
+    m_categoryWord = categoryWord;
 }
 
 bool TreeRows::takeFrom(TreeNodes& nodes, CollectionDatabase& database,
-                        const QString& strCategoryWord) {
-    TreeNode* root = nodes.Root();
+                        const QString& categoryWord) {
+    TreeNode* root = nodes.root();
     if (!root || !nodes.isAsBuilt(database.dbConnection.dataVersion()))
         return false;
     clear();
-    const bool blnGrouped = !strCategoryWord.isEmpty();
-    m_ids.reserve(size_t(nodes.Count()));
-    m_titles.reserve(size_t(nodes.Count()));
-    m_nodes.reserve(size_t(nodes.Count()));
-    if (blnGrouped) {
-        m_categories.reserve(size_t(nodes.Count()));
+    const bool grouped = !categoryWord.isEmpty();
+    m_ids.reserve(size_t(nodes.count()));
+    m_titles.reserve(size_t(nodes.count()));
+    m_nodes.reserve(size_t(nodes.count()));
+    if (grouped) {
+        m_categories.reserve(size_t(nodes.count()));
         // The categories' order tells nothing: a build puts each DVD under its own.
         for (TreeNode* category : root->children)
             takeDVDNodes(category, true);
     } else {
         takeDVDNodes(root, false);
     }
-    m_blnRead = true;
+    m_read = true;
     noteBuilt(nodes);
     m_stamp = stampOf(database);
-    m_strCategoryWord = strCategoryWord;
+    m_categoryWord = categoryWord;
     return true;
 }
 
-void TreeRows::takeDVDNodes(TreeNode* parent, bool blnGrouped) {
+void TreeRows::takeDVDNodes(TreeNode* parent, bool grouped) {
     for (TreeNode* node : parent->children) {
         if (!node->Key.startsWith(kDVDNodePrefix))
             continue;
         append(QStringView(node->Key).mid(kDVDNodePrefix.size()).toInt(), node->Text,
-               node->lngCategory, blnGrouped);
+               node->category, grouped);
         m_nodes.push_back(node);
     }
 }
 
-void TreeRows::append(qint32 id, const QString& strTitle, qint64 lngCategory, bool blnGrouped) {
+void TreeRows::append(qint32 id, const QString& strTitle, qint64 lngCategory, bool grouped) {
     m_ids.push_back(id);
     m_titles.push_back(strTitle);
-    if (blnGrouped)
+    if (grouped)
         m_categories.push_back(lngCategory);
 }
 
 void TreeRows::clear() {
-    m_blnRead = false;
+    m_read = false;
     m_ids = {};
     m_categories = {};
     m_titles = {};
     m_nodes = {};
-    m_blnHoldsNodes = false;
+    m_holdsNodes = false;
 }
 
 bool TreeRows::holdsNodesOf(const TreeNodes& nodes) const {
-    return m_blnRead && m_blnHoldsNodes && m_nodesSerial == nodes.changeSerial();
+    return m_read && m_holdsNodes && m_nodesSerial == nodes.changeSerial();
 }
 
 void TreeRows::noteBuilt(const TreeNodes& nodes) {
-    m_blnHoldsNodes = true;
+    m_holdsNodes = true;
     m_nodesSerial = nodes.changeSerial();
 }
 

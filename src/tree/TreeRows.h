@@ -17,11 +17,11 @@ struct TreeNode;
 class TreeRows {
 public:
     // Reads the rows unless those held are still the file's.
-    void refresh(CollectionDatabase& database, const QString& strCategoryWord);
+    void refresh(CollectionDatabase& database, const QString& categoryWord);
     // Takes the rows from a tree built unfiltered for this category word and
     // still as built, which saves reading and sorting them; false otherwise.
-    bool takeFrom(TreeNodes& nodes, CollectionDatabase& database, const QString& strCategoryWord);
-    bool isRead() const { return m_blnRead; }
+    bool takeFrom(TreeNodes& nodes, CollectionDatabase& database, const QString& categoryWord);
+    bool isRead() const { return m_read; }
     void clear();
 
     int count() const { return int(m_ids.size()); }
@@ -48,17 +48,17 @@ private:
     void append(qint32 id, const QString& strTitle, qint64 lngCategory, bool blnGrouped);
     void takeDVDNodes(TreeNode* parent, bool blnGrouped);
 
-    bool m_blnRead = false;
-    QString m_strCategoryWord;
+    bool m_read = false;
+    QString m_categoryWord;
     Stamp m_stamp;
     std::vector<qint32> m_ids;
     std::vector<qint64> m_categories; // empty for a flat view
     std::vector<QString> m_titles;    // shared with the nodes'
     std::vector<TreeNode*> m_nodes;
-    bool m_blnHoldsNodes = false;
+    bool m_holdsNodes = false;
     quint64 m_nodesSerial = 0;
 };
 
 // A tree's rows from the file: id, title and, when grouped, the category
 // column named by the word, in the tree's order.
-TitleRows pickTreeRows(CollectionDatabase& database, const QString& strCategoryWord);
+TitleRows pickTreeRows(CollectionDatabase& database, const QString& categoryWord);

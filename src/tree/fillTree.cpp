@@ -9,9 +9,9 @@
 #include "discCode.h"
 #include "refilterTree.h"
 
-QString filteredRootText(const QString& strNothingFound, int intShown, int intAll) {
-    return intShown == 0 ? strNothingFound
-                         : kRootText + QStringLiteral(" (%1 of %2)").arg(intShown).arg(intAll);
+QString filteredRootText(const QString& nothingFound, int shown, int all) {
+    return shown == 0 ? nothingFound
+                      : kRootText + QStringLiteral(" (%1 of %2)").arg(shown).arg(all);
 }
 
 namespace {
@@ -19,93 +19,91 @@ namespace {
 QHash<qint32, TreeNode*> addCategoryNodes(TreeNodes& nodes, TreeNode* root,
                                           const CategoryList& categories) {
     QHash<qint32, TreeNode*> byID;
-    for (int i = 0; i < categories.intCount && i < categories.strNames.size(); ++i) {
-        const QString& strName = categories.strNames.at(i);
-        TreeNode* node = nodes.Find(strName);
+    for (int i = 0; i < categories.count && i < categories.names.size(); ++i) {
+        const QString& name = categories.names.at(i);
+        TreeNode* node = nodes.find(name);
         if (!node)
-            node = nodes.Add(root, strName, strName, kClosedImage);
-        const qint32 lngID = categories.lngIDs.value(i + 1);
-        if (!byID.contains(lngID))
-            byID.insert(lngID, node);
+            node = nodes.add(root, name, name, kClosedImage);
+        const qint32 id = categories.ids.value(i + 1);
+        if (!byID.contains(id))
+            byID.insert(id, node);
     }
     return byID;
 }
 
 // A filtered tree keeps the categories that list a DVD, and says so when none does.
-void finishFiltered(TreeNodes& nodes, const TreeFilter& filter, int intShown, int intAll) {
-    TreeNode* root = nodes.Root();
+void finishFiltered(TreeNodes& nodes, const TreeFilter& filter, int shown, int all) {
+    TreeNode* root = nodes.root();
     QStringList emptyCategories;
     for (const TreeNode* category : root->children)
         if (!category->Key.startsWith(kDVDNodePrefix) && category->children.empty())
             emptyCategories << category->Key;
-    for (const QString& strKey : std::as_const(emptyCategories))
-        nodes.Remove(strKey);
-    root->Text = filteredRootText(filter.strNothingFound, intShown, intAll);
+    for (const QString& key : std::as_const(emptyCategories))
+        nodes.remove(key);
+    root->Text = filteredRootText(filter.nothingFound, shown, all);
 }
 
 // Builds the tree from rows handed over one at a time: forEachRow(add) calls
 // add(id, title, category) for each row in the tree's order, which gives the
 // row's node back (null when the filter leaves it out).
 template <typename ForEachRow>
-void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
-                   const CategoryList& categories, const TreeFilter& filter, int intRowCount,
+void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
+                   const CategoryList& categories, const TreeFilter& filter, int rowCount,
                    ForEachRow forEachRow) {
     TreeNodes& nodes = tree.nodes();
     nodes.beginBuild();
-    nodes.Clear();
-    nodes.reserve(intRowCount + categories.intCount + 2);
-    TreeNode* root = nodes.Add(nullptr, kRootKey, kRootText, kOpenImage);
-    const bool blnGrouped = !strCategoryWord.isEmpty();
+    nodes.clear();
+    nodes.reserve(rowCount + categories.count + 2);
+    TreeNode* root = nodes.add(nullptr, kRootKey, kRootText, kOpenImage);
+    const bool grouped = !categoryWord.isEmpty();
     TreeNode* noCategory = nullptr;
     QHash<qint32, TreeNode*> categoryByID;
-    if (blnGrouped) {
-        const QString strNone = QStringLiteral("No ") + strCategoryWord;
-        noCategory = nodes.Add(root, strNone, strNone, kClosedImage);
+    if (grouped) {
+        const QString noneName = QStringLiteral("No ") + categoryWord;
+        noCategory = nodes.add(root, noneName, noneName, kClosedImage);
         categoryByID = addCategoryNodes(nodes, root, categories);
     }
-    forEachRow([&](qint32 lngID, const QString& strTitle, qint64 lngCategory) {
-        if (filter.shows && !filter.shows(lngID))
+    forEachRow([&](qint32 id, const QString& title, qint64 category) {
+        if (filter.shows && !filter.shows(id))
             return static_cast<TreeNode*>(nullptr);
         TreeNode* parent = root;
-        if (blnGrouped)
-            parent = qint32(lngCategory) < 1 ? noCategory
-                                             : categoryByID.value(qint32(lngCategory), noCategory);
-        TreeNode* node =
-            nodes.Add(parent, kDVDNodePrefix + QString::number(lngID), strTitle, kDiscImage);
-        node->lngCategory = lngCategory;
+        if (grouped)
+            parent = qint32(category) < 1 ? noCategory
+                                          : categoryByID.value(qint32(category), noCategory);
+        TreeNode* node = nodes.add(parent, kDVDNodePrefix + QString::number(id), title, kDiscImage);
+        node->category = category;
         if (parent != root) {
             parent->Image = kOpenImage;
-            parent->blnExpanded = true;
+            parent->expanded = true;
         }
-        root->blnExpanded = true;
+        root->expanded = true;
         return node;
     });
-    int intTotal = 0;
-    if (blnGrouped) {
+    int total = 0;
+    if (grouped) {
         for (TreeNode* category : root->children) {
             if (category->children.empty())
                 continue;
-            intTotal += category->Children();
+            total += category->Children();
             category->Text = withCount(category->Text, category->Children());
         }
     } else {
-        intTotal = nodes.Count() - 1;
+        total = nodes.count() - 1;
     }
-    root->Text = withCount(root->Text, intTotal);
+    root->Text = withCount(root->Text, total);
     if (filter.shows)
-        finishFiltered(nodes, filter, intTotal, intRowCount);
+        finishFiltered(nodes, filter, total, rowCount);
     nodes.endBuild();
     nodes.markAsBuilt(database.dbConnection.dataVersion());
     tree.applyExpansion();
 }
 } // namespace
 
-void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
-                         const QString& strCategoryWord, const CategoryList& categories,
-                         const TreeFilter& filter) {
-    const TitleRows rows = pickTreeRows(database, strCategoryWord);
+void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
+                         const CategoryList& categories, const TreeFilter& filter) {
+    const TitleRows rows = pickTreeRows(database, categoryWord);
     const bool grouped = !rows.categories.empty();
-    buildFromRows(tree, database, strCategoryWord, categories, filter, rows.count(),
+    buildFromRows(tree, database, categoryWord, categories, filter, rows.count(),
                   [&](const auto& add) {
                       for (int row = 0; row < rows.count(); ++row)
                           add(rows.ids[size_t(row)], rows.titles.at(row),
@@ -113,13 +111,12 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
                   });
 }
 
-void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
-                         const QString& strCategoryWord, const CategoryList& categories,
-                         const TreeFilter& filter, TreeRows& rows) {
-    rows.refresh(database, strCategoryWord);
-    if (refilterTree(tree, database, strCategoryWord, categories, filter, rows))
+void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
+                         const CategoryList& categories, const TreeFilter& filter, TreeRows& rows) {
+    rows.refresh(database, categoryWord);
+    if (refilterTree(tree, database, categoryWord, categories, filter, rows))
         return;
-    buildFromRows(tree, database, strCategoryWord, categories, filter, rows.count(),
+    buildFromRows(tree, database, categoryWord, categories, filter, rows.count(),
                   [&](const auto& add) {
                       for (int row = 0; row < rows.count(); ++row)
                           rows.setNode(row, add(rows.id(row), rows.title(row), rows.category(row)));
@@ -128,7 +125,7 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
 }
 
 qint32 getSelectedDVDID(DiscTree& tree) {
-    if (tree.nodes().Count() == 0)
+    if (tree.nodes().count() == 0)
         return -1;
     TreeNode* node = tree.selectedNode();
     if (!node || !node->Key.startsWith(kDVDNodePrefix))

@@ -11,9 +11,9 @@ class TreeRows;
 
 // The lookup list that a grouped view takes its category nodes from.
 struct CategoryList {
-    QStringList strNames;   // the list's items, in list order
-    QVector<qint32> lngIDs; // element k (from 1) is the id of item k - 1
-    qint16 intCount = 0;
+    QStringList names;   // the list's items, in list order
+    QVector<qint32> ids; // element k (from 1) is the id of item k - 1
+    qint16 count = 0;
 };
 
 inline const QString kDVDNodePrefix = QStringLiteral("Node_");
@@ -22,21 +22,19 @@ inline const QString kRootText = QStringLiteral("DVD Collection");
 
 // Which DVDs a build lists (all when shows is empty). A filtered build keeps
 // only the categories that list a DVD, its root reads "DVD Collection (n of
-// m)", and when it lists none the root alone says strNothingFound.
+// m)", and when it lists none the root alone says nothingFound.
 struct TreeFilter {
     std::function<bool(qint32)> shows;
-    QString strNothingFound;
+    QString nothingFound;
 };
 
 // Throws the tree away and builds it again from the database: flat when the
 // category word is empty, otherwise grouped by "Genre", "Region" or "Rating".
-void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
-                         const QString& strCategoryWord, const CategoryList& categories,
-                         const TreeFilter& filter = {});
+void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
+                         const CategoryList& categories, const TreeFilter& filter = {});
 // The same, taking the rows from those held when they are still the file's.
-void buildCollectionTree(DiscTree& tree, CollectionDatabase& database,
-                         const QString& strCategoryWord, const CategoryList& categories,
-                         const TreeFilter& filter, TreeRows& rows);
+void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
+                         const CategoryList& categories, const TreeFilter& filter, TreeRows& rows);
 
 // The id of the selected DVD node, or -1 when no DVD node is selected.
 qint32 getSelectedDVDID(DiscTree& tree);

@@ -9,32 +9,32 @@ const QString kClosed = QStringLiteral("Closed");
 
 // The open DVD's node, whichever node is selected: the list that moves it
 // has written the open DVD. The root and category nodes never move.
-TreeNode* openDVDNode(DiscTree& tree, qint32 lngCurrentID) {
-    if (lngCurrentID < 1)
+TreeNode* openDVDNode(DiscTree& tree, qint32 currentID) {
+    if (currentID < 1)
         return nullptr;
-    return tree.nodes().Find(kDVDNodePrefix + QString::number(lngCurrentID));
+    return tree.nodes().find(kDVDNodePrefix + QString::number(currentID));
 }
 } // namespace
 
-QString categoryText(const QString& strName, int intCount) {
-    return intCount > 0 ? strName + QStringLiteral(" (") + QString::number(intCount) + u')' : strName;
+QString categoryText(const QString& name, int count) {
+    return count > 0 ? name + QStringLiteral(" (") + QString::number(count) + u')' : name;
 }
 
-void moveNodeToCategory(DiscTree& tree, const QString& strCategory, const QString& strSortWord,
-                        qint32 lngCurrentID, const QString& strTarget) {
-    if (strCategory.isEmpty() || strCategory != strSortWord)
+void moveNodeToCategory(DiscTree& tree, const QString& category, const QString& sortWord,
+                        qint32 currentID, const QString& targetName) {
+    if (category.isEmpty() || category != sortWord)
         return;
-    TreeNode* node = openDVDNode(tree, lngCurrentID);
-    if (!node || !node->Parent || node->Parent->Key == strTarget)
+    TreeNode* node = openDVDNode(tree, currentID);
+    if (!node || !node->Parent || node->Parent->Key == targetName)
         return;
     TreeNodes& nodes = tree.nodes();
-    TreeNode* target = nodes.Find(strTarget);
-    if (!target || target->Parent != nodes.Root())
+    TreeNode* target = nodes.find(targetName);
+    if (!target || target->Parent != nodes.root())
         return;
-    const QString strKey = node->Key, strTitle = node->Text;
+    const QString key = node->Key, title = node->Text;
     TreeNode* oldCategory = node->Parent;
     const int n = oldCategory->Children();
-    if (oldCategory != nodes.Root()) {
+    if (oldCategory != nodes.root()) {
         if (n == 1) {
             nodes.setImage(oldCategory, kClosed);
             // Closed in the view too, so that a DVD moved back in opens it again.
@@ -42,8 +42,8 @@ void moveNodeToCategory(DiscTree& tree, const QString& strCategory, const QStrin
         }
         nodes.setText(oldCategory, categoryText(oldCategory->Key, n - 1));
     }
-    nodes.Remove(strKey);
-    TreeNode* moved = nodes.Add(target, strKey, strTitle, QStringLiteral("Disc"));
+    nodes.remove(key);
+    TreeNode* moved = nodes.add(target, key, title, QStringLiteral("Disc"));
     nodes.setText(target, categoryText(target->Key, target->Children()));
     tree.setSelectedNode(moved);
     tree.setNodeExpanded(target, true);

@@ -16,53 +16,53 @@ struct CategoryLayer {
     QHash<qint32, TreeNode*> byID;
     std::vector<TreeNode*> order;
 
-    TreeNode* parentFor(qint64 lngCategory) const {
-        return qint32(lngCategory) < 1 ? noCategory : byID.value(qint32(lngCategory), noCategory);
+    TreeNode* parentFor(qint64 category) const {
+        return qint32(category) < 1 ? noCategory : byID.value(qint32(category), noCategory);
     }
 };
 
 // The category's node as a build makes it: its own or a new one, empty.
-TreeNode* categoryNode(TreeNodes& nodes, TreeNode* root, const QString& strName,
+TreeNode* categoryNode(TreeNodes& nodes, TreeNode* root, const QString& name,
                        CategoryLayer& layer) {
-    TreeNode* node = nodes.Find(strName);
+    TreeNode* node = nodes.find(name);
     if (node && std::find(layer.order.begin(), layer.order.end(), node) != layer.order.end())
         return node;
     if (!node)
-        node = nodes.Add(root, strName, strName, kClosedImage);
+        node = nodes.add(root, name, name, kClosedImage);
     node->Parent = root;
     node->children.clear();
-    node->Text = strName;
+    node->Text = name;
     node->Image = kClosedImage;
-    node->blnExpanded = false;
+    node->expanded = false;
     layer.order.push_back(node);
     return node;
 }
 
-CategoryLayer categoryLayer(TreeNodes& nodes, TreeNode* root, const QString& strCategoryWord,
+CategoryLayer categoryLayer(TreeNodes& nodes, TreeNode* root, const QString& categoryWord,
                             const CategoryList& categories) {
     CategoryLayer layer;
-    if (strCategoryWord.isEmpty())
+    if (categoryWord.isEmpty())
         return layer;
-    layer.noCategory = categoryNode(nodes, root, QStringLiteral("No ") + strCategoryWord, layer);
-    for (int i = 0; i < categories.intCount && i < categories.strNames.size(); ++i) {
-        TreeNode* node = categoryNode(nodes, root, categories.strNames.at(i), layer);
-        const qint32 lngID = categories.lngIDs.value(i + 1);
-        if (!layer.byID.contains(lngID))
-            layer.byID.insert(lngID, node);
+    layer.noCategory = categoryNode(nodes, root, QStringLiteral("No ") + categoryWord, layer);
+    for (int i = 0; i < categories.count && i < categories.names.size(); ++i) {
+        TreeNode* node = categoryNode(nodes, root, categories.names.at(i), layer);
+        const qint32 id = categories.ids.value(i + 1);
+        if (!layer.byID.contains(id))
+            layer.byID.insert(id, node);
     }
     return layer;
 }
 
 // A category named like the root or a DVD node would take that node's place.
-bool namesClash(const TreeNodes& nodes, const QString& strCategoryWord,
+bool namesClash(const TreeNodes& nodes, const QString& categoryWord,
                 const CategoryList& categories) {
-    if (strCategoryWord.isEmpty())
+    if (categoryWord.isEmpty())
         return false;
-    QStringList names = categories.strNames.mid(0, categories.intCount);
-    names << QStringLiteral("No ") + strCategoryWord;
-    for (const QString& strName : std::as_const(names)) {
-        const TreeNode* node = nodes.Find(strName);
-        if (node && (node == nodes.Root() || node->Key.startsWith(kDVDNodePrefix)))
+    QStringList names = categories.names.mid(0, categories.count);
+    names << QStringLiteral("No ") + categoryWord;
+    for (const QString& name : std::as_const(names)) {
+        const TreeNode* node = nodes.find(name);
+        if (node && (node == nodes.root() || node->Key.startsWith(kDVDNodePrefix)))
             return true;
     }
     return false;
@@ -70,7 +70,7 @@ bool namesClash(const TreeNodes& nodes, const QString& strCategoryWord,
 
 void attach(TreeNode* parent, TreeNode* node) {
     node->Parent = parent;
-    node->intRow = parent->Children();
+    node->row = parent->Children();
     parent->children.push_back(node);
 }
 
@@ -78,29 +78,29 @@ void attach(TreeNode* parent, TreeNode* node) {
 // making those it lacks; forgets the nodes of the rows no longer shown.
 std::vector<TreeNode*> attachShown(TreeNodes& nodes, TreeNode* root, const CategoryLayer& layer,
                                    const TreeFilter& filter, TreeRows& rows) {
-    const bool blnGrouped = layer.noCategory != nullptr;
+    const bool grouped = layer.noCategory != nullptr;
     std::vector<TreeNode*> shown;
     for (int row = 0; row < rows.count(); ++row) {
         if (filter.shows && !filter.shows(rows.id(row))) {
             rows.setNode(row, nullptr);
             continue;
         }
-        const qint64 lngCategory = rows.category(row);
-        TreeNode* parent = blnGrouped ? layer.parentFor(lngCategory) : root;
+        const qint64 category = rows.category(row);
+        TreeNode* parent = grouped ? layer.parentFor(category) : root;
         TreeNode* node = rows.node(row);
         if (node)
             attach(parent, node);
         else
-            node = nodes.Add(parent, kDVDNodePrefix + QString::number(rows.id(row)),
+            node = nodes.add(parent, kDVDNodePrefix + QString::number(rows.id(row)),
                              rows.title(row), kDiscImage);
-        node->lngCategory = lngCategory;
+        node->category = category;
         rows.setNode(row, node);
         shown.push_back(node);
         if (parent != root) {
             parent->Image = kOpenImage;
-            parent->blnExpanded = true;
+            parent->expanded = true;
         }
-        root->blnExpanded = true;
+        root->expanded = true;
     }
     return shown;
 }
@@ -108,7 +108,7 @@ std::vector<TreeNode*> attachShown(TreeNodes& nodes, TreeNode* root, const Categ
 // Puts the categories under the root (under a filter only those listing a
 // DVD), with their counts; gives the count of DVDs shown.
 int attachCategories(TreeNode* root, const CategoryLayer& layer, const TreeFilter& filter) {
-    int intTotal = 0;
+    int total = 0;
     for (TreeNode* category : layer.order) {
         if (category->children.empty()) {
             if (!filter.shows)
@@ -116,33 +116,33 @@ int attachCategories(TreeNode* root, const CategoryLayer& layer, const TreeFilte
             continue;
         }
         attach(root, category);
-        intTotal += category->Children();
+        total += category->Children();
         category->Text = withCount(category->Text, category->Children());
     }
-    return intTotal;
+    return total;
 }
 } // namespace
 
-bool refilterTree(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
+bool refilterTree(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
                   const CategoryList& categories, const TreeFilter& filter, TreeRows& rows) {
     TreeNodes& nodes = tree.nodes();
-    TreeNode* root = nodes.Root();
-    if (!root || !rows.holdsNodesOf(nodes) || namesClash(nodes, strCategoryWord, categories))
+    TreeNode* root = nodes.root();
+    if (!root || !rows.holdsNodesOf(nodes) || namesClash(nodes, categoryWord, categories))
         return false;
     nodes.beginBuild();
     root->Text = kRootText;
-    root->blnExpanded = false;
-    const CategoryLayer layer = categoryLayer(nodes, root, strCategoryWord, categories);
+    root->expanded = false;
+    const CategoryLayer layer = categoryLayer(nodes, root, categoryWord, categories);
     root->children.clear();
     const std::vector<TreeNode*> shown = attachShown(nodes, root, layer, filter, rows);
-    const bool blnGrouped = layer.noCategory != nullptr;
-    const int intTotal = blnGrouped ? attachCategories(root, layer, filter) : int(shown.size());
-    root->Text = filter.shows ? filteredRootText(filter.strNothingFound, intTotal, rows.count())
-                              : withCount(kRootText, intTotal);
+    const bool grouped = layer.noCategory != nullptr;
+    const int total = grouped ? attachCategories(root, layer, filter) : int(shown.size());
+    root->Text = filter.shows ? filteredRootText(filter.nothingFound, total, rows.count())
+                              : withCount(kRootText, total);
     std::vector<TreeNode*> order;
     order.reserve(1 + root->children.size() + shown.size());
     order.push_back(root);
-    if (blnGrouped)
+    if (grouped)
         order.insert(order.end(), root->children.begin(), root->children.end());
     order.insert(order.end(), shown.begin(), shown.end());
     nodes.keepOnly(order);

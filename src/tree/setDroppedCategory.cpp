@@ -5,27 +5,24 @@
 
 #include <QComboBox>
 
-void setDroppedCategory(const QString& strCategory, QComboBox* cboCategory,
-                        const TreeNode* objDragged, const TreeNode* objTarget,
-                        const QString& strSortWord) {
-    if (strCategory.isEmpty() || strCategory != strSortWord)
+void setDroppedCategory(const QString& category, QComboBox* cboCategory, const TreeNode* dragged,
+                        const TreeNode* target, const QString& sortWord) {
+    if (category.isEmpty() || category != sortWord)
         return;
-    if (objDragged->Parent && objDragged->Parent->Key == objTarget->Key)
+    if (dragged->Parent && dragged->Parent->Key == target->Key)
         return;
-    const int intIndex =
-        cboCategory->findText(objTarget->Key, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (intIndex < 0)
+    const int index = cboCategory->findText(target->Key, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
         return;
     // A choice made here must run the list's handler as a user's would, even
     // when the list already shows that item.
-    if (cboCategory->currentIndex() == intIndex)
-        emit cboCategory->currentIndexChanged(intIndex);
+    if (cboCategory->currentIndex() == index)
+        emit cboCategory->currentIndexChanged(index);
     else
-        cboCategory->setCurrentIndex(intIndex);
+        cboCategory->setCurrentIndex(index);
 }
 
-bool isRefusedDropTarget(const TreeNode* objTarget, const TreeNode* objDragged) {
-    return objTarget->Text.startsWith(QLatin1String("No ")) ||
-           objTarget->Text == objDragged->Text || objTarget->Key == kRootKey ||
-           objTarget->Key.startsWith(kDVDNodePrefix);
+bool isRefusedDropTarget(const TreeNode* target, const TreeNode* dragged) {
+    return target->Text.startsWith(QLatin1String("No ")) || target->Text == dragged->Text ||
+           target->Key == kRootKey || target->Key.startsWith(kDVDNodePrefix);
 }

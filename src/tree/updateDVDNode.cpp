@@ -16,131 +16,132 @@ const QString kClosed = QStringLiteral("Closed");
 // (then by the user's language) or by category id, each time through an
 // index of the title, whose ties go by id.
 struct Listing {
-    qint64 lngCategory = 0;
-    QString strTitle;
-    qint64 lngID = 0;
+    qint64 category = 0;
+    QString title;
+    qint64 id = 0;
 };
 
 Listing listingOf(const TreeNode* node) {
-    return {node->lngCategory, node->Text, node->Key.mid(kDVDNodePrefix.size()).toLongLong()};
+    return {node->category, node->Text, node->Key.mid(kDVDNodePrefix.size()).toLongLong()};
 }
 
-bool listedBefore(const Listing& a, const Listing& b, bool blnGrouped) {
-    if (blnGrouped && a.lngCategory != b.lngCategory)
-        return a.lngCategory < b.lngCategory;
-    const int intTitles = blnGrouped ? a.strTitle.toUtf8().compare(b.strTitle.toUtf8())
-                                     : compareTitles(a.strTitle, b.strTitle);
-    return intTitles != 0 ? intTitles < 0 : a.lngID < b.lngID;
+bool listedBefore(const Listing& a, const Listing& b, bool grouped) {
+    if (grouped && a.category != b.category)
+        return a.category < b.category;
+    const int titleOrder =
+        grouped ? a.title.toUtf8().compare(b.title.toUtf8()) : compareTitles(a.title, b.title);
+    return titleOrder != 0 ? titleOrder < 0 : a.id < b.id;
 }
 
-bool readListing(CollectionDatabase& database, const QString& strCategoryWord, qint32 lngID,
+bool readListing(CollectionDatabase& database, const QString& categoryWord, qint32 id,
                  Listing& listing) {
-    const QString strCategory =
-        strCategoryWord.isEmpty() ? QStringLiteral("0") : QStringLiteral("lng") + strCategoryWord;
-    RowReader row(database.dbConnection,
-                  QStringLiteral("SELECT strTitle,%1 FROM Discs WHERE lngID=?").arg(strCategory));
-    row.bind(1, lngID);
+    const QString categoryColumn =
+        categoryWord.isEmpty() ? QStringLiteral("0") : QStringLiteral("lng") + categoryWord;
+    RowReader row(
+        database.dbConnection,
+        QStringLiteral("SELECT strTitle,%1 FROM Discs WHERE lngID=?").arg(categoryColumn));
+    row.bind(1, id);
     if (!row.next())
         return false;
-    listing = {row.integerValue(1), row.textValue(0), lngID};
+    listing = {row.integerValue(1), row.textValue(0), id};
     return true;
 }
 
 // The node a build puts a DVD of this category under.
-TreeNode* parentFor(TreeNodes& nodes, const QString& strCategoryWord,
-                    const CategoryList& categories, qint64 lngCategory) {
-    if (strCategoryWord.isEmpty())
-        return nodes.Root();
-    const qint32 lngID = qint32(lngCategory);
-    if (lngID >= 1) {
-        for (int i = 0; i < categories.intCount && i < categories.strNames.size(); ++i)
-            if (categories.lngIDs.value(i + 1) == lngID)
-                return nodes.Find(categories.strNames.at(i));
+TreeNode* parentFor(TreeNodes& nodes, const QString& categoryWord, const CategoryList& categories,
+                    qint64 category) {
+    if (categoryWord.isEmpty())
+        return nodes.root();
+    const qint32 id = qint32(category);
+    if (id >= 1) {
+        for (int i = 0; i < categories.count && i < categories.names.size(); ++i)
+            if (categories.ids.value(i + 1) == id)
+                return nodes.find(categories.names.at(i));
     }
-    return nodes.Find(QStringLiteral("No ") + strCategoryWord);
+    return nodes.find(QStringLiteral("No ") + categoryWord);
 }
 
 // Counts, pictures and open nodes as a build leaves them.
-void showAsBuilt(DiscTree& tree, bool blnGrouped) {
+void showAsBuilt(DiscTree& tree, bool grouped) {
     TreeNodes& nodes = tree.nodes();
-    TreeNode* root = nodes.Root();
-    int intTotal = blnGrouped ? 0 : root->Children();
-    if (blnGrouped) {
+    TreeNode* root = nodes.root();
+    int total = grouped ? 0 : root->Children();
+    if (grouped) {
         for (TreeNode* category : root->children) {
             const int n = category->Children();
-            intTotal += n;
+            total += n;
             nodes.setText(category, categoryText(category->Key, n));
             nodes.setImage(category, n > 0 ? kOpen : kClosed);
             tree.setNodeExpanded(category, n > 0);
         }
     }
-    nodes.setText(root, kRootText + QStringLiteral(" (") + QString::number(intTotal) + u')');
-    tree.setNodeExpanded(root, intTotal > 0);
+    nodes.setText(root, kRootText + QStringLiteral(" (") + QString::number(total) + u')');
+    tree.setNodeExpanded(root, total > 0);
 }
 
 // The file's data version when the tree still stands as its last build left
 // it, nothing otherwise.
 std::optional<qint64> buildStamp(DiscTree& tree, CollectionDatabase& database) {
-    const qint64 lngStamp = database.dbConnection.dataVersion();
-    if (!tree.nodes().Root() || !tree.nodes().isAsBuilt(lngStamp))
+    const qint64 stamp = database.dbConnection.dataVersion();
+    if (!tree.nodes().root() || !tree.nodes().isAsBuilt(stamp))
         return std::nullopt;
-    return lngStamp;
+    return stamp;
 }
 
-// The first of the positions from intLow up to intHigh at which blnAfter holds;
+// The first of the positions from low up to high at which after holds;
 // it holds from some position on.
-template <typename Predicate> int firstWhere(int intLow, int intHigh, Predicate blnAfter) {
-    while (intLow < intHigh) {
-        const int intMiddle = intLow + (intHigh - intLow) / 2;
-        if (blnAfter(intMiddle))
-            intHigh = intMiddle;
+template <typename Predicate> int firstWhere(int low, int high, Predicate after) {
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (after(middle))
+            high = middle;
         else
-            intLow = intMiddle + 1;
+            low = middle + 1;
     }
-    return intLow;
+    return low;
 }
 } // namespace
 
-bool addDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
-                const CategoryList& categories, qint32 lngID) {
-    const std::optional<qint64> lngStamp = buildStamp(tree, database);
+bool addDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
+                const CategoryList& categories, qint32 id) {
+    const std::optional<qint64> stamp = buildStamp(tree, database);
     TreeNodes& nodes = tree.nodes();
-    const QString strKey = kDVDNodePrefix + QString::number(lngID);
+    const QString key = kDVDNodePrefix + QString::number(id);
     Listing listing;
-    if (!lngStamp || nodes.Find(strKey) || !readListing(database, strCategoryWord, lngID, listing))
+    if (!stamp || nodes.find(key) || !readListing(database, categoryWord, id, listing))
         return false;
-    TreeNode* parent = parentFor(nodes, strCategoryWord, categories, listing.lngCategory);
+    TreeNode* parent = parentFor(nodes, categoryWord, categories, listing.category);
     if (!parent)
         return false;
-    const bool blnGrouped = !strCategoryWord.isEmpty();
+    const bool grouped = !categoryWord.isEmpty();
     const auto before = [&](const TreeNode* node) {
-        return listedBefore(listing, listingOf(node), blnGrouped);
+        return listedBefore(listing, listingOf(node), grouped);
     };
     const auto& siblings = parent->children;
-    const int intRow =
+    const int row =
         firstWhere(0, int(siblings.size()), [&](int i) { return before(siblings[size_t(i)]); });
     // DVD nodes follow the root and the category nodes, in the order of the rows.
-    const int intFirst = blnGrouped ? nodes.Root()->Children() + 2 : 2;
-    const int intPosition =
-        firstWhere(intFirst, nodes.Count() + 1, [&](int i) { return before(nodes.Item(i)); });
-    nodes.Insert(parent, intRow, intPosition, strKey, listing.strTitle, QStringLiteral("Disc"))
-        ->lngCategory = listing.lngCategory;
-    showAsBuilt(tree, blnGrouped);
-    nodes.markAsBuilt(*lngStamp);
+    const int first = grouped ? nodes.root()->Children() + 2 : 2;
+    const int position =
+        firstWhere(first, nodes.count() + 1, [&](int i) { return before(nodes.item(i)); });
+    nodes.insert(parent, row, position, key, listing.title, QStringLiteral("Disc"))->category =
+        listing.category;
+    showAsBuilt(tree, grouped);
+    nodes.markAsBuilt(*stamp);
     return true;
 }
 
-bool removeDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& strCategoryWord,
-                   qint32 lngID) {
-    const std::optional<qint64> lngStamp = buildStamp(tree, database);
+bool removeDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
+                   qint32 id) {
+    const std::optional<qint64> stamp = buildStamp(tree, database);
     TreeNodes& nodes = tree.nodes();
-    const QString strKey = kDVDNodePrefix + QString::number(lngID);
-    if (!lngStamp || !nodes.Find(strKey))
+    const QString key = kDVDNodePrefix + QString::number(id);
+    if (!stamp || !nodes.find(key))
         return false;
-    nodes.Remove(strKey);
+    nodes.remove(key);
     // The view moves the selection to a neighbour; a build selects nothing.
     tree.setSelectedNode(nullptr);
-    showAsBuilt(tree, !strCategoryWord.isEmpty());
-    nodes.markAsBuilt(*lngStamp);
+    showAsBuilt(tree, !categoryWord.isEmpty());
+    nodes.markAsBuilt(*stamp);
     return true;
 }

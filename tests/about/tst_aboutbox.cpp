@@ -25,16 +25,16 @@ frmAbout* openAbout(frmMain& window) {
     return window.findChild<frmAbout*>(QStringLiteral("frmAbout"));
 }
 
-QString labelText(QWidget* box, const char* strName) {
-    return control<QLabel>(box, QString::fromLatin1(strName))->text();
+QString labelText(QWidget* box, const char* name) {
+    return control<QLabel>(box, QString::fromLatin1(name))->text();
 }
 
-void writeFile(const QString& strPath, const QByteArray& bytes, bool blnExecutable = false) {
-    QFile file(strPath);
+void writeFile(const QString& path, const QByteArray& bytes, bool executable = false) {
+    QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    if (blnExecutable)
+    if (executable)
         file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
 }
 } // namespace
@@ -85,8 +85,8 @@ void AboutBoxTest::showsTitleVersionAndTexts() {
             "Warning: You can only use this program if you agree not to hold me (or anyone I know "
             "or anyone they know) responsible if it crashes your computer (or affects it in some "
             "other way), steals your dog, shaves your cat, or takes all of your blue smarties."));
-    for (const char* strName : {"lblDescription", "Label1", "Label2"})
-        QVERIFY2(!labelText(box, strName).isEmpty(), strName);
+    for (const char* name : {"lblDescription", "Label1", "Label2"})
+        QVERIFY2(!labelText(box, name).isEmpty(), name);
     QVERIFY(!control<QLabel>(box, "picIcon")->pixmap().isNull());
     QCOMPARE(box->findChildren<QFrame*>(QStringLiteral("Line1")).size(), 4);
     QCOMPARE(control<QPushButton>(box, "cmdOK")->text(), QStringLiteral("OK"));
@@ -147,8 +147,8 @@ void AboutBoxTest::systemInfo() {
     QFETCH(bool, fileInFolder);
     QFETCH(QString, started);
     QTemporaryDir places;
-    const QString strFirst = places.filePath("info-center");
-    writeFile(strFirst, "#!/bin/sh\n", true);
+    const QString first = places.filePath("info-center");
+    writeFile(first, "#!/bin/sh\n", true);
     QVERIFY(QDir(places.path()).mkdir("bin"));
     if (fileInFolder)
         writeFile(places.filePath("bin/hardinfo"), "#!/bin/sh\n", true);
@@ -161,9 +161,9 @@ void AboutBoxTest::systemInfo() {
     SystemInfoPlaces::setCurrent(
         {places.filePath("info.desktop"), places.filePath("bin"), "hardinfo"});
     QStringList launched;
-    ProgramLauncher::setHandler([&](const QString& strProgram) {
-        launched << strProgram;
-        return QFileInfo(strProgram).isExecutable();
+    ProgramLauncher::setHandler([&](const QString& program) {
+        launched << program;
+        return QFileInfo(program).isExecutable();
     });
     Prompts prompts;
 
@@ -171,7 +171,7 @@ void AboutBoxTest::systemInfo() {
     QTest::mouseClick(control<QPushButton>(box, "cmdSysInfo"), Qt::LeftButton);
 
     if (started == "first")
-        QCOMPARE(launched, QStringList{strFirst});
+        QCOMPARE(launched, QStringList{first});
     else if (started == "second")
         QCOMPARE(launched, QStringList{places.filePath("bin/hardinfo")});
     else

@@ -28,12 +28,12 @@ private slots:
 
 private:
     QStringList titlesRead(DiscsInTitleOrder& rsData) {
-        const int intTitle =
+        const int titleField =
             int(std::find(rsData.fieldNames().begin(), rsData.fieldNames().end(), "strTitle") -
                 rsData.fieldNames().begin());
         QStringList titles;
         while (rsData.next())
-            titles << QString::fromUtf8(rsData.field(intTitle).utf8);
+            titles << QString::fromUtf8(rsData.field(titleField).utf8);
         return titles;
     }
 
@@ -43,12 +43,12 @@ private:
 
 void DiscsInTitleOrderTest::rowDeletedWhileReadingIsPassedOver() {
     m_folder->addDisc("Ronin");
-    const qint32 lngGone = m_folder->addDisc("Heat");
+    const qint32 gone = m_folder->addDisc("Heat");
     m_folder->addDisc("alien");
     m_connection->open(m_folder->databasePath());
     DiscsInTitleOrder rsData(*m_connection);
     QCOMPARE(rsData.rowCount(), 3);
-    m_folder->exec(QStringLiteral("DELETE FROM Discs WHERE lngID=%1").arg(lngGone));
+    m_folder->exec(QStringLiteral("DELETE FROM Discs WHERE lngID=%1").arg(gone));
     QCOMPARE(titlesRead(rsData), (QStringList{"alien", "Ronin"}));
     QVERIFY(!rsData.next());
 }

@@ -25,28 +25,28 @@ QDir printedFolder() {
     return QDir(QString::fromLocal8Bit(user ? user->pw_dir : "") + QStringLiteral("/PDF"));
 }
 
-QString runTool(const QString& strTool, const QStringList& arguments) {
+QString runTool(const QString& program, const QStringList& arguments) {
     QProcess tool;
-    tool.start(strTool, arguments);
+    tool.start(program, arguments);
     tool.waitForFinished(30000);
     return tool.exitCode() == 0 ? QString::fromUtf8(tool.readAllStandardOutput()) : QString();
 }
 
 struct PrintedDocument {
     QStringList lines;
-    int intPages = 0;
+    int pageCount = 0;
 };
 
-PrintedDocument readPrinted(const QString& strPath) {
+PrintedDocument readPrinted(const QString& path) {
     PrintedDocument document;
-    const QString strText = runTool("pdftotext", {strPath, "-"});
-    for (const QString& strLine : strText.split('\n'))
-        if (!strLine.trimmed().remove('\f').isEmpty())
-            document.lines << QString(strLine).remove('\f').trimmed();
-    const QString strInfo = runTool("pdfinfo", {strPath});
-    for (const QString& strLine : strInfo.split('\n'))
-        if (strLine.startsWith("Pages:"))
-            document.intPages = strLine.mid(6).trimmed().toInt();
+    const QString text = runTool("pdftotext", {path, "-"});
+    for (const QString& line : text.split('\n'))
+        if (!line.trimmed().remove('\f').isEmpty())
+            document.lines << QString(line).remove('\f').trimmed();
+    const QString info = runTool("pdfinfo", {path});
+    for (const QString& line : info.split('\n'))
+        if (line.startsWith("Pages:"))
+            document.pageCount = line.mid(6).trimmed().toInt();
     return document;
 }
 } // namespace
@@ -75,16 +75,16 @@ QString PrintListTest::printAndWait(frmMain& window) {
     if (!action || !action->isEnabled())
         return QString();
     action->trigger();
-    QString strNew;
+    QString found;
     auto findNew = [&] {
-        for (const QString& strName : printedFolder().entryList({"*.pdf"}, QDir::Files))
-            if (!before.contains(strName))
-                strNew = printedFolder().filePath(strName);
-        return !strNew.isEmpty() && !runTool("pdfinfo", {strNew}).isEmpty();
+        for (const QString& name : printedFolder().entryList({"*.pdf"}, QDir::Files))
+            if (!before.contains(name))
+                found = printedFolder().filePath(name);
+        return !found.isEmpty() && !runTool("pdfinfo", {found}).isEmpty();
     };
     if (!QTest::qWaitFor(findNew, 30000))
         return QString();
-    return strNew;
+    return found;
 }
 
 void PrintListTest::printsTheTreesTexts_data() {
@@ -126,15 +126,15 @@ void PrintListTest::printsTheTreesTexts() {
     auto window = startProgram(folder.path());
     QVERIFY(window);
     control<QRadioButton>(window.get(), option)->click();
-    const QString strPrinted = printAndWait(*window);
-    QVERIFY2(!strPrinted.isEmpty(), "nothing came out of the print queue");
-    const PrintedDocument document = readPrinted(strPrinted);
-    QFile::remove(strPrinted);
+    const QString printed = printAndWait(*window);
+    QVERIFY2(!printed.isEmpty(), "nothing came out of the print queue");
+    const PrintedDocument document = readPrinted(printed);
+    QFile::remove(printed);
     QCOMPARE(document.lines, lines);
     if (pages == 1)
-        QCOMPARE(document.intPages, 1);
+        QCOMPARE(document.pageCount, 1);
     else
-        QVERIFY2(document.intPages >= pages, qPrintable(QString::number(document.intPages)));
+        QVERIFY2(document.pageCount >= pages, qPrintable(QString::number(document.pageCount)));
     QVERIFY(prompts.messages.isEmpty());
     QCOMPARE(endedWithStatus(), -1);
 }

@@ -33,25 +33,25 @@ for row in sheet.iter_rows():
     print("\t".join(show(c) for c in row))
 )py";
 
-QStringList readSheet(const QString& strPath, const char* strMode = "cells") {
+QStringList readSheet(const QString& path, const char* mode = "cells") {
     QProcess python;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PYTHONIOENCODING", "utf-8");
     python.setProcessEnvironment(environment);
-    python.start("/usr/bin/python3", {"-c", kReadSheet, strPath, strMode});
+    python.start("/usr/bin/python3", {"-c", kReadSheet, path, mode});
     if (!python.waitForFinished(60000) || python.exitCode() != 0)
         qWarning() << python.readAllStandardError();
     return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
 // The cell text of an untouched row in each column, by the column's prefix.
-QString defaultCell(const QString& strColumn) {
-    if (strColumn.startsWith("bln"))
+QString defaultCell(const QString& column) {
+    if (column.startsWith("bln"))
         return "FALSE";
-    if (strColumn.startsWith("cur"))
+    if (column.startsWith("cur"))
         return "n:0 [\"$\"#,##0.00]";
-    if (strColumn.startsWith("lng") || strColumn.startsWith("int") || strColumn.startsWith("byt") ||
-        strColumn.startsWith("dbl"))
+    if (column.startsWith("lng") || column.startsWith("int") || column.startsWith("byt") ||
+        column.startsWith("dbl"))
         return "n:0";
     return QString(); // unset dates, empty texts, pictures, a Null summary
 }
@@ -84,7 +84,7 @@ private:
 void SpreadsheetExportTest::init() {
     m_opened.clear();
     endedWithStatus() = -1;
-    DesktopOpener::setHandler([this](const QString& strPath) { m_opened << strPath; });
+    DesktopOpener::setHandler([this](const QString& path) { m_opened << path; });
 }
 
 void SpreadsheetExportTest::cleanup() {
@@ -94,7 +94,7 @@ void SpreadsheetExportTest::cleanup() {
 
 void SpreadsheetExportTest::everyColumnWithItsTypeInTitleOrder() {
     ProgramFolder folder;
-    const qint32 lngZorro =
+    const qint32 zorroID =
         folder.addDisc("Zorro", {{"lngGenre", 7},
                                  {"bytUserReview", 4},
                                  {"datMovieYear", 35796.0},
@@ -111,23 +111,23 @@ void SpreadsheetExportTest::everyColumnWithItsTypeInTitleOrder() {
                                  {"binFrontImage", folder.frontCover()},
                                  {"binBackImage", folder.backCover()},
                                  {"memSummary", "A masked\r\nhero"}});
-    const qint32 lngAlien =
+    const qint32 alienID =
         folder.addDisc("alien", {{"datDatePurchased", 36526.5}, {"memSummary", ""}});
     folder.addDisc("Brazil", {{"curCost", -50}});
     Prompts prompts;
     auto window = startProgram(folder.path());
     QVERIFY(window);
-    const QString strPath = folder.filePath("DVD Collection.xlsx");
-    prompts.choose(strPath);
+    const QString path = folder.filePath("DVD Collection.xlsx");
+    prompts.choose(path);
     triggerExcelExport(*window);
 
-    QCOMPARE(m_opened, QStringList{strPath});
+    QCOMPARE(m_opened, QStringList{path});
     QVERIFY(prompts.messages.isEmpty());
     QCOMPARE(prompts.dialogs.size(), 1);
     QCOMPARE(prompts.dialogs.first().kind, FileDialogRequest::Kind::Save);
     QCOMPARE(prompts.dialogs.first().strInitialName, QStringLiteral("DVD Collection.xlsx"));
 
-    const QStringList lines = readSheet(strPath);
+    const QStringList lines = readSheet(path);
     QCOMPARE(lines.value(0), QStringLiteral("1 4 50"));
     const QStringList header = lines.value(1).split('\t');
     QCOMPARE(header.size(), 50);
@@ -137,7 +137,7 @@ void SpreadsheetExportTest::everyColumnWithItsTypeInTitleOrder() {
              (QStringList{"s:bytDiscFormat", "s:binFrontImage", "s:binBackImage", "s:memSummary"}));
 
     QHash<QString, QString> zorro = {
-        {"lngID", QStringLiteral("n:%1").arg(lngZorro)},
+        {"lngID", QStringLiteral("n:%1").arg(zorroID)},
         {"strTitle", "s:Zorro"},
         {"lngGenre", "n:7"},
         {"bytUserReview", "n:4"},
@@ -153,7 +153,7 @@ void SpreadsheetExportTest::everyColumnWithItsTypeInTitleOrder() {
         {"strLocationPurchased", QString::fromUtf8("s:Müller & Söhne")},
         {"bytDiscFormat", "n:2"},
         {"memSummary", "s:A masked\\nhero"}};
-    QHash<QString, QString> alien = {{"lngID", QStringLiteral("n:%1").arg(lngAlien)},
+    QHash<QString, QString> alien = {{"lngID", QStringLiteral("n:%1").arg(alienID)},
                                      {"strTitle", "s:alien"},
                                      {"datDatePurchased", "d:2000-01-01T12:00:00 [mm-dd-yy]"}};
     QHash<QString, QString> brazil = {
@@ -163,12 +163,11 @@ void SpreadsheetExportTest::everyColumnWithItsTypeInTitleOrder() {
         const QStringList cells = lines.value(r + 2).split('\t');
         QCOMPARE(cells.size(), 50);
         for (int c = 0; c < 50; ++c) {
-            const QString strColumn = header.at(c).mid(2);
-            const QString strWanted = expected.at(r).value(strColumn, defaultCell(strColumn));
-            QVERIFY2(cells.at(c) == strWanted,
-                     qPrintable(QStringLiteral("row %1 %2: %3, wanted %4")
-                                    .arg(r + 2)
-                                    .arg(strColumn, cells.at(c), strWanted)));
+            const QString column = header.at(c).mid(2);
+            const QString wanted = expected.at(r).value(column, defaultCell(column));
+            QVERIFY2(cells.at(c) == wanted, qPrintable(QStringLiteral("row %1 %2: %3, wanted %4")
+                                                           .arg(r + 2)
+                                                           .arg(column, cells.at(c), wanted)));
         }
     }
 }
@@ -242,15 +241,15 @@ void SpreadsheetExportTest::longTextsAreCutAndReported() {
     Prompts prompts;
     auto window = startProgram(folder.path());
     QVERIFY(window);
-    const QString strPath = folder.filePath("DVD Collection.xlsx");
-    prompts.choose(strPath);
+    const QString path = folder.filePath("DVD Collection.xlsx");
+    prompts.choose(path);
     triggerExcelExport(*window);
-    QCOMPARE(m_opened, QStringList{strPath});
+    QCOMPARE(m_opened, QStringList{path});
 
-    const QStringList lines = readSheet(strPath);
+    const QStringList lines = readSheet(path);
     const QStringList header = lines.value(1).split('\t');
-    const auto cell = [&](int intRow, const char* strColumn) {
-        return lines.value(intRow + 1).split('\t').value(header.indexOf(QString("s:") + strColumn));
+    const auto cell = [&](int row, const char* column) {
+        return lines.value(row + 1).split('\t').value(header.indexOf(QString("s:") + column));
     };
     // Rows in title order: Line ends, Long summary, Stars at the cut, Stars that fit.
     QCOMPARE(cell(1, "memSummary"), "s:a\\n" + x.mid(2));
@@ -260,12 +259,12 @@ void SpreadsheetExportTest::longTextsAreCutAndReported() {
     QCOMPARE(cell(4, "memSummary"), "s:" + starsThatFit);
 
     QCOMPARE(prompts.messages.size(), 1);
-    const QString strText = prompts.messages.first().strText;
-    QVERIFY2(strText.contains("32,767") && strText.contains(": 3."), qPrintable(strText));
-    for (const char* strNamed : {"\"Long summary\" (strStudio)", "\"Long summary\" (memSummary)",
-                                 "\"Stars at the cut\" (memSummary)"})
-        QVERIFY2(strText.contains(strNamed), qPrintable(strText));
-    QVERIFY2(!strText.contains("fit\""), qPrintable(strText));
+    const QString text = prompts.messages.first().strText;
+    QVERIFY2(text.contains("32,767") && text.contains(": 3."), qPrintable(text));
+    for (const char* named : {"\"Long summary\" (strStudio)", "\"Long summary\" (memSummary)",
+                              "\"Stars at the cut\" (memSummary)"})
+        QVERIFY2(text.contains(named), qPrintable(text));
+    QVERIFY2(!text.contains("fit\""), qPrintable(text));
 }
 
 void SpreadsheetExportTest::reportOfManyCutTextsListsTheFirstTen() {

@@ -21,29 +21,29 @@ const QString kHtmlFilter = QStringLiteral("*.htm;*.html (*.htm *.html)");
 
 QByteArray crlfLines(const QStringList& lines) {
     QByteArray bytes;
-    for (const QString& strLine : lines)
-        bytes += strLine.toUtf8() + "\r\n";
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
     return bytes;
 }
 
 QByteArray htmlPage(const QStringList& lines) {
     QStringList page{"<HTML>", "<HEAD>", "</HEAD>", "<BODY>"};
-    for (const QString& strLine : lines)
-        page << strLine + "<br>";
+    for (const QString& line : lines)
+        page << line + "<br>";
     return crlfLines(page << "</BODY>"
                           << "</HTML>");
 }
 
-QByteArray fileBytes(const QString& strPath) {
-    QFile file(strPath);
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-void exportTo(frmMain& window, Prompts& prompts, const QString& strPath,
-              const QString& strFilter = kTextFilter) {
+void exportTo(frmMain& window, Prompts& prompts, const QString& path,
+              const QString& filter = kTextFilter) {
     auto* action = window.findChild<QAction*>(QStringLiteral("mnuExportToFile"));
     QVERIFY(action && action->isEnabled());
-    prompts.choose(strPath, strFilter);
+    prompts.choose(path, filter);
     action->trigger();
 }
 
@@ -80,7 +80,7 @@ private:
 void TreeTextExportTest::init() {
     m_opened.clear();
     endedWithStatus() = -1;
-    DesktopOpener::setHandler([this](const QString& strPath) { m_opened << strPath; });
+    DesktopOpener::setHandler([this](const QString& path) { m_opened << path; });
 }
 
 void TreeTextExportTest::cleanup() {
@@ -111,14 +111,14 @@ void TreeTextExportTest::layouts() {
     QVERIFY(window);
     control<QRadioButton>(window.get(), option)->click();
 
-    const QString strText = folder.filePath("list.txt");
-    const QString strHtml = folder.filePath("list.html");
-    exportTo(*window, prompts, strText);
-    exportTo(*window, prompts, strHtml, kHtmlFilter);
+    const QString textPath = folder.filePath("list.txt");
+    const QString htmlPath = folder.filePath("list.html");
+    exportTo(*window, prompts, textPath);
+    exportTo(*window, prompts, htmlPath, kHtmlFilter);
 
-    QCOMPARE(fileBytes(strText), crlfLines(lines));
-    QCOMPARE(fileBytes(strHtml), htmlPage(lines));
-    QCOMPARE(m_opened, (QStringList{strText, strHtml}));
+    QCOMPARE(fileBytes(textPath), crlfLines(lines));
+    QCOMPARE(fileBytes(htmlPath), htmlPage(lines));
+    QCOMPARE(m_opened, (QStringList{textPath, htmlPath}));
     QVERIFY(prompts.messages.isEmpty());
     const FileDialogRequest& request = prompts.dialogs.first();
     QCOMPARE(request.kind, FileDialogRequest::Kind::Save);
@@ -154,7 +154,7 @@ void TreeTextExportTest::movedDVDComesLast() {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     control<QRadioButton>(window.get(), "optGenreSort")->click();
     DiscTree* tree = window->controls().treDiscs;
-    clickTreeNode(tree, tree->nodes().Find("Node_3")); // Alien
+    clickTreeNode(tree, tree->nodes().find("Node_3")); // Alien
     auto* genres = control<QComboBox>(window.get(), "cboGenre");
     genres->setFocus();
     QTest::keyClick(genres, Qt::Key_Down); // Action -> Comedy
@@ -172,14 +172,14 @@ void TreeTextExportTest::sameNameTwiceReplacesTheFile() {
     Prompts prompts;
     auto window = startProgram(folder.path());
     QVERIFY(window);
-    const QString strPath = folder.filePath("list.txt");
+    const QString path = folder.filePath("list.txt");
     control<QRadioButton>(window.get(), "optGenreSort")->click();
-    exportTo(*window, prompts, strPath);
+    exportTo(*window, prompts, path);
     control<QRadioButton>(window.get(), "optNoSort")->click();
-    exportTo(*window, prompts, strPath);
+    exportTo(*window, prompts, path);
 
-    QCOMPARE(fileBytes(strPath), crlfLines({"Alien", "Heat", "Zulu"}));
-    QCOMPARE(m_opened, (QStringList{strPath, strPath}));
+    QCOMPARE(fileBytes(path), crlfLines({"Alien", "Heat", "Zulu"}));
+    QCOMPARE(m_opened, (QStringList{path, path}));
     QCOMPARE(prompts.messages.size(), 0);
     // Nothing but the file itself is left beside it.
     QCOMPARE(QDir(folder.path()).entryList({"list*"}, QDir::Files | QDir::Hidden),
@@ -226,8 +226,8 @@ void TreeTextExportTest::unknownEndingWritesAndOpensNothing() {
     QVERIFY(m_opened.isEmpty());
     QCOMPARE(prompts.messages.size(), 1);
     QCOMPARE(prompts.messages.first().strCaption, QStringLiteral("Reelbox"));
-    for (const char* strEnding : {"\".txt\"", "\".htm\"", "\".html\""})
-        QVERIFY2(prompts.messages.first().strText.contains(QLatin1String(strEnding)), strEnding);
+    for (const char* ending : {"\".txt\"", "\".htm\"", "\".html\""})
+        QVERIFY2(prompts.messages.first().strText.contains(QLatin1String(ending)), ending);
 }
 
 void TreeTextExportTest::unwritableFileIsReportedAndTheProgramGoesOn() {

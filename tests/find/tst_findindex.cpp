@@ -12,8 +12,8 @@
 #include <sqlite3.h>
 
 namespace {
-double yearValue(int intYear) {
-    return dateValueFromDateTime(QDateTime(QDate(intYear, 6, 1), QTime(0, 0)));
+double yearValue(int year) {
+    return dateValueFromDateTime(QDateTime(QDate(year, 6, 1), QTime(0, 0)));
 }
 
 struct Collection {

@@ -122,7 +122,7 @@ void DiscCommandsTest::addDVD() {
     QCOMPARE(m_window->global().editMode, EditMode::Editing);
     QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngNew);
     QVERIFY(find<QLineEdit>("txtStudio")->isEnabled());
-    QVERIFY(tree()->nodes().Root()->Text.endsWith("(2)"));
+    QVERIFY(tree()->nodes().root()->Text.endsWith("(2)"));
 }
 
 void DiscCommandsTest::addDVDAnsweredNoKeepsTheEntry() {
@@ -205,7 +205,7 @@ void DiscCommandsTest::deleteDVD() {
     QCOMPARE(prompts.messages.at(1).strCaption, QStringLiteral("Deletion Warning"));
     QCOMPARE(m_folder->discCount(), 1);
     QVERIFY(m_folder->column(lngKeep, "strTitle").isValid());
-    QVERIFY(!tree()->nodes().Find(QStringLiteral("Node_%1").arg(lngGone)));
+    QVERIFY(!tree()->nodes().find(QStringLiteral("Node_%1").arg(lngGone)));
     QVERIFY(!tree()->selectedNode());
     QCOMPARE(find<QRadioButton>(sortOption.toLatin1())->isChecked(), true);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf"));
@@ -221,7 +221,7 @@ void DiscCommandsTest::deleteWithoutADVDNodeAsksNothing() {
     Prompts prompts;
     click(find<QPushButton>("btnDelete"));
     find<QRadioButton>("optGenreSort")->click();
-    clickTreeNode(tree(), tree()->nodes().Find("Action"));
+    clickTreeNode(tree(), tree()->nodes().find("Action"));
     click(find<QPushButton>("btnDelete"));
     QVERIFY(prompts.messages.isEmpty());
     QCOMPARE(m_folder->discCount(), 1);

@@ -52,7 +52,7 @@ struct Editing {
     }
     DiscTree* tree() { return window->controls().treDiscs; }
     void clickDisc(qint32 lngID) {
-        clickTreeNode(tree(), tree()->nodes().Find("Node_" + QString::number(lngID)));
+        clickTreeNode(tree(), tree()->nodes().find("Node_" + QString::number(lngID)));
     }
     // Clicks into the box, replaces its text by typing.
     void type(const QString& strBox, const QString& strText) {
@@ -284,7 +284,7 @@ void EditorsTest::titleOfOpenDVD() {
     const QString title(length, u'x');
     s.type("txtTitle", title);
     click(s.find("txtStudio"));
-    TreeNode* node = s.tree()->nodes().Find("Node_" + QString::number(s.lngHeat));
+    TreeNode* node = s.tree()->nodes().find("Node_" + QString::number(s.lngHeat));
     QCOMPARE(s.stored("strTitle").toString(), accepted ? title : QStringLiteral("Heat"));
     QCOMPARE(node->Text, accepted ? title : QStringLiteral("Heat"));
     QCOMPARE(s.prompts.texts(), accepted ? QStringList() : QStringList{kTitleMessage});
@@ -296,13 +296,13 @@ void EditorsTest::titleRenamesTheDVDNodeNotASelectedCategory() {
     Editing s;
     QVERIFY(s.open({{"lngGenre", 1}}));
     click(s.find("optGenreSort"));
-    TreeNode* action = s.tree()->nodes().Find("Action");
+    TreeNode* action = s.tree()->nodes().find("Action");
     clickTreeNode(s.tree(), action);
     QCOMPARE(s.window->global().objCurrentDVD->lngID(), s.lngHeat);
     s.type("txtTitle", "Heat 2");
     click(s.find("txtStudio"));
     QCOMPARE(action->Text, QStringLiteral("Action (1)"));
-    QCOMPARE(s.tree()->nodes().Find("Node_" + QString::number(s.lngHeat))->Text,
+    QCOMPARE(s.tree()->nodes().find("Node_" + QString::number(s.lngHeat))->Text,
              QStringLiteral("Heat 2"));
 }
 

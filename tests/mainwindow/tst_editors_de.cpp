@@ -35,7 +35,7 @@ private:
         if (!QTest::qWaitForWindowExposed(o.window.get()))
             return false;
         DiscTree* tree = o.window->controls().treDiscs;
-        clickTreeNode(tree, tree->nodes().Find("Node_" + QString::number(o.lngID)));
+        clickTreeNode(tree, tree->nodes().find("Node_" + QString::number(o.lngID)));
         return o.window->global().objCurrentDVD->lngID() == o.lngID;
     }
 };

@@ -272,7 +272,7 @@ void FindTest::editedOutOfTheMatchStaysUntilTheTextChanges() {
     w.findText("heat");
     clickDisc(*w.window, w.heat);
     w.typeInto("txtTitle", "Ronin");
-    clickTreeNode(w.tree(), w.tree()->nodes().Root());
+    clickTreeNode(w.tree(), w.tree()->nodes().root());
     QCOMPARE(w.folder.column(w.heat, "strTitle").toString(), QStringLiteral("Ronin"));
     QCOMPARE(w.shown(), (QStringList{"DVD Collection (1 of 5)", "Ronin"}));
     w.view("optGenreSort");

@@ -196,7 +196,7 @@ void FocusFaultsTest::vanishedDVDLeavesTheWindowUsable() {
     QCOMPARE(w.window->global().objCurrentDVD->lngID(), 0);
     QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QString());
     QVERIFY(!w.find("txtStudio")->isEnabled());
-    QVERIFY(!w.window->controls().treDiscs->nodes().Find(QStringLiteral("Node_%1").arg(w.alien)));
+    QVERIFY(!w.window->controls().treDiscs->nodes().find(QStringLiteral("Node_%1").arg(w.alien)));
     QCOMPARE(w.window->windowTitle(), frmMain::strCaption);
 
     // Every command works afterwards.

@@ -40,16 +40,16 @@ void StartUpTest::emptyCollectionShowsRootAlone() {
     QVERIFY(window);
     DiscTree* tree = window->controls().treDiscs;
     QCOMPARE(nodeTexts(tree), QStringList{"DVD Collection (0)"});
-    QVERIFY(!tree->isNodeExpanded(tree->nodes().Root()));
+    QVERIFY(!tree->isNodeExpanded(tree->nodes().root()));
     QCOMPARE(window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf"));
     QVERIFY(prompts.messages.isEmpty());
 
     control<QRadioButton>(window.get(), "optGenreSort")->click();
     QCOMPARE(nodeTexts(tree), (QStringList{"DVD Collection (0)", "No Genre", "Action", "Comedy", "Drama",
                                            "Horror (Classic)"}));
-    for (int i = 2; i <= tree->nodes().Count(); ++i) {
-        QCOMPARE(tree->nodes().Item(i)->Image, QStringLiteral("Closed"));
-        QVERIFY(!tree->isNodeExpanded(tree->nodes().Item(i)));
+    for (int i = 2; i <= tree->nodes().count(); ++i) {
+        QCOMPARE(tree->nodes().item(i)->Image, QStringLiteral("Closed"));
+        QVERIFY(!tree->isNodeExpanded(tree->nodes().item(i)));
     }
 }
 
@@ -99,7 +99,7 @@ void StartUpTest::flatViewListsTitlesAsAPersonSortsThem() {
     QCOMPARE(texts.first(), QStringLiteral("DVD Collection (6)"));
     QCOMPARE(texts.mid(1), (QStringList{"alien", "alien", "Alien", "Brazil", QString::fromUtf8("Émilie"), "Zorro"}));
     QVERIFY(
-        window->controls().treDiscs->isNodeExpanded(window->controls().treDiscs->nodes().Root()));
+        window->controls().treDiscs->isNodeExpanded(window->controls().treDiscs->nodes().root()));
 }
 
 void StartUpTest::groupedViews_data() {
@@ -130,7 +130,7 @@ void StartUpTest::groupedViews() {
     QCOMPARE(shown.size(), texts.size() + 4);
     DiscTree* tree = window->controls().treDiscs;
     for (int i = 2; i <= texts.size(); ++i) {
-        TreeNode* category = tree->nodes().Item(i);
+        TreeNode* category = tree->nodes().item(i);
         QCOMPARE(category->Image, category->Children() ? QStringLiteral("Open") : QStringLiteral("Closed"));
         QCOMPARE(tree->isNodeExpanded(category), category->Children() > 0);
     }
@@ -144,12 +144,12 @@ void StartUpTest::bigIdsKeepTheirKeys() {
     auto window = startProgram(folder.path());
     QVERIFY(window);
     DiscTree* tree = window->controls().treDiscs;
-    TreeNode* node = tree->nodes().Find("Node_70000");
+    TreeNode* node = tree->nodes().find("Node_70000");
     QVERIFY(node);
     QCOMPARE(node->Text, QStringLiteral("Bigger"));
     tree->setSelectedNode(node);
     QCOMPARE(getSelectedDVDID(*tree), 70000);
-    tree->setSelectedNode(tree->nodes().Root());
+    tree->setSelectedNode(tree->nodes().root());
     QCOMPARE(getSelectedDVDID(*tree), -1);
 }
 
@@ -160,12 +160,12 @@ void StartUpTest::categoryNodesShowOpenOrClosedFolder() {
     QVERIFY(window);
     control<QRadioButton>(window.get(), "optGenreSort")->click();
     DiscTree* tree = window->controls().treDiscs;
-    TreeNode* action = tree->nodes().Find("Action");
+    TreeNode* action = tree->nodes().find("Action");
     tree->collapse(tree->discModel().indexOf(action));
     QCOMPARE(action->Image, QStringLiteral("Closed"));
     tree->expand(tree->discModel().indexOf(action));
     QCOMPARE(action->Image, QStringLiteral("Open"));
-    TreeNode* root = tree->nodes().Root();
+    TreeNode* root = tree->nodes().root();
     tree->collapse(tree->discModel().indexOf(root));
     QCOMPARE(root->Image, QStringLiteral("Open"));
 }

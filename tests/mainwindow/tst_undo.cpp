@@ -55,7 +55,7 @@ void walk(const TreeNode* node, int depth, QStringList& lines) {
 
 QStringList shownTree(DiscTree* tree) {
     QStringList lines;
-    walk(tree->nodes().Root(), 0, lines);
+    walk(tree->nodes().root(), 0, lines);
     return lines;
 }
 
@@ -268,8 +268,8 @@ void UndoTest::fieldEdits() {
 }
 
 void UndoTest::dragToCategory(qint32 id, const QString& category) {
-    TreeNode* dragged = tree()->nodes().Find(QStringLiteral("Node_%1").arg(id));
-    TreeNode* target = tree()->nodes().Find(category);
+    TreeNode* dragged = tree()->nodes().find(QStringLiteral("Node_%1").arg(id));
+    TreeNode* target = tree()->nodes().find(category);
     auto pointOf = [this](const TreeNode* node) {
         const QModelIndex index = tree()->discModel().indexOf(node);
         tree()->scrollTo(index);
@@ -302,11 +302,11 @@ void UndoTest::categoryByDragAndDrop() {
     find<QAction>("mnuUndo")->trigger();
     QCOMPARE(fullRow(id), before);
     QCOMPARE(shownTree(tree()), treeBefore);
-    QCOMPARE(tree()->nodes().Find("Node_" + QString::number(id))->Parent->Key,
+    QCOMPARE(tree()->nodes().find("Node_" + QString::number(id))->Parent->Key,
              QStringLiteral("Action"));
     find<QAction>("mnuRedo")->trigger();
     QCOMPARE(m_folder->column(id, "lngGenre").toInt(), 3);
-    QCOMPARE(tree()->nodes().Find("Node_" + QString::number(id))->Parent->Key,
+    QCOMPARE(tree()->nodes().find("Node_" + QString::number(id))->Parent->Key,
              QStringLiteral("Drama"));
 }
 
@@ -353,7 +353,7 @@ void UndoTest::deleteDVDPutsTheSameRowBack() {
     redoKey();
     QCOMPARE(m_folder->discCount(), 1);
     QVERIFY(fullRow(id).isEmpty());
-    QVERIFY(!tree()->nodes().Find("Node_" + QString::number(id)));
+    QVERIFY(!tree()->nodes().find("Node_" + QString::number(id)));
 }
 
 void UndoTest::loadPicture() {

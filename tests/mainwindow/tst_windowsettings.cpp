@@ -72,7 +72,7 @@ void WindowSettingsTest::windowComesBackAsLeft() {
     QCOMPARE(second.geometry(), left);
     QVERIFY(control<QRadioButton>(&second, "optGenreSort")->isChecked());
     QCOMPARE(second.sortWord(), QStringLiteral("Genre"));
-    QVERIFY(second.controls().treDiscs->nodes().Find("Action"));
+    QVERIFY(second.controls().treDiscs->nodes().find("Action"));
     QCOMPARE(control<QTabBar>(&second, "tabMain")->currentIndex(), 2);
     QVERIFY(control<QGroupBox>(&second, "fraAudioVideo")->isVisible());
     QVERIFY(!control<QGroupBox>(&second, "fraGeneral")->isVisible());

@@ -286,7 +286,7 @@ const QList<Scenario>& scenarios() {
          },
          [](Window& w) {
              QCOMPARE(w.window->global().objCurrentDVD->lngID(), w.heat);
-             QVERIFY(w.window->controls().treDiscs->nodes().Find(
+             QVERIFY(w.window->controls().treDiscs->nodes().find(
                  QStringLiteral("Node_%1").arg(w.heat)));
              QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QStringLiteral("Heat"));
          },

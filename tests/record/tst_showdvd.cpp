@@ -213,8 +213,8 @@ void ShowDVDTest::clickOnCategoryChangesNothing() {
     control<QRadioButton>(m_window.get(), "optGenreSort")->click();
     clickDisc(lngID);
     DiscTree* tree = m_window->controls().treDiscs;
-    clickTreeNode(tree, tree->nodes().Find("Comedy"));
-    clickTreeNode(tree, tree->nodes().Root());
+    clickTreeNode(tree, tree->nodes().find("Comedy"));
+    clickTreeNode(tree, tree->nodes().root());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
     QCOMPARE(text("txtTitle"), QStringLiteral("Alien"));
     QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngID);
@@ -230,7 +230,7 @@ void ShowDVDTest::sortChangeReopensSelectedDVD() {
     QCOMPARE(tree->selectedNode()->Key, QStringLiteral("Node_%1").arg(lngID));
     QCOMPARE(tree->selectedNode()->Parent->Key, QStringLiteral("Comedy"));
     QCOMPARE(text("txtStudio"), QStringLiteral("Universal"));
-    clickTreeNode(tree, tree->nodes().Find("Drama"));
+    clickTreeNode(tree, tree->nodes().find("Drama"));
     find<QRadioButton>("optRatingSort")->click();
     QVERIFY(!tree->selectedNode());
     QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngID);
@@ -253,7 +253,7 @@ void ShowDVDTest::arrowKeysInTheTreeShowTheDVD() {
     m_folder->addDisc("Brazil", {{"strStudio", "Universal"}});
     open();
     DiscTree* tree = m_window->controls().treDiscs;
-    clickTreeNode(tree, tree->nodes().Root());
+    clickTreeNode(tree, tree->nodes().root());
     QTest::keyClick(tree, Qt::Key_Down);
     QCOMPARE(text("txtStudio"), QStringLiteral("Fox"));
     QTest::keyClick(tree, Qt::Key_Down);

@@ -34,7 +34,7 @@ void clickTab(frmMain& window, int intIndex) {
 
 void clickDisc(frmMain& window, qint32 lngID) {
     DiscTree* tree = window.controls().treDiscs;
-    TreeNode* node = tree->nodes().Find(QStringLiteral("Node_%1").arg(lngID));
+    TreeNode* node = tree->nodes().find(QStringLiteral("Node_%1").arg(lngID));
     if (!node)
         qFatal("no tree node for DVD %d", lngID);
     clickTreeNode(tree, node);
@@ -51,8 +51,8 @@ void typeInto(QWidget* editor, const QString& strText, bool blnReplace) {
 
 QStringList nodeTexts(DiscTree* tree) {
     QStringList texts;
-    for (int i = 1; i <= tree->nodes().Count(); ++i)
-        texts << tree->nodes().Item(i)->Text;
+    for (int i = 1; i <= tree->nodes().count(); ++i)
+        texts << tree->nodes().item(i)->Text;
     return texts;
 }
 

@@ -21,7 +21,7 @@ private:
     static void pressAndMove(GroupedCollection& c, TreeNode* pressed,
                              Qt::MouseButton button = Qt::LeftButton);
     // The drag events that the windowing system then sends to the tree.
-    static void dropAt(GroupedCollection& c, QPoint target, bool blnDrop = true);
+    static void dropAt(GroupedCollection& c, QPoint target, bool dropped = true);
     static void drag(GroupedCollection& c, TreeNode* dragged, QPoint target) {
         pressAndMove(c, dragged);
         dropAt(c, target);
@@ -35,7 +35,7 @@ void DragDropTest::pressAndMove(GroupedCollection& c, TreeNode* pressed, Qt::Mou
     QTest::mouseMove(window, from + QPoint(0, 3));
 }
 
-void DragDropTest::dropAt(GroupedCollection& c, QPoint target, bool blnDrop) {
+void DragDropTest::dropAt(GroupedCollection& c, QPoint target, bool dropped) {
     QMimeData data;
     data.setData(kDiscNodeMimeType, QByteArray());
     QWidget* viewport = c.tree()->viewport();
@@ -44,7 +44,7 @@ void DragDropTest::dropAt(GroupedCollection& c, QPoint target, bool blnDrop) {
     QVERIFY(enter.isAccepted());
     QDragMoveEvent move(target, Qt::MoveAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(viewport, &move);
-    if (!blnDrop)
+    if (!dropped)
         return;
     QDropEvent drop(target, Qt::MoveAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(viewport, &drop);
@@ -53,14 +53,14 @@ void DragDropTest::dropAt(GroupedCollection& c, QPoint target, bool blnDrop) {
 void DragDropTest::acceptedDropMovesThroughTheList() {
     GroupedCollection c;
     QVERIFY(c.open());
-    pressAndMove(c, c.disc(c.lngRonin));
-    QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.lngRonin);
+    pressAndMove(c, c.disc(c.roninID));
+    QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.roninID);
     dropAt(c, c.pointOf(c.node("Comedy")), false);
     QCOMPARE(c.tree()->dropHighlight(), c.node("Comedy"));
     dropAt(c, c.pointOf(c.node("Drama")));
-    QCOMPARE(c.folder.column(c.lngRonin, "lngGenre").toInt(), 3);
+    QCOMPARE(c.folder.column(c.roninID, "lngGenre").toInt(), 3);
     QCOMPARE(c.find<QComboBox>("cboGenre")->currentText(), QStringLiteral("Drama"));
-    QCOMPARE(c.disc(c.lngRonin)->Parent, c.node("Drama"));
+    QCOMPARE(c.disc(c.roninID)->Parent, c.node("Drama"));
     QCOMPARE(c.node("Drama")->Text, QStringLiteral("Drama (2)"));
     QCOMPARE(c.node("Action")->Text, QStringLiteral("Action (2)"));
     QVERIFY(c.tree()->isNodeExpanded(c.node("Drama")));
@@ -87,12 +87,12 @@ void DragDropTest::drops() {
     const QPoint point = target.isEmpty() ? QPoint(10, c.tree()->viewport()->height() - 5)
                                           : c.pointOf(c.node(target));
     QVERIFY(target.isEmpty() == !c.tree()->nodeAt(point));
-    pressAndMove(c, c.disc(c.lngRonin)); // loads Ronin, which stores its default covers
+    pressAndMove(c, c.disc(c.roninID)); // loads Ronin, which stores its default covers
     const quint32 counter = c.folder.fileChangeCounter();
     dropAt(c, point);
     QCOMPARE(WindowDriver::nodeTexts(c.tree()), before);
     QCOMPARE(c.folder.fileChangeCounter(), counter);
-    QCOMPARE(c.folder.column(c.lngRonin, "lngGenre").toInt(), 1);
+    QCOMPARE(c.folder.column(c.roninID, "lngGenre").toInt(), 1);
     QVERIFY(!c.tree()->dropHighlight());
     QVERIFY(c.prompts.messages.isEmpty());
 }
@@ -101,30 +101,30 @@ void DragDropTest::unsortedViewRefusesEveryDrop() {
     GroupedCollection c;
     QVERIFY(c.open("optNoSort"));
     const QStringList before = WindowDriver::nodeTexts(c.tree());
-    for (TreeNode* target : {c.tree()->nodes().Root(), c.disc(c.lngPlatoon)})
-        drag(c, c.disc(c.lngRonin), c.pointOf(target));
+    for (TreeNode* target : {c.tree()->nodes().root(), c.disc(c.platoonID)})
+        drag(c, c.disc(c.roninID), c.pointOf(target));
     QCOMPARE(WindowDriver::nodeTexts(c.tree()), before);
-    QCOMPARE(c.folder.column(c.lngRonin, "lngGenre").toInt(), 1);
+    QCOMPARE(c.folder.column(c.roninID, "lngGenre").toInt(), 1);
 }
 
 void DragDropTest::onlyALeftPressOnADVDArmsADrag() {
     GroupedCollection c;
     QVERIFY(c.open());
-    pressAndMove(c, c.disc(c.lngRonin), Qt::RightButton);
+    pressAndMove(c, c.disc(c.roninID), Qt::RightButton);
     QTest::mouseRelease(c.window->windowHandle(), Qt::RightButton);
     dropAt(c, c.pointOf(c.node("Drama")));
-    QCOMPARE(c.folder.column(c.lngRonin, "lngGenre").toInt(), 1);
+    QCOMPARE(c.folder.column(c.roninID, "lngGenre").toInt(), 1);
 
     // A left press on a DVD arms; a later left press on a category disarms.
-    WindowDriver::clickTreeNode(c.tree(), c.disc(c.lngRonin));
-    QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.lngRonin);
-    QCOMPARE(c.tree()->dropHighlight(), c.disc(c.lngRonin));
+    WindowDriver::clickTreeNode(c.tree(), c.disc(c.roninID));
+    QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.roninID);
+    QCOMPARE(c.tree()->dropHighlight(), c.disc(c.roninID));
     pressAndMove(c, c.node("Comedy"));
     QCOMPARE(c.tree()->selectedNode(), c.node("Comedy"));
     QVERIFY(!c.tree()->dropHighlight());
-    QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.lngRonin);
+    QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.roninID);
     dropAt(c, c.pointOf(c.node("Drama")));
-    QCOMPARE(c.folder.column(c.lngRonin, "lngGenre").toInt(), 1);
+    QCOMPARE(c.folder.column(c.roninID, "lngGenre").toInt(), 1);
     QCOMPARE(c.node("Drama")->Text, QStringLiteral("Drama (1)"));
 }
 

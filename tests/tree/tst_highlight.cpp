@@ -68,7 +68,7 @@ void HighlightTest::press(GroupedCollection& c, QPoint inTree, Qt::MouseButton b
 
 void HighlightTest::act(GroupedCollection& c, Way way) {
     QWindow* window = c.window->windowHandle();
-    const QPoint ronin = c.pointOf(c.disc(c.lngRonin));
+    const QPoint ronin = c.pointOf(c.disc(c.roninID));
     const QPoint roninInWindow = c.tree()->viewport()->mapTo(c.window.get(), ronin);
     switch (way) {
     case Way::RightClick:
@@ -82,7 +82,7 @@ void HighlightTest::act(GroupedCollection& c, Way way) {
         break;
     case Way::RightPressAndMove: {
         const QPoint platoon =
-            c.tree()->viewport()->mapTo(c.window.get(), c.pointOf(c.disc(c.lngPlatoon)));
+            c.tree()->viewport()->mapTo(c.window.get(), c.pointOf(c.disc(c.platoonID)));
         QTest::mousePress(window, Qt::RightButton, {}, roninInWindow);
         QMouseEvent move(QEvent::MouseMove, c.tree()->viewport()->mapFrom(c.window.get(), platoon),
                          c.tree()->viewport()->mapToGlobal(c.tree()->viewport()->mapFrom(c.window.get(), platoon)),
@@ -126,7 +126,7 @@ void HighlightTest::commandActsOnTheShownDVD() {
     QFETCH(bool, deleting);
     GroupedCollection c;
     QVERIFY(c.open());
-    c.clickDisc(c.lngHeat);
+    c.clickDisc(c.heatID);
     c.tree()->setFocus();
     act(c, way);
 
@@ -136,7 +136,7 @@ void HighlightTest::commandActsOnTheShownDVD() {
              "a DVD is highlighted that is not the one shown");
     if (way != Way::CancelledDrag && way != Way::CtrlDown && way != Way::ShiftDown &&
         way != Way::KeyLeftToCategory)
-        QCOMPARE(highlighted, c.lngHeat);
+        QCOMPARE(highlighted, c.heatID);
     const int count = c.folder.discCount();
     if (deleting) {
         c.prompts.answer(MsgBoxAnswer::Yes);
@@ -154,7 +154,7 @@ void HighlightTest::commandActsOnTheShownDVD() {
     QCOMPARE(c.folder.column(shown, "lngGenre").toInt(), 3);
     QCOMPARE(c.disc(shown)->Parent, c.node("Drama"));
     QCOMPARE(getSelectedDVDID(*c.tree()), shown);
-    for (qint32 other : {c.lngHeat, c.lngRonin, c.lngAlien})
+    for (qint32 other : {c.heatID, c.roninID, c.alienID})
         if (other != shown)
             QCOMPARE(c.folder.column(other, "lngGenre").toInt(), 1);
 }

@@ -22,13 +22,13 @@ private slots:
 void MoveNodeTest::actionToDrama() {
     GroupedCollection c;
     QVERIFY(c.open());
-    c.clickDisc(c.lngRonin);
+    c.clickDisc(c.roninID);
     c.choose("cboGenre", "Drama");
-    QCOMPARE(c.folder.column(c.lngRonin, "lngGenre").toInt(), 3);
+    QCOMPARE(c.folder.column(c.roninID, "lngGenre").toInt(), 3);
     QCOMPARE(c.categoryTexts(), (QStringList{"No Genre (1)", "Action (2)", "Comedy", "Drama (2)",
                                              "Horror (Classic) (1)"}));
     TreeNode* drama = c.node("Drama");
-    TreeNode* moved = c.disc(c.lngRonin);
+    TreeNode* moved = c.disc(c.roninID);
     QCOMPARE(moved->Parent, drama);
     QCOMPARE(drama->children.back(), moved);
     QCOMPARE(moved->Text, QStringLiteral("Ronin"));
@@ -36,9 +36,9 @@ void MoveNodeTest::actionToDrama() {
     QCOMPARE(c.tree()->selectedNode(), moved);
     QVERIFY(c.tree()->isNodeExpanded(drama));
     QCOMPARE(drama->Image, QStringLiteral("Open"));
-    QCOMPARE(c.tree()->nodes().Root()->Text, QStringLiteral("DVD Collection (6)"));
-    c.clickDisc(c.lngHeat);
-    c.clickDisc(c.lngRonin);
+    QCOMPARE(c.tree()->nodes().root()->Text, QStringLiteral("DVD Collection (6)"));
+    c.clickDisc(c.heatID);
+    c.clickDisc(c.roninID);
     QCOMPARE(c.window->global().objCurrentDVD->strTitle(), QStringLiteral("Ronin"));
     QVERIFY(c.prompts.messages.isEmpty());
 }
@@ -46,7 +46,7 @@ void MoveNodeTest::actionToDrama() {
 void MoveNodeTest::lastDVDOutAndBackIn() {
     GroupedCollection c;
     QVERIFY(c.open());
-    c.clickDisc(c.lngPlatoon);
+    c.clickDisc(c.platoonID);
     c.choose("cboGenre", "Action");
     TreeNode* drama = c.node("Drama");
     QCOMPARE(drama->Text, QStringLiteral("Drama"));
@@ -62,26 +62,26 @@ void MoveNodeTest::lastDVDOutAndBackIn() {
 void MoveNodeTest::intoAnEmptyCategory() {
     GroupedCollection c;
     QVERIFY(c.open());
-    c.clickDisc(c.lngUntitled);
+    c.clickDisc(c.untitledID);
     c.choose("cboGenre", "Comedy");
     TreeNode* comedy = c.node("Comedy");
     QCOMPARE(comedy->Text, QStringLiteral("Comedy (1)"));
     QCOMPARE(c.node("No Genre")->Text, QStringLiteral("No Genre"));
-    QCOMPARE(c.disc(c.lngUntitled)->Parent, comedy);
+    QCOMPARE(c.disc(c.untitledID)->Parent, comedy);
     QVERIFY(c.tree()->isNodeExpanded(comedy));
     QCOMPARE(comedy->Image, QStringLiteral("Open"));
-    QCOMPARE(c.tree()->selectedNode(), c.disc(c.lngUntitled));
+    QCOMPARE(c.tree()->selectedNode(), c.disc(c.untitledID));
 }
 
 void MoveNodeTest::nameWithParenthesis() {
     GroupedCollection c;
     QVERIFY(c.open());
-    c.clickDisc(c.lngHeat);
+    c.clickDisc(c.heatID);
     c.choose("cboGenre", "Horror (Classic)");
     QCOMPARE(c.node("Horror (Classic)")->Text, QStringLiteral("Horror (Classic) (2)"));
-    c.clickDisc(c.lngPsycho);
+    c.clickDisc(c.psychoID);
     c.choose("cboGenre", "Comedy");
-    c.clickDisc(c.lngHeat);
+    c.clickDisc(c.heatID);
     c.choose("cboGenre", "Comedy");
     QCOMPARE(c.node("Horror (Classic)")->Text, QStringLiteral("Horror (Classic)"));
     QCOMPARE(c.node("Comedy")->Text, QStringLiteral("Comedy (2)"));
@@ -90,14 +90,14 @@ void MoveNodeTest::nameWithParenthesis() {
 void MoveNodeTest::sameCategoryChangesNothing() {
     GroupedCollection c;
     QVERIFY(c.open());
-    c.clickDisc(c.lngHeat);
+    c.clickDisc(c.heatID);
     const QStringList before = c.categoryTexts();
-    TreeNode* heat = c.disc(c.lngHeat);
-    const int intRow = heat->intRow;
+    TreeNode* heat = c.disc(c.heatID);
+    const int row = heat->row;
     c.choose("cboGenre", "Action");
     QCOMPARE(c.categoryTexts(), before);
-    QCOMPARE(c.disc(c.lngHeat), heat);
-    QCOMPARE(heat->intRow, intRow);
+    QCOMPARE(c.disc(c.heatID), heat);
+    QCOMPARE(heat->row, row);
 }
 
 void MoveNodeTest::otherViewsAreLeftAlone_data() {
@@ -110,40 +110,40 @@ void MoveNodeTest::otherViewsAreLeftAlone() {
     QFETCH(QString, option);
     GroupedCollection c;
     QVERIFY(c.open(qPrintable(option)));
-    c.clickDisc(c.lngAlien);
+    c.clickDisc(c.alienID);
     const QStringList before = WindowDriver::nodeTexts(c.tree());
-    TreeNode* parent = c.disc(c.lngAlien)->Parent;
+    TreeNode* parent = c.disc(c.alienID)->Parent;
     c.choose("cboGenre", "Drama");
-    QCOMPARE(c.folder.column(c.lngAlien, "lngGenre").toInt(), 3);
+    QCOMPARE(c.folder.column(c.alienID, "lngGenre").toInt(), 3);
     QCOMPARE(WindowDriver::nodeTexts(c.tree()), before);
-    QCOMPARE(c.disc(c.lngAlien)->Parent, parent);
+    QCOMPARE(c.disc(c.alienID)->Parent, parent);
 }
 
 void MoveNodeTest::noSelectedNodeFindsTheOpenDVD() {
     GroupedCollection c;
     QVERIFY(c.open());
-    c.clickDisc(c.lngHeat);
+    c.clickDisc(c.heatID);
     c.tree()->setSelectedNode(nullptr);
     c.choose("cboGenre", "Drama");
-    QCOMPARE(c.disc(c.lngHeat)->Parent, c.node("Drama"));
-    QCOMPARE(c.tree()->selectedNode(), c.disc(c.lngHeat));
+    QCOMPARE(c.disc(c.heatID)->Parent, c.node("Drama"));
+    QCOMPARE(c.tree()->selectedNode(), c.disc(c.heatID));
     QCOMPARE(c.node("Action")->Text, QStringLiteral("Action (2)"));
 }
 
 void MoveNodeTest::selectedCategoryIsNeverMoved() {
     GroupedCollection c;
     QVERIFY(c.open());
-    c.clickDisc(c.lngHeat);
-    for (const char* strPressed : {"Action", "Collection"}) {
-        WindowDriver::clickTreeNode(c.tree(), c.node(strPressed));
-        QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.lngHeat);
-        c.choose("cboGenre", QString::fromLatin1(strPressed) == "Action" ? "Drama" : "Comedy");
+    c.clickDisc(c.heatID);
+    for (const char* pressed : {"Action", "Collection"}) {
+        WindowDriver::clickTreeNode(c.tree(), c.node(pressed));
+        QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.heatID);
+        c.choose("cboGenre", QString::fromLatin1(pressed) == "Action" ? "Drama" : "Comedy");
     }
     QCOMPARE(c.categoryTexts(), (QStringList{"No Genre (1)", "Action (2)", "Comedy (1)",
                                              "Drama (1)", "Horror (Classic) (1)"}));
-    QCOMPARE(c.node("Action")->Parent, c.tree()->nodes().Root());
-    QCOMPARE(c.disc(c.lngHeat)->Parent, c.node("Comedy"));
-    QCOMPARE(c.tree()->nodes().Count(), 12);
+    QCOMPARE(c.node("Action")->Parent, c.tree()->nodes().root());
+    QCOMPARE(c.disc(c.heatID)->Parent, c.node("Comedy"));
+    QCOMPARE(c.tree()->nodes().count(), 12);
 }
 
 void MoveNodeTest::noSelectionAndNoDVDDoesNothing() {
@@ -159,10 +159,10 @@ void MoveNodeTest::noSelectionAndNoDVDDoesNothing() {
 void MoveNodeTest::clearedListStoresNoGenre() {
     GroupedCollection c;
     QVERIFY(c.open());
-    c.clickDisc(c.lngHeat);
+    c.clickDisc(c.heatID);
     const QStringList before = WindowDriver::nodeTexts(c.tree());
     c.find<QComboBox>("cboGenre")->setCurrentIndex(-1);
-    QCOMPARE(c.folder.column(c.lngHeat, "lngGenre").toInt(), 0);
+    QCOMPARE(c.folder.column(c.heatID, "lngGenre").toInt(), 0);
     QCOMPARE(WindowDriver::nodeTexts(c.tree()), before);
 }
 

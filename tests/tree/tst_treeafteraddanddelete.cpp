@@ -32,27 +32,25 @@ private slots:
     void deletingTheLastDVDLeavesTheRootAlone();
 
 private:
-    void open(const QString& strSortOption);
-    void prepare(const QString& strBefore);
-    void addDVD(const QString& strTitle);
+    void open(const QString& sortOption);
+    void prepare(const QString& before);
+    void addDVD(const QString& title);
     // Only a tree that no longer stands as built is built anew; otherwise the
     // one node changes and the view keeps its place.
-    static bool builtAnew(const QString& strBefore) {
-        return strBefore == QLatin1String("rename") || strBefore == QLatin1String("other program");
+    static bool builtAnew(const QString& before) {
+        return before == QLatin1String("rename") || before == QLatin1String("other program");
     }
     // Every node in creation order with its parent, row, text, picture and
     // whether it is open, then the selected node.
     QStringList treeState();
     // The state after the sort option is clicked again, which builds the tree anew.
-    QStringList rebuiltState(const QString& strSortOption);
-    template <typename T> T* find(const QString& strName) {
-        return control<T>(m_window.get(), strName);
-    }
+    QStringList rebuiltState(const QString& sortOption);
+    template <typename T> T* find(const QString& name) { return control<T>(m_window.get(), name); }
     DiscTree* tree() { return m_window->controls().treDiscs; }
 
     std::unique_ptr<ProgramFolder> m_folder;
     std::unique_ptr<frmMain> m_window;
-    QMap<QString, qint32> m_lngIDs;
+    QMap<QString, qint32> m_ids;
 };
 
 // Titles that the user's order and the file's order place differently, equal
@@ -67,47 +65,47 @@ void TreeAfterAddAndDeleteTest::init() {
                  {"Émilie", 0, 1}, {"Brazil", 0, 0}, {"Zorro", -1, 2}, {"Orphan", 99, 3},
                  {"Psycho", 7, 3}, {"Ran", 3, 0}};
     for (const auto& disc : discs)
-        m_lngIDs.insert(QStringLiteral("%1 %2").arg(QString::fromUtf8(disc.title)).arg(disc.genre),
-                        m_folder->addDisc(QString::fromUtf8(disc.title),
-                                          {{"lngGenre", disc.genre}, {"lngRating", disc.rating}}));
+        m_ids.insert(QStringLiteral("%1 %2").arg(QString::fromUtf8(disc.title)).arg(disc.genre),
+                     m_folder->addDisc(QString::fromUtf8(disc.title),
+                                       {{"lngGenre", disc.genre}, {"lngRating", disc.rating}}));
 }
 
-void TreeAfterAddAndDeleteTest::open(const QString& strSortOption) {
+void TreeAfterAddAndDeleteTest::open(const QString& sortOption) {
     m_window = startProgram(m_folder->path());
     QVERIFY(m_window);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    find<QRadioButton>(strSortOption)->click();
+    find<QRadioButton>(sortOption)->click();
 }
 
 // What the user did before the command: nothing, collapsed a category, renamed
 // a title (the tree then no longer stands in build order), or another program
 // added a DVD to the file.
-void TreeAfterAddAndDeleteTest::prepare(const QString& strBefore) {
-    if (strBefore == QLatin1String("collapse")) {
-        TreeNode* category = tree()->nodes().Find(QStringLiteral("Action"));
+void TreeAfterAddAndDeleteTest::prepare(const QString& before) {
+    if (before == QLatin1String("collapse")) {
+        TreeNode* category = tree()->nodes().find(QStringLiteral("Action"));
         if (!category)
-            category = tree()->nodes().Root();
+            category = tree()->nodes().root();
         clickTreeNode(tree(), category);
         QTest::keyClick(tree(), Qt::Key_Left);
         QVERIFY(!tree()->isNodeExpanded(category));
-    } else if (strBefore == QLatin1String("rename")) {
-        clickDisc(*m_window, m_lngIDs.value("Heat 1"));
+    } else if (before == QLatin1String("rename")) {
+        clickDisc(*m_window, m_ids.value("Heat 1"));
         typeInto(find<QLineEdit>("txtTitle"), QStringLiteral("Aardvark"));
-        clickDisc(*m_window, m_lngIDs.value("Ran 3"));
-        QCOMPARE(m_folder->column(m_lngIDs.value("Heat 1"), "strTitle").toString(),
+        clickDisc(*m_window, m_ids.value("Ran 3"));
+        QCOMPARE(m_folder->column(m_ids.value("Heat 1"), "strTitle").toString(),
                  QStringLiteral("Aardvark"));
-    } else if (strBefore == QLatin1String("other program")) {
+    } else if (before == QLatin1String("other program")) {
         m_folder->addDisc(QStringLiteral("Casablanca"), {{"lngGenre", 1}});
     }
 }
 
-void TreeAfterAddAndDeleteTest::addDVD(const QString& strTitle) {
+void TreeAfterAddAndDeleteTest::addDVD(const QString& title) {
     Prompts prompts;
     prompts.answer(MsgBoxAnswer::Yes);
     click(find<QPushButton>("btnNew"));
     click(find<QLineEdit>("txtTitle"));
-    QTest::keyClicks(find<QLineEdit>("txtTitle"), strTitle);
+    QTest::keyClicks(find<QLineEdit>("txtTitle"), title);
     click(find<QPushButton>("btnAddDVD"));
     QCOMPARE(prompts.messages.size(), 1);
 }
@@ -115,11 +113,11 @@ void TreeAfterAddAndDeleteTest::addDVD(const QString& strTitle) {
 QStringList TreeAfterAddAndDeleteTest::treeState() {
     QStringList state;
     TreeNodes& nodes = tree()->nodes();
-    for (int i = 1; i <= nodes.Count(); ++i) {
-        TreeNode* node = nodes.Item(i);
+    for (int i = 1; i <= nodes.count(); ++i) {
+        TreeNode* node = nodes.item(i);
         state << QStringLiteral("%1 | %2 #%3 | %4 | %5%6")
                      .arg(node->Key, node->Parent ? node->Parent->Key : QString())
-                     .arg(node->intRow)
+                     .arg(node->row)
                      .arg(node->Text, node->Image,
                           tree()->isNodeExpanded(node) ? QStringLiteral(" | open") : QString());
     }
@@ -128,8 +126,8 @@ QStringList TreeAfterAddAndDeleteTest::treeState() {
     return state;
 }
 
-QStringList TreeAfterAddAndDeleteTest::rebuiltState(const QString& strSortOption) {
-    find<QRadioButton>(strSortOption)->click();
+QStringList TreeAfterAddAndDeleteTest::rebuiltState(const QString& sortOption) {
+    find<QRadioButton>(sortOption)->click();
     return treeState();
 }
 
@@ -260,17 +258,17 @@ void TreeAfterAddAndDeleteTest::deleteShowsWhatABuildShows() {
     QFETCH(QString, disc);
     open(sortOption);
     prepare(before);
-    const qint32 lngID = m_lngIDs.value(disc);
-    clickDisc(*m_window, lngID);
+    const qint32 id = m_ids.value(disc);
+    clickDisc(*m_window, id);
     Prompts prompts;
     prompts.answer(MsgBoxAnswer::Yes);
     QSignalSpy resets(&tree()->discModel(), &QAbstractItemModel::modelReset);
     click(find<QPushButton>("btnDelete"));
     QCOMPARE(prompts.messages.size(), 1);
     QCOMPARE(resets.size(), builtAnew(before) ? 1 : 0);
-    QVERIFY(m_folder->column(lngID, "strTitle").isNull());
+    QVERIFY(m_folder->column(id, "strTitle").isNull());
     const QStringList state = treeState();
-    QVERIFY(!tree()->nodes().Find(QStringLiteral("Node_%1").arg(lngID)));
+    QVERIFY(!tree()->nodes().find(QStringLiteral("Node_%1").arg(id)));
     QCOMPARE(state.last(), QStringLiteral("selected: "));
     QCOMPARE(state, rebuiltState(sortOption));
 }
@@ -278,15 +276,15 @@ void TreeAfterAddAndDeleteTest::deleteShowsWhatABuildShows() {
 void TreeAfterAddAndDeleteTest::deletingTheLastDVDLeavesTheRootAlone() {
     m_window.reset();
     m_folder = std::make_unique<ProgramFolder>();
-    const qint32 lngID = m_folder->addDisc(QStringLiteral("Heat"), {{"lngGenre", 1}});
+    const qint32 id = m_folder->addDisc(QStringLiteral("Heat"), {{"lngGenre", 1}});
     open(QStringLiteral("optGenreSort"));
-    clickDisc(*m_window, lngID);
+    clickDisc(*m_window, id);
     Prompts prompts;
     prompts.answer(MsgBoxAnswer::Yes);
     click(find<QPushButton>("btnDelete"));
-    QCOMPARE(tree()->nodes().Root()->Text, QStringLiteral("DVD Collection (0)"));
-    QCOMPARE(tree()->nodes().Find(QStringLiteral("Action"))->Text, QStringLiteral("Action"));
-    QCOMPARE(tree()->nodes().Find(QStringLiteral("Action"))->Image, QStringLiteral("Closed"));
+    QCOMPARE(tree()->nodes().root()->Text, QStringLiteral("DVD Collection (0)"));
+    QCOMPARE(tree()->nodes().find(QStringLiteral("Action"))->Text, QStringLiteral("Action"));
+    QCOMPARE(tree()->nodes().find(QStringLiteral("Action"))->Image, QStringLiteral("Closed"));
     const QStringList state = treeState();
     QCOMPARE(state, rebuiltState(QStringLiteral("optGenreSort")));
 }
