@@ -46,7 +46,7 @@ int runBackUpNow(const ScenarioContext& context) {
     // The command ends with a message saying where the backup went.
     QString strMessage;
     MsgBox::setHandler([&strMessage](const MsgBoxRequest& request) {
-        strMessage = request.strText;
+        strMessage = request.text;
         return MsgBoxAnswer::Ok;
     });
     const QString strFile = QDir(context.strFolder).filePath(QStringLiteral("Reelbox.mdb"));

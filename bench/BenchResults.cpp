@@ -10,7 +10,7 @@
 namespace {
 // One line of a table: a scenario's figure, and what it is set against.
 struct Row {
-    const char* strCaption;
+    const char* caption;
     const char* strScenario;
     const char* strKey;
     const char* strFloorScenario = nullptr;
@@ -92,8 +92,8 @@ void printRow(const SizeResults& size, const Row& row) {
                                : result.strError.isEmpty()
                                    ? QStringLiteral("not built yet")
                                    : QStringLiteral("failed: ") + result.strError;
-        printLine({QString::fromUtf8(row.strCaption), strWhy, QString(), QString(), QString(),
-                   QString()});
+        printLine(
+            {QString::fromUtf8(row.caption), strWhy, QString(), QString(), QString(), QString()});
         return;
     }
     const double dblValue = result.figure(row.strKey);
@@ -107,7 +107,7 @@ void printRow(const SizeResults& size, const Row& row) {
         }
     }
     const bool blnMain = QLatin1String(row.strKey) == QLatin1String("ms");
-    printLine({QString::fromUtf8(row.strCaption), milliseconds(dblValue),
+    printLine({QString::fromUtf8(row.caption), milliseconds(dblValue),
                blnMain ? milliseconds(result.figure("idle_ms")) : QString(), strFloor, strRatio,
                QString::number(result.dblPeakMB, 'f', 1) + QStringLiteral(" MB")});
 }

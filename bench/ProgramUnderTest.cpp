@@ -26,7 +26,7 @@ ProgramUnderTest::ProgramUnderTest(const ScenarioContext& context)
         if (request.buttons == MsgBoxButtons::YesNo)
             return MsgBoxAnswer::Yes;
         ++m_intUnexpected;
-        ScenarioReport::error(QStringLiteral("message box: ") + request.strText);
+        ScenarioReport::error(QStringLiteral("message box: ") + request.text);
         return MsgBoxAnswer::Ok;
     });
     FatalError::setEndHandler([this](int) { ++m_intUnexpected; });

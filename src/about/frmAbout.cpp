@@ -143,7 +143,7 @@ QLabel* frmAbout::addLabel(const char* name, const QString& text) {
 }
 
 void frmAbout::Form_Load() {
-    const QString title = MsgBox::strProgramTitle;
+    const QString title = MsgBox::programTitle;
     setWindowTitle(tr("About %1").arg(title));
     lblVersion->setText(aboutVersionText());
     lblTitle->setText(title);
@@ -179,5 +179,5 @@ void frmAbout::StartSysInfo() {
             started = ProgramLauncher::start(file);
     }
     if (!started)
-        MsgBox::show(tr(kUnavailable), MsgBox::strProgramTitle, MsgBoxButtons::OkOnly);
+        MsgBox::show(tr(kUnavailable), MsgBox::programTitle, MsgBoxButtons::OkOnly);
 }

@@ -30,10 +30,10 @@ QString askExportPath(const Exporter& exporter, const QString& title) {
     const QStringList entries = exporter.nameFilter().split(QStringLiteral(";;"));
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Save;
-    request.strTitle = title;
-    request.strInitialName = exporter.defaultFileName();
-    request.strFilter = exporter.nameFilter();
-    request.strSelectedFilter = entries.first();
+    request.title = title;
+    request.initialName = exporter.defaultFileName();
+    request.filter = exporter.nameFilter();
+    request.selectedFilter = entries.first();
     const FileDialogAnswer answer = FileDialogs::ask(request);
-    return withFilterEnding(answer.strPath, entries, answer.strSelectedFilter);
+    return withFilterEnding(answer.path, entries, answer.selectedFilter);
 }

@@ -42,10 +42,10 @@ ImportReportDialog::ImportReportDialog(const ImportResult& result, const QString
 void ImportReportDialog::saveReport() {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Save;
-    request.strTitle = tr("Save Report");
-    request.strInitialName = tr("Import Report.txt");
-    request.strFilter = tr("Text Files (*.txt)");
-    const QString path = FileDialogs::ask(request).strPath;
+    request.title = tr("Save Report");
+    request.initialName = tr("Import Report.txt");
+    request.filter = tr("Text Files (*.txt)");
+    const QString path = FileDialogs::ask(request).path;
     if (path.isEmpty())
         return;
     QSaveFile file(path);

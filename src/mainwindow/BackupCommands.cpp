@@ -48,36 +48,36 @@ BackupCommands::~BackupCommands() {
 }
 
 bool BackupCommands::isBusy() const {
-    return m_blnBusy;
+    return m_busy;
 }
 
-void BackupCommands::setBusy(bool blnBusy) {
-    m_blnBusy = blnBusy;
-    m_backUpNow->setEnabled(!blnBusy);
-    m_restore->setEnabled(!blnBusy);
+void BackupCommands::setBusy(bool busy) {
+    m_busy = busy;
+    m_backUpNow->setEnabled(!busy);
+    m_restore->setEnabled(!busy);
 }
 
 QString BackupCommands::collectionPath() const {
     return m_window.global().location.databaseFile;
 }
 
-void BackupCommands::reportInStatusBar(const QString& strText) {
-    m_window.statusBar()->showMessage(strText);
+void BackupCommands::reportInStatusBar(const QString& text) {
+    m_window.statusBar()->showMessage(text);
 }
 
 void BackupCommands::checkAtStartUp() {
     if (isBusy())
         return;
     setBusy(true);
-    const QString strPath = collectionPath();
+    const QString path = collectionPath();
     const int intKept = BackupSettings::keptBackups();
     // A damaged collection is not backed up: its copy could push the last
     // sound backup out of those kept.
-    m_startUp.setFuture(runInOwnThread<StartUpCare>([strPath, intKept](QPromise<StartUpCare>&) {
+    m_startUp.setFuture(runInOwnThread<StartUpCare>([path, intKept](QPromise<StartUpCare>&) {
         StartUpCare care;
-        care.damage = checkCollection(strPath);
-        if (!care.damage.damaged && changedSinceNewestBackup(strPath))
-            care.backup = makeBackup(strPath, intKept);
+        care.damage = checkCollection(path);
+        if (!care.damage.damaged && changedSinceNewestBackup(path))
+            care.backup = makeBackup(path, intKept);
         return care;
     }));
 }
@@ -106,21 +106,20 @@ void BackupCommands::backUpNow() {
     m_backup.setFuture(startBackup(collectionPath(), BackupSettings::keptBackups()));
 }
 
-void BackupCommands::showProgress(int intCopied) {
-    reportInStatusBar(tr("Backing up the collection: page %1 of %2")
-                          .arg(intCopied)
-                          .arg(m_backup.progressMaximum()));
+void BackupCommands::showProgress(int copied) {
+    reportInStatusBar(
+        tr("Backing up the collection: page %1 of %2").arg(copied).arg(m_backup.progressMaximum()));
 }
 
 void BackupCommands::backUpNowFinished() {
     setBusy(false);
     m_window.statusBar()->clearMessage();
     const BackupResult result = m_backup.result();
-    QString strText = result.message;
+    QString text = result.message;
     if (result.ok) {
-        strText = tr("The collection was backed up to\n%1")
-                      .arg(QDir::toNativeSeparators(result.backupPath)) +
-                  (result.message.isEmpty() ? QString() : QStringLiteral("\n\n") + result.message);
+        text = tr("The collection was backed up to\n%1")
+                   .arg(QDir::toNativeSeparators(result.backupPath)) +
+               (result.message.isEmpty() ? QString() : QStringLiteral("\n\n") + result.message);
     }
-    MsgBox::show(strText, tr("Back Up Now"));
+    MsgBox::show(text, tr("Back Up Now"));
 }

@@ -32,13 +32,13 @@ public:
 private:
     void backUpNow();
     void backUpNowFinished();
-    void showProgress(int intCopied);
+    void showProgress(int copied);
     void chooseAndRestore();
-    void restore(const QString& strBackupPath);
+    void restore(const QString& backupPath);
     void startUpFinished();
     void offerNewestGoodBackup(const DamageCheckResult& damage);
-    void reportInStatusBar(const QString& strText);
-    void setBusy(bool blnBusy);
+    void reportInStatusBar(const QString& text);
+    void setBusy(bool busy);
     QString collectionPath() const;
 
     frmMain& m_window;
@@ -46,7 +46,7 @@ private:
     QAction* m_restore = nullptr;
     QFutureWatcher<BackupResult> m_backup;
     QFutureWatcher<StartUpCare> m_startUp;
-    bool m_blnBusy = false;
+    bool m_busy = false;
 };
 
 // The window's backup commands; the check at start-up is started by the program.

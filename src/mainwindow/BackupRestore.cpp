@@ -29,10 +29,10 @@ QString restoreCaption() {
     return BackupCommands::tr("Restore from Backup");
 }
 
-QString takenText(const QString& strCollectionPath, const QString& strBackupPath) {
-    const auto stamp = BackupNames(strCollectionPath).parse(QFileInfo(strBackupPath).fileName());
+QString takenText(const QString& strCollectionPath, const QString& backupPath) {
+    const auto stamp = BackupNames(strCollectionPath).parse(QFileInfo(backupPath).fileName());
     return stamp ? dateText(dateValueFromDateTime(stamp->taken))
-                 : QDir::toNativeSeparators(strBackupPath);
+                 : QDir::toNativeSeparators(backupPath);
 }
 
 QString restoredText(const RestoreResult& result) {
@@ -56,35 +56,35 @@ void BackupCommands::chooseAndRestore() {
         MsgBox::show(tr("The collection has no backups yet."), restoreCaption());
         return;
     }
-    const QString strChosen = RestoreDialog::choose(backups, &m_window);
-    if (strChosen.isEmpty())
+    const QString chosen = RestoreDialog::choose(backups, &m_window);
+    if (chosen.isEmpty())
         return;
     if (MsgBox::show(tr("Restore the backup taken %1? The collection as it is now is kept as a "
                         "backup.")
-                         .arg(takenText(collectionPath(), strChosen)),
+                         .arg(takenText(collectionPath(), chosen)),
                      restoreCaption(), MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
-    restore(strChosen);
+    restore(chosen);
 }
 
 // The window lets go of the file while the backup takes its place, and opens
 // it anew afterwards: with nothing open when the backup came in, with the
 // DVD it showed when the file was left as it was.
-void BackupCommands::restore(const QString& strBackupPath) {
+void BackupCommands::restore(const QString& backupPath) {
     globalCode& global = m_window.global();
-    const qint32 lngShown = global.editMode == EditMode::Editing && global.objCurrentDVD->isOpen()
-                                ? global.objCurrentDVD->lngID()
-                                : 0;
+    const qint32 shown = global.editMode == EditMode::Editing && global.objCurrentDVD->isOpen()
+                             ? global.objCurrentDVD->lngID()
+                             : 0;
     RestoreResult result;
     {
         const WaitCursor busy;
         m_window.closeCollection();
-        result = restoreBackup(collectionPath(), strBackupPath);
+        result = restoreBackup(collectionPath(), backupPath);
         m_window.reopenCollection();
     }
     if (!result.ok) {
-        m_window.reopenDVD(lngShown);
-        if (lngShown > 0 && global.objCurrentDVD->isOpen())
+        m_window.reopenDVD(shown);
+        if (shown > 0 && global.objCurrentDVD->isOpen())
             m_window.setWindowTitle(frmMain::caption() + QStringLiteral(" : ") +
                                     global.objCurrentDVD->strTitle());
         MsgBox::show(result.message, restoreCaption());
@@ -101,11 +101,11 @@ void BackupCommands::offerNewestGoodBackup(const DamageCheckResult& damage) {
                      strCaption);
         return;
     }
-    const QString strQuestion =
+    const QString question =
         tr("The newest backup that passes the check was taken %1. The damaged file is kept as a "
            "backup.\n\nRestore it?")
             .arg(takenText(collectionPath(), damage.newestGoodBackup));
-    if (MsgBox::show(damage.message + QStringLiteral("\n\n") + strQuestion, strCaption,
+    if (MsgBox::show(damage.message + QStringLiteral("\n\n") + question, strCaption,
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
     if (m_window.focusValidator().validateFocusedEditor())

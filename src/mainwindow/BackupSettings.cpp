@@ -8,9 +8,9 @@ namespace BackupSettings {
 
 int keptBackups() {
     const QSettings stored(QStringLiteral("Reelbox"), QStringLiteral("Reelbox"));
-    bool blnNumber = false;
-    const int intKept = stored.value(QStringLiteral("backups/keep")).toInt(&blnNumber);
-    return blnNumber && intKept >= 1 ? intKept : kDefaultBackupsKept;
+    bool number = false;
+    const int kept = stored.value(QStringLiteral("backups/keep")).toInt(&number);
+    return number && kept >= 1 ? kept : kDefaultBackupsKept;
 }
 
 } // namespace BackupSettings

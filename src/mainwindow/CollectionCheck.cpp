@@ -5,10 +5,10 @@
 #include "LookupStore.h"
 #include "TitleRows.h"
 
-QString collectionFileProblem(const QString& strPath) {
+QString collectionFileProblem(const QString& path) {
     try {
         CollectionDatabase database;
-        database.openConnection(strPath);
+        database.openConnection(path);
         database.upgradeSchema();
         for (Lookup lookup : {Lookup::Genre, Lookup::Region, Lookup::Rating, Lookup::CaseType,
                               Lookup::CurrentLocation})

@@ -6,4 +6,4 @@
 // lookup tables and its titles, and closes it again. Returns the message
 // start-up gives for a file that is not a usable collection (missing, not a
 // database, read-only, locked, without a table...), empty for a usable one.
-QString collectionFileProblem(const QString& strPath);
+QString collectionFileProblem(const QString& path);

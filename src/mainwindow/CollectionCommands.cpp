@@ -88,10 +88,10 @@ void CollectionCommands::mnuOpenCollection_Click() {
         return;
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Open;
-    request.strTitle = tr("Open Collection");
-    request.strInitialName = QFileInfo(m_window.global().location.databaseFile).absolutePath();
-    request.strFilter = collectionFilter();
-    const QString strFile = FileDialogs::ask(request).strPath;
+    request.title = tr("Open Collection");
+    request.initialName = QFileInfo(m_window.global().location.databaseFile).absolutePath();
+    request.filter = collectionFilter();
+    const QString strFile = FileDialogs::ask(request).path;
     if (!strFile.isEmpty())
         switchTo(strFile);
 }
@@ -102,9 +102,9 @@ void CollectionCommands::mnuNewCollection_Click() {
     const QString strFile = askNewCollectionFile();
     if (strFile.isEmpty())
         return;
-    const QString strProblem = copySuppliedCollection(suppliedCollectionFile(), strFile);
-    if (!strProblem.isEmpty()) {
-        MsgBox::show(strProblem);
+    const QString problem = copySuppliedCollection(suppliedCollectionFile(), strFile);
+    if (!problem.isEmpty()) {
+        MsgBox::show(problem);
         return;
     }
     switchTo(strFile);
@@ -114,21 +114,21 @@ void CollectionCommands::mnuNewCollection_Click() {
 QString CollectionCommands::askNewCollectionFile() {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Save;
-    request.strTitle = tr("New Collection");
-    request.strInitialName = QFileInfo(m_window.global().location.databaseFile)
-                                 .absoluteDir()
-                                 .filePath(tr("New Collection.mdb"));
-    request.strFilter = collectionFilter();
-    const QString strFile = FileDialogs::ask(request).strPath;
+    request.title = tr("New Collection");
+    request.initialName = QFileInfo(m_window.global().location.databaseFile)
+                              .absoluteDir()
+                              .filePath(tr("New Collection.mdb"));
+    request.filter = collectionFilter();
+    const QString strFile = FileDialogs::ask(request).path;
     if (strFile.isEmpty() || !QFileInfo(strFile).suffix().isEmpty())
         return strFile;
     return strFile + QStringLiteral(".mdb");
 }
 
-void CollectionCommands::mnuRecentCollection_Click(int intIndex) {
+void CollectionCommands::mnuRecentCollection_Click(int index) {
     if (!m_window.focusValidator().validateFocusedEditor())
         return;
-    switchTo(m_recentItems[intIndex]->data().toString());
+    switchTo(m_recentItems[index]->data().toString());
 }
 
 void CollectionCommands::switchTo(const QString& strFile) {

@@ -26,7 +26,7 @@ private:
     void refreshRecentItems();
     void mnuOpenCollection_Click();
     void mnuNewCollection_Click();
-    void mnuRecentCollection_Click(int intIndex);
+    void mnuRecentCollection_Click(int index);
     QString askNewCollectionFile();
     void switchTo(const QString& strFile);
 

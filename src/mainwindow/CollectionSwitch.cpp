@@ -25,9 +25,9 @@ void forgetLookups(globalCode& global) {
 } // namespace
 
 CollectionResult frmMain::openCollection(const CollectionLocation& location) {
-    const QString strProblem = collectionFileProblem(location.databaseFile);
-    if (!strProblem.isEmpty())
-        return {strProblem};
+    const QString problem = collectionFileProblem(location.databaseFile);
+    if (!problem.isEmpty())
+        return {problem};
     const CollectionLocation previous = m_global.location;
     try {
         loadCollection(location);
@@ -46,9 +46,9 @@ void frmMain::loadCollection(const CollectionLocation& location) {
     m_global.editMode = EditMode::None;
     m_global.initDatabase();
     forgetLookups(m_global);
-    for (const char* strCombo :
+    for (const char* combo :
          {"cboGenre", "cboRegion", "cboRating", "cboCaseType", "cboCurrentLocation"})
-        fillCombo(QString::fromLatin1(strCombo));
+        fillCombo(QString::fromLatin1(combo));
     clearFields(m_c);
     setBrowseState(m_c);
     m_c.btnAddDVD->hide();

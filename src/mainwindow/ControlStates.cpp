@@ -26,10 +26,10 @@ void setEnabled(QObject* control, bool blnEnabled) {
 // menu items are left alone unless named.
 void applyState(frmMainControls& controls, const QSet<QString>& enabled, Rest rest) {
     for (QObject* control : std::as_const(controls.registry)) {
-        const QString strName = control->objectName();
-        if (enabled.contains(strName))
+        const QString name = control->objectName();
+        if (enabled.contains(name))
             setEnabled(control, true);
-        else if (!strName.startsWith(QLatin1String("mnu")))
+        else if (!name.startsWith(QLatin1String("mnu")))
             setEnabled(control, rest == Rest::Enable);
     }
 }

@@ -35,43 +35,43 @@ void frmMain::wireCoverPage() {
 }
 
 void frmMain::btnFrontBack_Click() {
-    const QString strSide = m_c.pages.lblCover->text();
-    if (strSide == frontCoverText())
+    const QString side = m_c.pages.lblCover->text();
+    if (side == frontCoverText())
         m_global.objCurrentDVD->displayCover(m_c.pages, false);
-    else if (strSide == backCoverText())
+    else if (side == backCoverText())
         m_global.objCurrentDVD->displayCover(m_c.pages, true);
 }
 
 void frmMain::btnLoadPicture_Click() {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Open;
-    request.strTitle = m_c.pages.lblCover->text();
-    request.strFilter = tr("Pictures (*.jpg *.jpeg *.bmp *.png *.gif *.tif *.tiff *.webp);;"
-                           "JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg);;Bitmap Files (*.bmp) (*.bmp);;"
-                           "PNG (*.png);;GIF (*.gif);;TIFF (*.tif, *.tiff) (*.tif *.tiff);;"
-                           "WebP (*.webp)");
-    const QString strPath = FileDialogs::ask(request).strPath;
-    if (strPath.isEmpty())
+    request.title = m_c.pages.lblCover->text();
+    request.filter = tr("Pictures (*.jpg *.jpeg *.bmp *.png *.gif *.tif *.tiff *.webp);;"
+                        "JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg);;Bitmap Files (*.bmp) (*.bmp);;"
+                        "PNG (*.png);;GIF (*.gif);;TIFF (*.tif, *.tiff) (*.tif *.tiff);;"
+                        "WebP (*.webp)");
+    const QString path = FileDialogs::ask(request).path;
+    if (path.isEmpty())
         return;
-    const QString strSide = m_c.pages.lblCover->text();
-    if (strSide != frontCoverText() && strSide != backCoverText())
+    const QString side = m_c.pages.lblCover->text();
+    if (side != frontCoverText() && side != backCoverText())
         return;
-    const ChosenPicture picture = choosePicture(strPath);
+    const ChosenPicture picture = choosePicture(path);
     if (!picture.ok()) {
         MsgBox::show(picture.problem);
         return;
     }
     clsDVD& dvd = *m_global.objCurrentDVD;
-    const bool blnFront = strSide == frontCoverText();
-    UndoHistory::of(*this).pictureAboutToChange(dvd.lngID(), blnFront);
+    const bool front = side == frontCoverText();
+    UndoHistory::of(*this).pictureAboutToChange(dvd.lngID(), front);
     const WriteResult result = !picture.converted.isEmpty()
-                                   ? dvd.storeCoverBytes(blnFront, picture.converted)
-                               : blnFront ? dvd.imgFront(strPath)
-                                          : dvd.imgBack(strPath);
+                                   ? dvd.storeCoverBytes(front, picture.converted)
+                               : front ? dvd.imgFront(path)
+                                       : dvd.imgBack(path);
     // Refused, the cover shown is still the one stored.
     if (storedOrShown(result, RetryBy::LoadingAgain)) {
         UndoHistory::of(*this).pictureChanged();
-        dvd.displayCover(m_c.pages, blnFront);
+        dvd.displayCover(m_c.pages, front);
     }
 }
 

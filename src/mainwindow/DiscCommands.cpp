@@ -49,24 +49,24 @@ void frmMain::btnAddDVD_Click() {
     // Refused, nothing is added and the entry stays as typed.
     if (!storedOrShown(m_global.objCurrentDVD->addDVD(strTitle), RetryBy::AddingAgain))
         return;
-    const QString strWord = sortWord();
-    const qint32 lngNewest = setLatestDVD(m_global);
-    UndoHistory::of(*this).recordAdd(lngNewest, strTitle);
-    findFilter().keepShown(lngNewest);
+    const QString word = sortWord();
+    const qint32 newest = setLatestDVD(m_global);
+    UndoHistory::of(*this).recordAdd(newest, strTitle);
+    findFilter().keepShown(newest);
     if (!findFilter().isActive() &&
-        addDVDNode(*m_c.treDiscs, m_global.database, strWord, categoryListFor(strWord), lngNewest))
-        reopenDVD(lngNewest);
+        addDVDNode(*m_c.treDiscs, m_global.database, word, categoryListFor(word), newest))
+        reopenDVD(newest);
     else
-        fillTree(strWord, lngNewest);
-    m_details->discChanged(lngNewest);
+        fillTree(word, newest);
+    m_details->discChanged(newest);
     setWindowTitle(caption() + QStringLiteral(" : ") + m_global.objCurrentDVD->strTitle());
     m_c.btnAddDVD->hide();
 }
 
 void frmMain::deleteDVD_Click() {
     // Only the DVD that is both highlighted and shown is ever deleted.
-    const qint32 lngSelected = getSelectedDVDID(*m_c.treDiscs);
-    if (lngSelected == -1 || lngSelected != m_global.objCurrentDVD->lngID())
+    const qint32 selected = getSelectedDVDID(*m_c.treDiscs);
+    if (selected == -1 || selected != m_global.objCurrentDVD->lngID())
         return;
     if (MsgBox::show(tr("Are you sure you want to delete this DVD?"), tr("Deletion Warning"),
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)

@@ -16,7 +16,7 @@ void frmMain::wireDragDrop() {
 }
 
 TreeNode* frmMain::objDragNode() const {
-    return strDragNodeKey.isEmpty() ? nullptr : m_c.treDiscs->nodes().find(strDragNodeKey);
+    return dragNodeKey.isEmpty() ? nullptr : m_c.treDiscs->nodes().find(dragNodeKey);
 }
 
 // The tree has already selected the pressed node and raised nodeClicked.
@@ -25,29 +25,29 @@ void frmMain::treDiscs_MouseDown(Qt::MouseButton button, const QPoint& point) {
     TreeNode* pressed = tree.nodeAt(point);
     if (button != Qt::LeftButton || !pressed) {
         if (button == Qt::LeftButton)
-            strDragNodeKey.clear();
+            dragNodeKey.clear();
         return;
     }
     tree.setDropHighlight(pressed);
     TreeNode* selected = tree.selectedNode();
     if (tree.dropHighlight() && selected && selected->Key.startsWith(kDVDNodePrefix)) {
-        strDragNodeKey = selected->Key;
+        dragNodeKey = selected->Key;
         return;
     }
-    strDragNodeKey.clear();
+    dragNodeKey.clear();
     tree.setDropHighlight(nullptr);
 }
 
 void frmMain::treDiscs_MouseMove(Qt::MouseButtons buttons, const QPoint&) {
     if (!objDragNode() || buttons != Qt::LeftButton)
         return;
-    blnDragging = true;
+    dragging = true;
     m_c.treDiscs->dragNode(m_c.treDiscs->selectedNode() ? m_c.treDiscs->selectedNode()
                                                         : objDragNode());
 }
 
 void frmMain::treDiscs_DragOver(const QPoint& point) {
-    if (objDragNode() && blnDragging)
+    if (objDragNode() && dragging)
         m_c.treDiscs->setDropHighlight(m_c.treDiscs->nodeAt(point));
 }
 
@@ -57,12 +57,12 @@ void frmMain::treDiscs_DragDrop(const QPoint& point) {
     TreeNode* target = tree.dropHighlight();
     TreeNode* dragged = objDragNode();
     if (target && dragged && !isRefusedDropTarget(target, dragged)) {
-        const QString strWord = sortWord();
-        if (!strWord.isEmpty())
-            setDroppedCategory(strWord, lookup(QStringLiteral("cbo") + strWord).combo, dragged,
-                               target, strWord);
+        const QString word = sortWord();
+        if (!word.isEmpty())
+            setDroppedCategory(word, lookup(QStringLiteral("cbo") + word).combo, dragged, target,
+                               word);
     }
-    blnDragging = false;
+    dragging = false;
     tree.setDropHighlight(nullptr);
-    strDragNodeKey.clear();
+    dragNodeKey.clear();
 }

@@ -119,12 +119,12 @@ void FindCommands::openFirstFound() {
 // The tree anew for the text; the open DVD stays open and, when found, selected.
 void FindCommands::showFound() {
     DiscTree* tree = m_window.controls().treDiscs;
-    const QString strWord = m_window.sortWord();
+    const QString word = m_window.sortWord();
     // The rows are not held only at the first key, when the tree lists every DVD.
     if (m_filter.isActive() && !m_rows.isRead())
-        m_rows.takeFrom(tree->nodes(), m_window.global().database, strWord);
-    buildCollectionTree(*tree, m_window.global().database, strWord,
-                        m_window.categoryListFor(strWord), treeFilter(), m_rows);
+        m_rows.takeFrom(tree->nodes(), m_window.global().database, word);
+    buildCollectionTree(*tree, m_window.global().database, word, m_window.categoryListFor(word),
+                        treeFilter(), m_rows);
     if (!m_filter.isActive())
         m_rows.clear();
     const clsDVD* dvd = m_window.global().objCurrentDVD.get();
@@ -136,11 +136,11 @@ void FindCommands::showFound() {
     }
 }
 
-void FindCommands::moveOpenNode(const QString& strCategory, const QString& strTarget) {
-    const QString strWord = m_window.sortWord();
+void FindCommands::moveOpenNode(const QString& category, const QString& strTarget) {
+    const QString word = m_window.sortWord();
     const qint32 lngOpen = m_window.global().objCurrentDVD->lngID();
-    if (m_filter.isActive() && strCategory == strWord)
+    if (m_filter.isActive() && category == word)
         showFound();
     else
-        moveNodeToCategory(*m_window.controls().treDiscs, strCategory, strWord, lngOpen, strTarget);
+        moveNodeToCategory(*m_window.controls().treDiscs, category, word, lngOpen, strTarget);
 }

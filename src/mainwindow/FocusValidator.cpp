@@ -73,16 +73,16 @@ bool FocusValidator::leaveOrStay(QWidget* widget) {
         return false;
     const QPointer<QWidget> editor = widget;
     m_checking = widget;
-    const bool blnAccepted = m_checks.value(widget)();
+    const bool accepted = m_checks.value(widget)();
     m_checking = nullptr;
-    if (blnAccepted) {
+    if (accepted) {
         m_acceptedLeave = editor;
         QTimer::singleShot(0, this, guarded([this] { m_acceptedLeave = nullptr; }));
     } else if (editor) {
         m_window->activateWindow();
         editor->setFocus(Qt::OtherFocusReason);
     }
-    return blnAccepted;
+    return accepted;
 }
 
 bool FocusValidator::takesFocusFrom(QWidget* target, QWidget* editor) const {
@@ -99,8 +99,8 @@ bool FocusValidator::filterEvent(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
         return mousePress(watched, event);
     case QEvent::MouseButtonRelease:
-        if (m_blnSwallowRelease && watched == m_window->windowHandle()) {
-            m_blnSwallowRelease = false;
+        if (m_swallowRelease && watched == m_window->windowHandle()) {
+            m_swallowRelease = false;
             return true;
         }
         return false;
@@ -120,12 +120,12 @@ bool FocusValidator::mousePress(QObject* watched, QEvent* event) {
     if (watched != m_window->windowHandle())
         return false;
     // A release that a modal box took never comes; the next press starts afresh.
-    m_blnSwallowRelease = false;
+    m_swallowRelease = false;
     QWidget* editor = guardedEditor();
     const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
     if (!editor || !takesFocusFrom(focusTakerAt(m_window, point), editor) || leaveOrStay(editor))
         return false;
-    m_blnSwallowRelease = true;
+    m_swallowRelease = true;
     return true;
 }
 
@@ -150,8 +150,8 @@ void FocusValidator::focusChanged(QWidget* old, QWidget* now) {
 
 bool FocusValidator::tabKey(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool blnTab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    if (!blnTab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     QWidget* editor = guardedEditor();
     if (watched != editor || !tabLeaves(editor))

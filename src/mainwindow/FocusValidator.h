@@ -47,5 +47,5 @@ private:
     // The editor whose leaving was just checked and accepted: the focus change
     // that follows needs no second check.
     QPointer<QWidget> m_acceptedLeave;
-    bool m_blnSwallowRelease = false;
+    bool m_swallowRelease = false;
 };

@@ -5,8 +5,8 @@
 #include <QtMath>
 
 namespace {
-QPixmap canvas(int intSize) {
-    QPixmap pixmap(intSize, intSize);
+QPixmap canvas(int size) {
+    QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
@@ -23,7 +23,7 @@ QPixmap disc() {
     return pixmap;
 }
 
-QPixmap folder(bool blnOpen) {
+QPixmap folder(bool open) {
     QPixmap pixmap = canvas(16);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -31,7 +31,7 @@ QPixmap folder(bool blnOpen) {
     painter.setBrush(QColor(240, 200, 90));
     painter.drawRect(QRectF(1.5, 4.5, 13, 9));
     painter.drawRect(QRectF(1.5, 2.5, 5, 2));
-    if (blnOpen) {
+    if (open) {
         painter.setBrush(QColor(252, 226, 140));
         QPolygonF flap({QPointF(3.5, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 13.5), QPointF(1.5, 13.5)});
         painter.drawPolygon(flap);
@@ -52,9 +52,9 @@ QPixmap starPicture() {
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath star;
     for (int i = 0; i < 10; ++i) {
-        const double dblRadius = (i % 2) ? 3.2 : 7.5;
-        const double dblAngle = qDegreesToRadians(-90.0 + i * 36.0);
-        const QPointF point(8 + dblRadius * qCos(dblAngle), 8 + dblRadius * qSin(dblAngle));
+        const double radius = (i % 2) ? 3.2 : 7.5;
+        const double angle = qDegreesToRadians(-90.0 + i * 36.0);
+        const QPointF point(8 + radius * qCos(angle), 8 + radius * qSin(angle));
         i == 0 ? star.moveTo(point) : star.lineTo(point);
     }
     star.closeSubpath();
@@ -73,8 +73,8 @@ QIcon reelboxIcon() {
     painter.drawEllipse(QRectF(2, 2, 28, 28));
     painter.setBrush(QColor(230, 235, 245));
     for (int i = 0; i < 5; ++i) {
-        const double dblAngle = qDegreesToRadians(i * 72.0);
-        painter.drawEllipse(QPointF(16 + 8 * qCos(dblAngle), 16 + 8 * qSin(dblAngle)), 3, 3);
+        const double angle = qDegreesToRadians(i * 72.0);
+        painter.drawEllipse(QPointF(16 + 8 * qCos(angle), 16 + 8 * qSin(angle)), 3, 3);
     }
     painter.drawEllipse(QPointF(16, 16), 2, 2);
     return QIcon(pixmap);

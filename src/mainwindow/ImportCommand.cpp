@@ -66,11 +66,11 @@ void ImportCommand::run(frmMain& window) {
 QString ImportCommand::askSourcePath() {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Open;
-    request.strTitle = tr("Import");
-    request.strFilter = tr("Catalogues (*.csv *.tsv *.txt *.mdb *.accdb);;"
-                           "CSV and Text Files (*.csv *.tsv *.txt);;"
-                           "Access Databases (*.mdb *.accdb)");
-    return FileDialogs::ask(request).strPath;
+    request.title = tr("Import");
+    request.filter = tr("Catalogues (*.csv *.tsv *.txt *.mdb *.accdb);;"
+                        "CSV and Text Files (*.csv *.tsv *.txt);;"
+                        "Access Databases (*.mdb *.accdb)");
+    return FileDialogs::ask(request).path;
 }
 
 // The rows are prepared on a thread of their own and written on the

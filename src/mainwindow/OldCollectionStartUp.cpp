@@ -34,7 +34,7 @@ OldCollectionOutcome offerOldCollectionConversion(const QString& collectionFile)
         OldCollectionStartUpText::tr("This collection is in the older Access format. Convert it to the current format? "
            "The original file is kept as \"%1\".")
             .arg(QFileInfo(keptAccessFileName(collectionFile)).fileName());
-    if (MsgBox::show(question, MsgBox::strProgramTitle, MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
+    if (MsgBox::show(question, MsgBox::programTitle, MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return OldCollectionOutcome::Declined;
     const QString problem = convertOldCollection(*reader, collectionFile);
     if (problem.isEmpty())

@@ -8,10 +8,10 @@ PathLabel::PathLabel(QWidget* parent) : QLabel(parent) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
-void PathLabel::setPath(const QString& strPath) {
-    m_strPath = QDir::toNativeSeparators(strPath);
-    setToolTip(m_strPath);
-    setAccessibleDescription(m_strPath);
+void PathLabel::setPath(const QString& path) {
+    m_path = QDir::toNativeSeparators(path);
+    setToolTip(m_path);
+    setAccessibleDescription(m_path);
     showElided();
 }
 
@@ -23,7 +23,6 @@ void PathLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void PathLabel::showElided() {
-    const int intRoom = contentsRect().width();
-    setText(intRoom > 0 ? fontMetrics().elidedText(m_strPath, Qt::ElideMiddle, intRoom)
-                        : m_strPath);
+    const int room = contentsRect().width();
+    setText(room > 0 ? fontMetrics().elidedText(m_path, Qt::ElideMiddle, room) : m_path);
 }

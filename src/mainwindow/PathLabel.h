@@ -11,7 +11,7 @@ public:
     explicit PathLabel(QWidget* parent = nullptr);
 
     void setPath(const QString& strPath);
-    QString path() const { return m_strPath; }
+    QString path() const { return m_path; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -19,5 +19,5 @@ protected:
 private:
     void showElided();
 
-    QString m_strPath;
+    QString m_path;
 };

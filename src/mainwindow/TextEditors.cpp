@@ -25,8 +25,8 @@ const char* const kTitleMessage = QT_TRANSLATE_NOOP(
     "frmMain",
     "Cannot update, DVD Title must have more than 1 character and less than 150 characters");
 
-bool refuse(const QString& strMessage) {
-    MsgBox::show(strMessage);
+bool refuse(const QString& message) {
+    MsgBox::show(message);
     return false;
 }
 
@@ -34,14 +34,14 @@ bool refuse(const QString& strMessage) {
 template <typename T>
 FocusValidator::Check
 convertedBox(QLineEdit* box, std::optional<T> (*convert)(const QString&, const QLocale&),
-             const std::unique_ptr<clsDVD>& dvd, void (clsDVD::*write)(T), const char* strMessage) {
+             const std::unique_ptr<clsDVD>& dvd, void (clsDVD::*write)(T), const char* message) {
     return [=, &dvd] {
         const QString strText = box->text();
         if (strText.isEmpty())
             return true;
         const std::optional<T> value = convert(strText, QLocale::system());
         if (!value)
-            return refuse(QCoreApplication::translate("frmMain", strMessage));
+            return refuse(QCoreApplication::translate("frmMain", message));
         (dvd.get()->*write)(*value);
         return storedOrShown(dvd->lastWrite(), RetryBy::LeavingTheBox);
     };
@@ -135,10 +135,10 @@ bool frmMain::txtRunningTime_Validate() {
     const QString strText = m_c.pages.txtRunningTime->text();
     if (strText.isEmpty())
         return true;
-    const qint16 intSeconds = parseTime(strText);
-    if (intSeconds == -1)
-        return refuse(tr(qPrintable(strRunningTimeMessage)));
-    m_global.objCurrentDVD->setIntRunningTime(intSeconds);
+    const qint16 seconds = parseTime(strText);
+    if (seconds == -1)
+        return refuse(tr(qPrintable(runningTimeMessage)));
+    m_global.objCurrentDVD->setIntRunningTime(seconds);
     return storedOrShown(m_global.objCurrentDVD->lastWrite(), RetryBy::LeavingTheBox);
 }
 

@@ -13,11 +13,11 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
-CategoryList frmMain::categoryListFor(const QString& strCategoryWord) {
+CategoryList frmMain::categoryListFor(const QString& categoryWord) {
     CategoryList categories;
-    if (strCategoryWord.isEmpty())
+    if (categoryWord.isEmpty())
         return categories;
-    const LookupBinding& list = lookup(QStringLiteral("cbo") + strCategoryWord);
+    const LookupBinding& list = lookup(QStringLiteral("cbo") + categoryWord);
     for (int i = 0; i < list.combo->count(); ++i)
         categories.names << list.combo->itemText(i);
     categories.ids = *list.ids;
@@ -25,9 +25,9 @@ CategoryList frmMain::categoryListFor(const QString& strCategoryWord) {
     return categories;
 }
 
-void frmMain::fillTree(const QString& strCategoryWord, qint32 lngID) {
-    buildCollectionTree(*m_c.treDiscs, m_global.database, strCategoryWord,
-                        categoryListFor(strCategoryWord), m_findCommands->treeFilter());
+void frmMain::fillTree(const QString& categoryWord, qint32 lngID) {
+    buildCollectionTree(*m_c.treDiscs, m_global.database, categoryWord,
+                        categoryListFor(categoryWord), m_findCommands->treeFilter());
     reopenDVD(lngID);
 }
 
@@ -60,9 +60,9 @@ bool frmMain::openDVD(qint32 lngID) {
     return true;
 }
 
-void frmMain::sortOption_Click(const QString& strCategoryWord) {
-    const qint32 lngSelected = getSelectedDVDID(*m_c.treDiscs);
-    fillTree(strCategoryWord, lngSelected != -1 ? lngSelected : 0);
+void frmMain::sortOption_Click(const QString& categoryWord) {
+    const qint32 selected = getSelectedDVDID(*m_c.treDiscs);
+    fillTree(categoryWord, selected != -1 ? selected : 0);
 }
 
 void frmMain::treDiscs_Click() {
@@ -107,20 +107,20 @@ void frmMain::tabMain_Click() {
     m_global.objCurrentDVD->displayDVD(m_c.pages);
 }
 
-LookupBinding& frmMain::lookup(const QString& strComboName) {
+LookupBinding& frmMain::lookup(const QString& comboName) {
     DiscPages& p = m_c.pages;
-    if (strComboName == QLatin1String("cboRegion"))
+    if (comboName == QLatin1String("cboRegion"))
         return p.region;
-    if (strComboName == QLatin1String("cboRating"))
+    if (comboName == QLatin1String("cboRating"))
         return p.rating;
-    if (strComboName == QLatin1String("cboCaseType"))
+    if (comboName == QLatin1String("cboCaseType"))
         return p.caseType;
-    if (strComboName == QLatin1String("cboCurrentLocation"))
+    if (comboName == QLatin1String("cboCurrentLocation"))
         return p.currentLocation;
     return p.genre;
 }
 
-void frmMain::fillCombo(const QString& strComboName) {
+void frmMain::fillCombo(const QString& comboName) {
     const struct {
         const char* combo;
         Lookup lookup;
@@ -135,9 +135,9 @@ void frmMain::fillCombo(const QString& strComboName) {
          &m_global.intCurrentLocationCount},
     };
     for (const auto& list : lists) {
-        if (strComboName != QLatin1String(list.combo))
+        if (comboName != QLatin1String(list.combo))
             continue;
-        QComboBox* combo = lookup(strComboName).combo;
+        QComboBox* combo = lookup(comboName).combo;
         const QVector<LookupRow> rows = readLookupRows(m_global.database.dbConnection, list.lookup);
         // Filling a list selects nothing; only a choice raises its handler.
         const QSignalBlocker blocker(combo);

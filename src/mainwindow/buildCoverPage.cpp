@@ -10,8 +10,8 @@
 #include <QPushButton>
 
 namespace {
-QLabel* boldCentred(const QString& strCaption, QWidget* parent) {
-    auto* label = new QLabel(strCaption, parent);
+QLabel* boldCentred(const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);

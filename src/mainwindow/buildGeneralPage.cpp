@@ -19,23 +19,22 @@ struct GeneralGrid {
     QGridLayout* grid;
 
     template <typename T>
-    T* row(int intRow, int intColumn, const char* strLabelName, const QString& strCaption,
-           T* editor, const char* strEditorName) {
-        auto* label = c.named(new QLabel(strCaption, frame), strLabelName);
-        c.named(editor, strEditorName);
+    T* row(int intRow, int column, const char* labelName, const QString& caption, T* editor,
+           const char* editorName) {
+        auto* label = c.named(new QLabel(caption, frame), labelName);
+        c.named(editor, editorName);
         labelEditor(label, editor);
-        grid->addWidget(label, intRow, intColumn);
-        grid->addWidget(editor, intRow, intColumn + 1);
+        grid->addWidget(label, intRow, column);
+        grid->addWidget(editor, intRow, column + 1);
         return editor;
     }
-    QLineEdit* text(int intRow, int intColumn, const char* strLabelName, const QString& strCaption,
-                    const char* strEditorName) {
-        return row(intRow, intColumn, strLabelName, strCaption, new QLineEdit(frame),
-                   strEditorName);
+    QLineEdit* text(int intRow, int column, const char* labelName, const QString& caption,
+                    const char* editorName) {
+        return row(intRow, column, labelName, caption, new QLineEdit(frame), editorName);
     }
-    QComboBox* list(int intRow, const char* strLabelName, const QString& strCaption,
-                    const char* strEditorName) {
-        return row(intRow, 0, strLabelName, strCaption, new LabelledList(frame), strEditorName);
+    QComboBox* list(int intRow, const char* labelName, const QString& caption,
+                    const char* editorName) {
+        return row(intRow, 0, labelName, caption, new LabelledList(frame), editorName);
     }
 };
 

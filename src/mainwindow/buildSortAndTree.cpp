@@ -17,9 +17,9 @@ void labelEditor(QLabel* label, QWidget* editor) {
 }
 
 namespace {
-QRadioButton* sortOption(frmMainControls& c, QWidget* frame, const char* strName,
+QRadioButton* sortOption(frmMainControls& c, QWidget* frame, const char* name,
                          const QString& strCaption, const QString& strTip) {
-    auto* option = c.named(new QRadioButton(strCaption, frame), strName);
+    auto* option = c.named(new QRadioButton(strCaption, frame), name);
     option->setToolTip(strTip);
     option->setAccessibleName(QCoreApplication::translate("frmMain", "Sort: %1").arg(strCaption));
     frame->layout()->addWidget(option);
@@ -78,9 +78,9 @@ void buildTabStrip(frmMainControls& c, QWidget* window) {
                            "Click to see the features of this DVD and see the disc type")},
     };
     for (const auto& tab : tabs) {
-        const int intIndex = tabMain->addTab(QCoreApplication::translate("frmMain", tab.caption));
-        tabMain->setTabData(intIndex, QString::fromLatin1(tab.tag));
-        tabMain->setTabToolTip(intIndex, QCoreApplication::translate("frmMain", tab.tip));
+        const int index = tabMain->addTab(QCoreApplication::translate("frmMain", tab.caption));
+        tabMain->setTabData(index, QString::fromLatin1(tab.tag));
+        tabMain->setTabToolTip(index, QCoreApplication::translate("frmMain", tab.tip));
     }
     c.pages.tabMain = tabMain;
 }

@@ -155,9 +155,9 @@ void frmMain::Form_Load() {
     m_c.fraGeneral->show();
     for (QGroupBox* frame : {m_c.fraCoversSummary, m_c.fraAudioVideo, m_c.fraFeatures})
         frame->hide();
-    for (const char* strCombo :
+    for (const char* combo :
          {"cboGenre", "cboRegion", "cboRating", "cboCaseType", "cboCurrentLocation"})
-        fillCombo(QString::fromLatin1(strCombo));
+        fillCombo(QString::fromLatin1(combo));
     // A grouped view takes its categories from the lists, filled just above.
     selectOptionFromCode(WindowSettings::rememberedSortOption(*this));
     clearFields(m_c);

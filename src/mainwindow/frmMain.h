@@ -33,7 +33,7 @@ public:
     frmMainControls& controls() { return m_c; }
     const frmMainControls& controls() const { return m_c; }
 
-    void fillTree(const QString& strCategoryWord, qint32 lngID);
+    void fillTree(const QString& categoryWord, qint32 lngID);
     // Selects the DVD's node and opens the DVD on the pages; 0 leaves all as it is.
     void reopenDVD(qint32 lngID);
     // Opens the DVD on the pages; false when it is no longer in the file.
@@ -74,16 +74,16 @@ private:
     void wireCheckBoxes();
     void wireDragDrop();
     void Form_Load();
-    void fillCombo(const QString& strComboName);
-    LookupBinding& lookup(const QString& strComboName);
-    CategoryList categoryListFor(const QString& strCategoryWord);
+    void fillCombo(const QString& comboName);
+    LookupBinding& lookup(const QString& comboName);
+    CategoryList categoryListFor(const QString& categoryWord);
 
     void treDiscs_Click();
     void treDiscs_Expand(TreeNode* node);
     void treDiscs_Collapse(TreeNode* node);
     void tabMain_Click();
-    void sortOption_Click(const QString& strCategoryWord);
-    void lookupList_Click(LookupBinding& list, const QString& strCategory);
+    void sortOption_Click(const QString& categoryWord);
+    void lookupList_Click(LookupBinding& list, const QString& category);
     void showStoredList(const LookupBinding& list);
     void cboUserReview_Click();
     void discFormat_Click();
@@ -119,8 +119,8 @@ private:
     CollectionCommands* m_collectionCommands = nullptr;
     DetailsView* m_details = nullptr;
     // The drag source, held by its key: a rebuilt tree leaves no stale node behind.
-    QString strDragNodeKey;
-    bool blnDragging = false;
+    QString dragNodeKey;
+    bool dragging = false;
     // Last, so that it leaves the connection before the collection closes.
     std::unique_ptr<FindCommands> m_findCommands;
 };

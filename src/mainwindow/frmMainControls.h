@@ -34,8 +34,8 @@ struct frmMainControls {
     QList<QObject*> registry;
 
     // Names the control, registers it and returns it.
-    template <typename T> T* named(T* control, const char* strName) {
-        control->setObjectName(QString::fromLatin1(strName));
+    template <typename T> T* named(T* control, const char* name) {
+        control->setObjectName(QString::fromLatin1(name));
         registry.append(control);
         return control;
     }

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-const QString strRunningTimeMessage = QString::fromUtf8(QT_TRANSLATE_NOOP(
+const QString runningTimeMessage = QString::fromUtf8(QT_TRANSLATE_NOOP(
     "frmMain",
     "Running time must be of form hh, hh:mm, or hh:mm:ss, and total seconds must be less "
     "than 65000 seconds \nwhich is 18 hours.  Show me a DVD with a running time more "
@@ -26,21 +26,21 @@ template <typename T> T checked(qint64 lngValue) {
 }
 
 template <typename T> T converted(double dblValue) {
-    const double dblWhole = std::nearbyint(dblValue); // halves to the even neighbour
-    if (dblWhole < double(std::numeric_limits<T>::min()) ||
-        dblWhole > double(std::numeric_limits<T>::max()))
+    const double whole = std::nearbyint(dblValue); // halves to the even neighbour
+    if (whole < double(std::numeric_limits<T>::min()) ||
+        whole > double(std::numeric_limits<T>::max()))
         throw Overflow{};
-    return T(dblWhole);
+    return T(whole);
 }
 
-bool isNumeric(const QString& strText) {
-    return numericTextValue(strText).has_value();
+bool isNumeric(const QString& text) {
+    return numericTextValue(text).has_value();
 }
-qint32 as32(const QString& strText) {
-    return converted<qint32>(*numericTextValue(strText));
+qint32 as32(const QString& text) {
+    return converted<qint32>(*numericTextValue(text));
 }
-qint16 as16(const QString& strText) {
-    return converted<qint16>(*numericTextValue(strText));
+qint16 as16(const QString& text) {
+    return converted<qint16>(*numericTextValue(text));
 }
 qint32 mul32(qint32 a, qint32 b) {
     return checked<qint32>(qint64(a) * b);
@@ -56,48 +56,48 @@ qint16 add16(qint16 a, qint16 b) {
 }
 
 // Minutes and seconds after "hh:" (A is the hours' seconds).
-qint16 parseMinutesSeconds(const QString& strRest, qint16 A) {
-    const qsizetype q = strRest.indexOf(u':');
+qint16 parseMinutesSeconds(const QString& rest, qint16 A) {
+    const qsizetype q = rest.indexOf(u':');
     if (q <= 0)
         return -1;
-    const QString strM = strRest.left(q), strS = strRest.mid(q + 1);
-    if (!isNumeric(strM))
+    const QString m = rest.left(q), s = rest.mid(q + 1);
+    if (!isNumeric(m))
         return -1;
-    const qint16 B = mul16(as16(strM), 60);
-    if (!isNumeric(strS))
+    const qint16 B = mul16(as16(m), 60);
+    if (!isNumeric(s))
         return -1;
-    if (add32(add32(as32(strS), A), B) > kLimit)
+    if (add32(add32(as32(s), A), B) > kLimit)
         return -1;
-    return add16(add16(B, A), as16(strS));
+    return add16(add16(B, A), as16(s));
 }
 
-qint16 parseParts(const QString& strText) {
-    if (strText.isEmpty())
+qint16 parseParts(const QString& text) {
+    if (text.isEmpty())
         return -1;
-    if (isNumeric(strText)) {
-        if (mul32(as32(strText), 3600) > kLimit)
+    if (isNumeric(text)) {
+        if (mul32(as32(text), 3600) > kLimit)
             return -1;
-        return mul16(as16(strText), 3600);
+        return mul16(as16(text), 3600);
     }
-    const qsizetype p = strText.indexOf(u':');
+    const qsizetype p = text.indexOf(u':');
     if (p <= 0)
         return -1;
-    const QString strH = strText.left(p), strR = strText.mid(p + 1);
-    if (!isNumeric(strH))
+    const QString h = text.left(p), r = text.mid(p + 1);
+    if (!isNumeric(h))
         return -1;
-    const qint16 A = mul16(as16(strH), 3600);
-    if (isNumeric(strR)) {
-        if (add32(mul32(as32(strR), 60), A) > kLimit)
+    const qint16 A = mul16(as16(h), 3600);
+    if (isNumeric(r)) {
+        if (add32(mul32(as32(r), 60), A) > kLimit)
             return -1;
-        return add16(mul16(as16(strR), 60), A);
+        return add16(mul16(as16(r), 60), A);
     }
-    return parseMinutesSeconds(strR, A);
+    return parseMinutesSeconds(r, A);
 }
 } // namespace
 
-qint16 parseTime(const QString& strText) {
+qint16 parseTime(const QString& text) {
     try {
-        return parseParts(strText);
+        return parseParts(text);
     } catch (const Overflow&) {
         MsgBox::show(QCoreApplication::translate(
             "frmMain", "Congratulations you broke #discCode#parseTime with error: 6 Overflow\n"

@@ -10,4 +10,4 @@
 qint16 parseTime(const QString& strText);
 
 // What the running-time box says when parseTime gives -1.
-extern const QString strRunningTimeMessage;
+extern const QString runningTimeMessage;

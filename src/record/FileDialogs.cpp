@@ -16,13 +16,13 @@ FileDialogAnswer FileDialogs::ask(const FileDialogRequest& request) {
     if (installedHandler())
         return installedHandler()(request);
     FileDialogAnswer answer;
-    answer.strSelectedFilter = request.strSelectedFilter;
+    answer.selectedFilter = request.selectedFilter;
     QWidget* parent = QApplication::activeWindow();
     if (request.kind == FileDialogRequest::Kind::Open)
-        answer.strPath = QFileDialog::getOpenFileName(parent, request.strTitle, request.strInitialName,
-                                                      request.strFilter, &answer.strSelectedFilter);
+        answer.path = QFileDialog::getOpenFileName(parent, request.title, request.initialName,
+                                                   request.filter, &answer.selectedFilter);
     else
-        answer.strPath = QFileDialog::getSaveFileName(parent, request.strTitle, request.strInitialName,
-                                                      request.strFilter, &answer.strSelectedFilter);
+        answer.path = QFileDialog::getSaveFileName(parent, request.title, request.initialName,
+                                                   request.filter, &answer.selectedFilter);
     return answer;
 }

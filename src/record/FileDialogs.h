@@ -7,15 +7,15 @@
 // that records the request and answers with a queued path ("" = cancelled).
 struct FileDialogRequest {
     enum class Kind { Open, Save } kind = Kind::Open;
-    QString strTitle;
-    QString strInitialName;
-    QString strFilter; // Qt filter text, entries separated by ";;"
-    QString strSelectedFilter;
+    QString title;
+    QString initialName;
+    QString filter; // Qt filter text, entries separated by ";;"
+    QString selectedFilter;
 };
 
 struct FileDialogAnswer {
-    QString strPath;           // empty when cancelled
-    QString strSelectedFilter; // the filter entry the user picked
+    QString path;           // empty when cancelled
+    QString selectedFilter; // the filter entry the user picked
 };
 
 class FileDialogs {

@@ -20,7 +20,7 @@ MsgBoxAnswer MsgBox::show(const QString& strText, const QString& strCaption, Msg
 }
 
 MsgBoxAnswer MsgBox::showReal(const MsgBoxRequest& request) {
-    QMessageBox box(QMessageBox::NoIcon, request.strCaption, request.strText, QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::NoIcon, request.caption, request.text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     if (request.buttons == MsgBoxButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -29,8 +29,8 @@ MsgBoxAnswer MsgBox::showReal(const MsgBoxRequest& request) {
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
-    const int intResult = box.exec();
+    const int result = box.exec();
     if (request.buttons == MsgBoxButtons::OkOnly)
         return MsgBoxAnswer::Ok;
-    return intResult == QMessageBox::Yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No;
+    return result == QMessageBox::Yes ? MsgBoxAnswer::Yes : MsgBoxAnswer::No;
 }

@@ -10,16 +10,16 @@ enum class MsgBoxButtons { OkOnly, YesNo };
 enum class MsgBoxAnswer { Ok, Yes, No };
 
 struct MsgBoxRequest {
-    QString strText;
-    QString strCaption;
+    QString text;
+    QString caption;
     MsgBoxButtons buttons = MsgBoxButtons::OkOnly;
 };
 
 class MsgBox {
 public:
-    static inline const QString strProgramTitle = QStringLiteral("Reelbox");
+    static inline const QString programTitle = QStringLiteral("Reelbox");
 
-    static MsgBoxAnswer show(const QString& strText, const QString& strCaption = strProgramTitle,
+    static MsgBoxAnswer show(const QString& strText, const QString& strCaption = programTitle,
                              MsgBoxButtons buttons = MsgBoxButtons::OkOnly);
 
     using Handler = std::function<MsgBoxAnswer(const MsgBoxRequest&)>;

@@ -178,7 +178,7 @@ void AboutBoxTest::systemInfo() {
         QVERIFY(!launched.contains(places.filePath("bin/hardinfo")));
     QCOMPARE(prompts.texts(), started.isEmpty() ? QStringList{kUnavailable} : QStringList{});
     if (started.isEmpty())
-        QCOMPARE(prompts.messages.first().strCaption, QStringLiteral("Reelbox"));
+        QCOMPARE(prompts.messages.first().caption, QStringLiteral("Reelbox"));
     QVERIFY(box->isVisible());
 }
 

@@ -100,7 +100,8 @@ void SecondProgramTest::writeAfterAnotherProgramsChangeEndsTheProgram() {
     else
         pickNextCaseType();
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.first().strText.contains("another program"), qPrintable(prompts.messages.first().strText));
+    QVERIFY2(prompts.messages.first().text.contains("another program"),
+             qPrintable(prompts.messages.first().text));
     QCOMPARE(endedWithStatus(), 1);
     QCOMPARE(m_folder->row(m_lngID), before);
     QCOMPARE(m_folder->column(m_lngID, "binFrontImage"), pictureBefore);

@@ -88,8 +88,9 @@ void StartUpFailuresTest::unusableFileEndsStartUpAndStaysUnchanged() {
     Prompts prompts;
     QVERIFY(!startProgram(folder.path()));
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.first().strText.contains(message), qPrintable(prompts.messages.first().strText));
-    QCOMPARE(prompts.messages.first().strCaption, QStringLiteral("Reelbox"));
+    QVERIFY2(prompts.messages.first().text.contains(message),
+             qPrintable(prompts.messages.first().text));
+    QCOMPARE(prompts.messages.first().caption, QStringLiteral("Reelbox"));
     QCOMPARE(endedWithStatus(), 1);
     QCOMPARE(folder.fileBytes(), before);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), filesBefore);
@@ -105,7 +106,7 @@ void StartUpFailuresTest::lockedFileEndsStartUp() {
     Prompts prompts;
     QVERIFY(!startProgram(folder.path()));
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY(prompts.messages.first().strText.contains("locked"));
+    QVERIFY(prompts.messages.first().text.contains("locked"));
     QCOMPARE(endedWithStatus(), 1);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
@@ -151,8 +152,8 @@ void StartUpFailuresTest::lowerCaseColumnDoesNotCount() {
     Prompts prompts;
     QVERIFY(!startProgram(folder.path()));
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.first().strText.contains("duplicate column name"),
-             qPrintable(prompts.messages.first().strText));
+    QVERIFY2(prompts.messages.first().text.contains("duplicate column name"),
+             qPrintable(prompts.messages.first().text));
     QCOMPARE(endedWithStatus(), 1);
 }
 

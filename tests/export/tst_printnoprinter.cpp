@@ -37,8 +37,8 @@ void PrintNoPrinterTest::missingPrinterIsReportedAndTheProgramGoesOn() {
     endedWithStatus() = -1;
     window->findChild<QAction*>(QStringLiteral("mnuPrintDVDList"))->trigger();
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY(prompts.messages.first().strText.contains(QStringLiteral("No printer")));
-    QCOMPARE(prompts.messages.first().strCaption, QStringLiteral("Reelbox"));
+    QVERIFY(prompts.messages.first().text.contains(QStringLiteral("No printer")));
+    QCOMPARE(prompts.messages.first().caption, QStringLiteral("Reelbox"));
     QCOMPARE(endedWithStatus(), -1);
 }
 

@@ -125,7 +125,7 @@ void SpreadsheetExportTest::everyColumnWithItsTypeInTitleOrder() {
     QVERIFY(prompts.messages.isEmpty());
     QCOMPARE(prompts.dialogs.size(), 1);
     QCOMPARE(prompts.dialogs.first().kind, FileDialogRequest::Kind::Save);
-    QCOMPARE(prompts.dialogs.first().strInitialName, QStringLiteral("DVD Collection.xlsx"));
+    QCOMPARE(prompts.dialogs.first().initialName, QStringLiteral("DVD Collection.xlsx"));
 
     const QStringList lines = readSheet(path);
     QCOMPARE(lines.value(0), QStringLiteral("1 4 50"));
@@ -222,7 +222,7 @@ void SpreadsheetExportTest::unwritableFileIsReported() {
     prompts.choose(folder.filePath("no such folder/DVD Collection.xlsx"));
     triggerExcelExport(*window);
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY(prompts.messages.first().strText.contains("could not be written"));
+    QVERIFY(prompts.messages.first().text.contains("could not be written"));
     QVERIFY(m_opened.isEmpty());
 }
 
@@ -259,7 +259,7 @@ void SpreadsheetExportTest::longTextsAreCutAndReported() {
     QCOMPARE(cell(4, "memSummary"), "s:" + starsThatFit);
 
     QCOMPARE(prompts.messages.size(), 1);
-    const QString text = prompts.messages.first().strText;
+    const QString text = prompts.messages.first().text;
     QVERIFY2(text.contains("32,767") && text.contains(": 3."), qPrintable(text));
     for (const char* named : {"\"Long summary\" (strStudio)", "\"Long summary\" (memSummary)",
                               "\"Stars at the cut\" (memSummary)"})

@@ -122,9 +122,9 @@ void TreeTextExportTest::layouts() {
     QVERIFY(prompts.messages.isEmpty());
     const FileDialogRequest& request = prompts.dialogs.first();
     QCOMPARE(request.kind, FileDialogRequest::Kind::Save);
-    QCOMPARE(request.strTitle, QStringLiteral("Save As"));
-    QCOMPARE(request.strFilter, kTextFilter + ";;" + kHtmlFilter);
-    QCOMPARE(request.strInitialName, QString());
+    QCOMPARE(request.title, QStringLiteral("Save As"));
+    QCOMPARE(request.filter, kTextFilter + ";;" + kHtmlFilter);
+    QCOMPARE(request.initialName, QString());
 }
 
 void TreeTextExportTest::markupAndAccentsEscapedInHtmlOnly() {
@@ -225,9 +225,9 @@ void TreeTextExportTest::unknownEndingWritesAndOpensNothing() {
     QVERIFY(!QFile::exists(folder.filePath(name)));
     QVERIFY(m_opened.isEmpty());
     QCOMPARE(prompts.messages.size(), 1);
-    QCOMPARE(prompts.messages.first().strCaption, QStringLiteral("Reelbox"));
+    QCOMPARE(prompts.messages.first().caption, QStringLiteral("Reelbox"));
     for (const char* ending : {"\".txt\"", "\".htm\"", "\".html\""})
-        QVERIFY2(prompts.messages.first().strText.contains(QLatin1String(ending)), ending);
+        QVERIFY2(prompts.messages.first().text.contains(QLatin1String(ending)), ending);
 }
 
 void TreeTextExportTest::unwritableFileIsReportedAndTheProgramGoesOn() {
@@ -241,8 +241,8 @@ void TreeTextExportTest::unwritableFileIsReportedAndTheProgramGoesOn() {
     exportTo(*window, prompts, folder.filePath("taken.txt"));
 
     QCOMPARE(prompts.messages.size(), 2);
-    QVERIFY(prompts.messages.at(0).strText.contains("could not be written"));
-    QVERIFY(prompts.messages.at(1).strText.contains(
+    QVERIFY(prompts.messages.at(0).text.contains("could not be written"));
+    QVERIFY(prompts.messages.at(1).text.contains(
         QDir::toNativeSeparators(folder.filePath("taken.txt"))));
     QVERIFY(QFileInfo(folder.filePath("taken.txt")).isDir());
     QVERIFY(m_opened.isEmpty());

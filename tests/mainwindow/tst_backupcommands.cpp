@@ -212,9 +212,9 @@ void BackupCommandsTest::backUpNowWritesThePendingEditFirst() {
     QTRY_COMPARE(prompts.messages.size(), 1);
     QCOMPARE(backups().size(), 1);
     const QString strBackup = backups().first().path;
-    QCOMPARE(prompts.messages.first().strCaption, QStringLiteral("Back Up Now"));
-    QVERIFY2(prompts.messages.first().strText.contains(QDir::toNativeSeparators(strBackup)),
-             qPrintable(prompts.messages.first().strText));
+    QCOMPARE(prompts.messages.first().caption, QStringLiteral("Back Up Now"));
+    QVERIFY2(prompts.messages.first().text.contains(QDir::toNativeSeparators(strBackup)),
+             qPrintable(prompts.messages.first().text));
     QCOMPARE(m_folder->column(lngAlien, "strStudio").toString(), QStringLiteral("Brandywine"));
     ProgramFolder copy;
     QVERIFY(QFile::remove(copy.databasePath()) && QFile::copy(strBackup, copy.databasePath()));
@@ -261,7 +261,7 @@ void BackupCommandsTest::restoreChosenBackup() {
     QCOMPARE(rows[1][1], QStringLiteral("1"));
     QCOMPARE(prompts.messages.size(), 2);
     QCOMPARE(prompts.messages[0].buttons, MsgBoxButtons::YesNo);
-    QVERIFY(prompts.messages[1].strText.startsWith(QStringLiteral("The backup was restored.")));
+    QVERIFY(prompts.messages[1].text.startsWith(QStringLiteral("The backup was restored.")));
 
     QCOMPARE(m_folder->fileBytes(), bytesOf(before[1].path));
     QCOMPARE(nodeTexts(m_window->controls().treDiscs),
@@ -271,7 +271,7 @@ void BackupCommandsTest::restoreChosenBackup() {
     const QList<BackupInfo> after = backups();
     QCOMPARE(after.size(), 3);
     QCOMPARE(after.first().discCount, 3);
-    QVERIFY(prompts.messages[1].strText.contains(QDir::toNativeSeparators(after.first().path)));
+    QVERIFY(prompts.messages[1].text.contains(QDir::toNativeSeparators(after.first().path)));
     clickDisc(*m_window, lngAlien);
     QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngAlien);
 }
@@ -292,8 +292,8 @@ void BackupCommandsTest::refusedRestoreChangesNothing() {
     action("mnuRestoreFromBackup")->trigger();
 
     QCOMPARE(prompts.messages.size(), 2);
-    QVERIFY2(prompts.messages[1].strText.startsWith(QStringLiteral("The backup was not restored.")),
-             qPrintable(prompts.messages[1].strText));
+    QVERIFY2(prompts.messages[1].text.startsWith(QStringLiteral("The backup was not restored.")),
+             qPrintable(prompts.messages[1].text));
     QCOMPARE(m_folder->fileBytes(), collection);
     QCOMPARE(backups().size(), 1);
     QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngAlien);
@@ -324,9 +324,9 @@ void BackupCommandsTest::damagedCollectionFoundAfterStartUp() {
     prompts.answer(restore ? MsgBoxAnswer::Yes : MsgBoxAnswer::No);
     waitForStartUp(start());
     QTRY_VERIFY(!prompts.messages.isEmpty());
-    QCOMPARE(prompts.messages.first().strCaption, QStringLiteral("Damaged Collection"));
+    QCOMPARE(prompts.messages.first().caption, QStringLiteral("Damaged Collection"));
     QCOMPARE(prompts.messages.first().buttons, MsgBoxButtons::YesNo);
-    QVERIFY(prompts.messages.first().strText.endsWith(QStringLiteral("Restore it?")));
+    QVERIFY(prompts.messages.first().text.endsWith(QStringLiteral("Restore it?")));
     if (!restore) {
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(m_folder->fileBytes(), damaged);

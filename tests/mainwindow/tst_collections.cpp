@@ -158,8 +158,8 @@ void CollectionsTest::newCollectionRefusesAnExistingFile() {
     choose("mnuNewCollection");
 
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.first().strText.contains(native(m_folder->databasePath())),
-             qPrintable(prompts.messages.first().strText));
+    QVERIFY2(prompts.messages.first().text.contains(native(m_folder->databasePath())),
+             qPrintable(prompts.messages.first().text));
     QCOMPARE(m_folder->fileBytes(), before);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).size(), 3); // no temporary file left
     QCOMPARE(openFile(), m_folder->databasePath());
@@ -231,7 +231,7 @@ void CollectionsTest::unusableFileKeepsTheOpenCollection() {
         Prompts startUp;
         QVERIFY(!startProgram(CollectionLocation{bad.databasePath(), bad.path(), bad.path()}));
         QCOMPARE(startUp.messages.size(), 1);
-        strAtStartUp = startUp.messages.first().strText;
+        strAtStartUp = startUp.messages.first().text;
         endedWithStatus() = -1;
     }
     QVERIFY2(strAtStartUp.contains(message), qPrintable(strAtStartUp));

@@ -427,7 +427,7 @@ void DetailsTest::dvdDeletedByAnotherProgramLeavesTheRows() {
     Prompts prompts;
     clickRow(m_zardoz);
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY(prompts.messages.first().strText.contains(QStringLiteral("could not be found")));
+    QVERIFY(prompts.messages.first().text.contains(QStringLiteral("could not be found")));
     QCOMPARE(titles(), (QStringList{"Alien", "brazil", "Cube", "Émilie"}));
     QCOMPARE(selectedRowID(), 0);
     // From the tree too: the rows are read anew with the tree.
@@ -552,7 +552,7 @@ void DetailsTest::duplicateTitleAsksFirst() {
     const QString question =
         QStringLiteral("A DVD titled \"%1\" is already in the collection. Add another one?")
             .arg(typed.trimmed());
-    QCOMPARE(prompts.messages.first().strText == question, duplicate);
+    QCOMPARE(prompts.messages.first().text == question, duplicate);
     QCOMPARE(prompts.messages.first().buttons, MsgBoxButtons::YesNo);
     QCOMPARE(m_folder->discCount(), 5);
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), typed);

@@ -100,8 +100,9 @@ void DiscCommandsTest::addDVD() {
     QVERIFY(find<QPushButton>("btnAddDVD")->isEnabled());
     click(find<QPushButton>("btnAddDVD"));
     QCOMPARE(prompts.messages.size(), 1);
-    QCOMPARE(prompts.messages.first().strText, QStringLiteral("Are you sure you want to add this DVD?"));
-    QCOMPARE(prompts.messages.first().strCaption, QStringLiteral("Confirm Add DVD"));
+    QCOMPARE(prompts.messages.first().text,
+             QStringLiteral("Are you sure you want to add this DVD?"));
+    QCOMPARE(prompts.messages.first().caption, QStringLiteral("Confirm Add DVD"));
     QCOMPARE(prompts.messages.first().buttons, MsgBoxButtons::YesNo);
 
     QCOMPARE(m_folder->discCount(), 2);
@@ -201,8 +202,9 @@ void DiscCommandsTest::deleteDVD() {
     prompts.answer(MsgBoxAnswer::Yes);
     remove();
     QCOMPARE(prompts.messages.size(), 2);
-    QCOMPARE(prompts.messages.at(1).strText, QStringLiteral("Are you sure you want to delete this DVD?"));
-    QCOMPARE(prompts.messages.at(1).strCaption, QStringLiteral("Deletion Warning"));
+    QCOMPARE(prompts.messages.at(1).text,
+             QStringLiteral("Are you sure you want to delete this DVD?"));
+    QCOMPARE(prompts.messages.at(1).caption, QStringLiteral("Deletion Warning"));
     QCOMPARE(m_folder->discCount(), 1);
     QVERIFY(m_folder->column(lngKeep, "strTitle").isValid());
     QVERIFY(!tree()->nodes().find(QStringLiteral("Node_%1").arg(lngGone)));

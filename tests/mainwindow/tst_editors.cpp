@@ -160,11 +160,11 @@ void EditorsTest::textBoxes_data() {
     QTest::newRow("running time abc")
         << "txtRunningTime"
         << "abc"
-        << "intRunningTime" << QVariant(6000) << QStringList{strRunningTimeMessage};
-    QTest::newRow("running time overflow") << "txtRunningTime"
-                                           << "10"
-                                           << "intRunningTime" << QVariant(6000)
-                                           << QStringList{kOverflowMessage, strRunningTimeMessage};
+        << "intRunningTime" << QVariant(6000) << QStringList{runningTimeMessage};
+    QTest::newRow("running time overflow")
+        << "txtRunningTime"
+        << "10"
+        << "intRunningTime" << QVariant(6000) << QStringList{kOverflowMessage, runningTimeMessage};
     QTest::newRow("running time empty") << "txtRunningTime"
                                         << ""
                                         << "intRunningTime" << QVariant(6000) << none;
@@ -183,7 +183,7 @@ void EditorsTest::textBoxes() {
     click(s.find(box == "txtDirector" ? "txtStudio" : "txtDirector"));
     QCOMPARE(s.prompts.texts(), messages);
     for (const MsgBoxRequest& request : s.prompts.messages)
-        QCOMPARE(request.strCaption, QStringLiteral("Reelbox"));
+        QCOMPARE(request.caption, QStringLiteral("Reelbox"));
     QCOMPARE(s.stored(column).toString(), stored.toString());
     if (messages.isEmpty())
         return;

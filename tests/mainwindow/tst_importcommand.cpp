@@ -156,8 +156,8 @@ void ImportCommandTest::importsACatalogueThroughTheDialogs() {
     };
     importFile(source);
     QCOMPARE(m_prompts->dialogs.size(), 2);
-    QVERIFY(m_prompts->dialogs.first().strFilter.contains("*.csv *.tsv *.txt"));
-    QVERIFY(m_prompts->dialogs.first().strFilter.contains("*.mdb *.accdb"));
+    QVERIFY(m_prompts->dialogs.first().filter.contains("*.csv *.tsv *.txt"));
+    QVERIFY(m_prompts->dialogs.first().filter.contains("*.mdb *.accdb"));
     QCOMPARE(m_dialogs, (QStringList{"dlgImportMapping", "dlgImportReport"}));
     QVERIFY(m_prompts->messages.isEmpty());
     QCOMPARE(m_folder->discCount(), 3);
@@ -217,7 +217,7 @@ void ImportCommandTest::badInputWritesNothing() {
         return;
     }
     QCOMPARE(m_prompts->messages.size(), 1);
-    const QString message = m_prompts->messages.first().strText;
+    const QString message = m_prompts->messages.first().text;
     QVERIFY2(message.contains(reason) && message.contains(source), qPrintable(message));
 }
 

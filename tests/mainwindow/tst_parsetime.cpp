@@ -65,11 +65,11 @@ void ParseTimeTest::overflowMessageNamesTheError() {
     QCOMPARE(parseTime("10"), qint16(-1));
     QCOMPARE(prompts.messages.size(), 1);
     const MsgBoxRequest& box = prompts.messages.first();
-    QCOMPARE(box.strText,
+    QCOMPARE(box.text,
              QStringLiteral("Congratulations you broke #discCode#parseTime with error: 6 Overflow\n"
                             "Send me a tutorial on writing recursive functions and I'll make a "
                             "more robust parser"));
-    QCOMPARE(box.strCaption, QStringLiteral("Reelbox"));
+    QCOMPARE(box.caption, QStringLiteral("Reelbox"));
     QCOMPARE(box.buttons, MsgBoxButtons::OkOnly);
 }
 

@@ -431,7 +431,7 @@ void UndoTest::importRefusedAfterAnotherProgramsWrite() {
     const QList<Rows> others = dump();
     undoKey();
     QCOMPARE(m_prompts->messages.size(), 1);
-    QVERIFY(m_prompts->messages.first().strText.contains("cannot be undone"));
+    QVERIFY(m_prompts->messages.first().text.contains("cannot be undone"));
     QCOMPARE(dump(), others);
     QCOMPARE(undoText(), QStringLiteral("Undo Import"));
 }
@@ -499,7 +499,7 @@ void UndoTest::refusedAfterAnotherProgramsChange() {
     const QList<Rows> others = dump();
     undoKey();
     QCOMPARE(m_prompts->messages.size(), 1);
-    QCOMPARE(m_prompts->messages.first().strText,
+    QCOMPARE(m_prompts->messages.first().text,
              QStringLiteral(
                  "\"Alien\" was changed by another program since; this step cannot be undone."));
     QCOMPARE(dump(), others);

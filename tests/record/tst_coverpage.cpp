@@ -161,9 +161,10 @@ void CoverPageTest::loadPictureStoresTheFileBytes() {
     prompts.choose(strPath);
     click(find<QPushButton>("btnLoadPicture"));
     QCOMPARE(prompts.dialogs.size(), 1);
-    QCOMPARE(prompts.dialogs.first().strTitle, front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
-    QCOMPARE(prompts.dialogs.first().strInitialName, QString());
-    QVERIFY(prompts.dialogs.first().strFilter.contains("JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg)"));
+    QCOMPARE(prompts.dialogs.first().title,
+             front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
+    QCOMPARE(prompts.dialogs.first().initialName, QString());
+    QVERIFY(prompts.dialogs.first().filter.contains("JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg)"));
     QVERIFY(prompts.messages.isEmpty());
     const char* strStored = front ? "binFrontImage" : "binBackImage";
     const char* strOther = front ? "binBackImage" : "binFrontImage";
@@ -200,7 +201,7 @@ void CoverPageTest::otherPicturesAreStoredAsJpeg() {
     prompts.choose(strPath);
     click(find<QPushButton>("btnLoadPicture"));
     QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.texts().join(' ')));
-    QVERIFY(prompts.dialogs.first().strFilter.contains(
+    QVERIFY(prompts.dialogs.first().filter.contains(
         "*." + QString::fromLatin1(format == "tiff" ? "tif" : format)));
     const QByteArray stored =
         m_folder->column(m_lngID, front ? "binFrontImage" : "binBackImage").toByteArray();
@@ -263,8 +264,9 @@ void CoverPageTest::badFilesAreRefusedAndTheCoverKept() {
     const quint32 lngChanges = m_folder->fileChangeCounter();
     click(find<QPushButton>("btnLoadPicture"));
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.first().strText.contains(reason), qPrintable(prompts.messages.first().strText));
-    QVERIFY(prompts.messages.first().strText.contains(strPath));
+    QVERIFY2(prompts.messages.first().text.contains(reason),
+             qPrintable(prompts.messages.first().text));
+    QVERIFY(prompts.messages.first().text.contains(strPath));
     QCOMPARE(m_folder->fileChangeCounter(), lngChanges);
     QCOMPARE(m_folder->column(m_lngID, "binFrontImage").toByteArray(), m_folder->frontCover());
     QCOMPARE(endedWithStatus(), -1);

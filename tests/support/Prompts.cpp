@@ -27,7 +27,7 @@ void Prompts::choose(const QString& strPath, const QString& strSelectedFilter) {
 QStringList Prompts::texts() const {
     QStringList result;
     for (const MsgBoxRequest& request : messages)
-        result << request.strText;
+        result << request.text;
     return result;
 }
 

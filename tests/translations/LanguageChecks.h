@@ -66,8 +66,8 @@ public:
         prompts.answer(MsgBoxAnswer::No);
         click(control<QWidget>(&w, "btnDelete"));
         QCOMPARE(prompts.messages.size(), 1);
-        QCOMPARE(prompts.messages.first().strText, expected.deleteQuestion);
-        QCOMPARE(prompts.messages.first().strCaption, expected.deleteCaption);
+        QCOMPARE(prompts.messages.first().text, expected.deleteQuestion);
+        QCOMPARE(prompts.messages.first().caption, expected.deleteCaption);
         prompts.clear();
         typeInto(control<QLineEdit>(&w, "txtCost"), QStringLiteral("abc"));
         click(control<QWidget>(&w, "txtStudio"));
