@@ -188,7 +188,7 @@ bool readCollectionFacts(const QString& strFolder, int intDVDs, CollectionFacts&
         return false;
     facts.intDVDs = intDVDs;
     facts.llCoverBytes = stored.value(QStringLiteral("coverBytes")).toLongLong();
-    facts.llFileBytes = QFileInfo(folder.filePath(CollectionDatabase::strDatabaseFileName)).size();
+    facts.llFileBytes = QFileInfo(folder.filePath(CollectionDatabase::databaseFileName)).size();
     return facts.llFileBytes > 0;
 }
 
@@ -197,7 +197,7 @@ CollectionFacts generateCollection(const QString& strFolder, int intDVDs) {
     QDir(strFolder).removeRecursively();
     QDir().mkpath(strFolder);
     const QDir folder(strFolder);
-    const QString strDatabase = folder.filePath(CollectionDatabase::strDatabaseFileName);
+    const QString strDatabase = folder.filePath(CollectionDatabase::databaseFileName);
     createCollectionFile(strDatabase);
     {
         Connection connection;

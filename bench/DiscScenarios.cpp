@@ -39,7 +39,7 @@ int timeShowDVD(const ScenarioContext& context, int intTab, QWidget* (*pageOf)(f
     program.clickNode(node);
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
-    if (window.global().objCurrentDVD->lngID() < 1)
+    if (window.global().currentDVD->lngID() < 1)
         ScenarioReport::error(QStringLiteral("the click opened no DVD"));
     else if (intTab == kCoverTab && window.controls().pages.imgTmp->pixmap().isNull())
         ScenarioReport::error(QStringLiteral("no cover picture is shown"));

@@ -34,7 +34,7 @@ bool openDVDAt(ProgramUnderTest& program, double dblFraction) {
     program.revealNode(node);
     program.clickNode(node);
     program.settle(program.window().controls().pages.txtTitle);
-    return program.window().global().objCurrentDVD->lngID() > 0;
+    return program.window().global().currentDVD->lngID() > 0;
 }
 
 // Puts the picture file's bytes into a DVD's front cover through a connection
@@ -73,7 +73,7 @@ int runStudioEdits(const ScenarioContext& context) {
     ProgramUnderTest program(context);
     if (!program.start() || !openDVDAt(program, 0.4))
         return 1;
-    clsDVD& dvd = *program.window().global().objCurrentDVD;
+    clsDVD& dvd = *program.window().global().currentDVD;
     std::vector<double> times;
     times.reserve(kEdits);
     for (int i = 0; i < kEdits; ++i) {
@@ -100,13 +100,13 @@ int runGenreMove(const ScenarioContext& context) {
         return 1;
     QComboBox* cboGenre = c.pages.genre.combo;
     const int intOther = (cboGenre->currentIndex() + 1) % cboGenre->count();
-    const qint32 lngGenreBefore = program.window().global().objCurrentDVD->lngGenre();
+    const qint32 lngGenreBefore = program.window().global().currentDVD->lngGenre();
     PaintWatch watch(c.treDiscs->viewport());
     const qint64 beforeNs = monotonicNs();
     cboGenre->setCurrentIndex(intOther);
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
-    if (program.window().global().objCurrentDVD->lngGenre() == lngGenreBefore)
+    if (program.window().global().currentDVD->lngGenre() == lngGenreBefore)
         ScenarioReport::error(QStringLiteral("the genre did not change"));
     return program.succeeded() ? 0 : 1;
 }
@@ -120,7 +120,7 @@ int runLargeCover(const ScenarioContext& context) {
     TreeNode* node = program.dvdNodeAt(0.25);
     if (!node)
         return 1;
-    const qint32 lngID = node->Key.mid(kDVDNodePrefix.size()).toInt();
+    const qint32 lngID = node->key.mid(kDVDNodePrefix.size()).toInt();
     if (!storeFrontCover(context, lngID,
                          QDir(context.strDataFolder).filePath(QStringLiteral("cover-5mb.jpg"))))
         return 1;

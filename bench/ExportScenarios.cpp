@@ -49,7 +49,7 @@ int runExportSpreadsheet(const ScenarioContext& context) {
 // beforehand, written by libxlsxwriter alone in the same constant-memory mode.
 int runFloorSpreadsheet(const ScenarioContext& context) {
     Connection connection;
-    connection.open(QDir(context.strFolder).filePath(CollectionDatabase::strDatabaseFileName));
+    connection.open(QDir(context.strFolder).filePath(CollectionDatabase::databaseFileName));
     std::vector<DiscRow> rows;
     QVector<int> intTypes;
     {

@@ -60,7 +60,7 @@ bool ProgramUnderTest::succeeded() const {
 TreeNode* ProgramUnderTest::dvdNodeAt(double dblFraction) {
     TreeNodes& nodes = m_window->controls().treDiscs->nodes();
     int intFirstDVD = 1;
-    while (intFirstDVD <= nodes.count() && !nodes.item(intFirstDVD)->Key.startsWith(kDVDNodePrefix))
+    while (intFirstDVD <= nodes.count() && !nodes.item(intFirstDVD)->key.startsWith(kDVDNodePrefix))
         ++intFirstDVD;
     const int intDVDs = nodes.count() - intFirstDVD + 1;
     if (intDVDs < 1)

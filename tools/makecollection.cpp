@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(folder.path());
     try {
-        const QString strDatabase = folder.filePath(CollectionDatabase::strDatabaseFileName);
+        const QString strDatabase = folder.filePath(CollectionDatabase::databaseFileName);
         if (!QFileInfo::exists(strDatabase)) {
             createCollectionFile(strDatabase);
             Connection connection;

@@ -6,8 +6,8 @@
 #include <QDir>
 
 void CollectionDatabase::openConnection(const QString& path) {
-    strConnection = QStringLiteral("Data Source=") + QDir::toNativeSeparators(path) +
-                    QStringLiteral(";Mode=Read|Write");
+    connectionString = QStringLiteral("Data Source=") + QDir::toNativeSeparators(path) +
+                       QStringLiteral(";Mode=Read|Write");
     dbConnection.open(path);
 }
 

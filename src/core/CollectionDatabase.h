@@ -8,10 +8,10 @@
 // The collection file, its one connection and the store of its DVDs.
 class CollectionDatabase {
 public:
-    static inline const QString strDatabaseFileName = QStringLiteral("Reelbox.mdb");
+    static inline const QString databaseFileName = QStringLiteral("Reelbox.mdb");
 
     Connection dbConnection;
-    QString strConnection;
+    QString connectionString;
     DiscStore discStore{dbConnection};
 
     void openConnection(const QString& path);

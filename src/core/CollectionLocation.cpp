@@ -10,7 +10,7 @@
 
 namespace {
 QString collectionIn(const QString& folder) {
-    return QDir(folder).filePath(CollectionDatabase::strDatabaseFileName);
+    return QDir(folder).filePath(CollectionDatabase::databaseFileName);
 }
 
 bool isPortable(const QString& programFolder) {

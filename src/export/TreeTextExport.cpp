@@ -30,7 +30,7 @@ QStringList exportedNodeTexts(const TreeNodes& nodes) {
     const int count = nodes.count();
     texts.reserve(count);
     for (int i = 2; i <= count; ++i)
-        texts.append(nodes.item(i)->Text);
+        texts.append(nodes.item(i)->text);
     return texts;
 }
 

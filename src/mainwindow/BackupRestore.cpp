@@ -72,8 +72,8 @@ void BackupCommands::chooseAndRestore() {
 // DVD it showed when the file was left as it was.
 void BackupCommands::restore(const QString& backupPath) {
     globalCode& global = m_window.global();
-    const qint32 shown = global.editMode == EditMode::Editing && global.objCurrentDVD->isOpen()
-                             ? global.objCurrentDVD->lngID()
+    const qint32 shown = global.editMode == EditMode::Editing && global.currentDVD->isOpen()
+                             ? global.currentDVD->lngID()
                              : 0;
     RestoreResult result;
     {
@@ -84,9 +84,9 @@ void BackupCommands::restore(const QString& backupPath) {
     }
     if (!result.ok) {
         m_window.reopenDVD(shown);
-        if (shown > 0 && global.objCurrentDVD->isOpen())
+        if (shown > 0 && global.currentDVD->isOpen())
             m_window.setWindowTitle(frmMain::caption() + QStringLiteral(" : ") +
-                                    global.objCurrentDVD->strTitle());
+                                    global.currentDVD->strTitle());
         MsgBox::show(result.message, restoreCaption());
         return;
     }

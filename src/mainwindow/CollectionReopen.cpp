@@ -3,9 +3,9 @@
 #include "frmMain.h"
 
 void frmMain::closeCollection() {
-    if (m_global.objCurrentDVD)
-        m_global.objCurrentDVD->closeDVD();
-    m_global.objCurrentDVD.reset();
+    if (m_global.currentDVD)
+        m_global.currentDVD->closeDVD();
+    m_global.currentDVD.reset();
     m_global.database.dbConnection.close();
 }
 

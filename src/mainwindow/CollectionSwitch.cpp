@@ -15,11 +15,11 @@
 namespace {
 // The ids behind the lookup lists; filling a list from an empty table sets none.
 void forgetLookups(globalCode& global) {
-    for (QVector<qint32>* ids : {&global.lngGenreIDs, &global.lngRegionIDs, &global.lngRatingIDs,
-                                 &global.lngCaseTypeIDs, &global.lngCurrentLocationIDs})
+    for (QVector<qint32>* ids : {&global.genreIds, &global.regionIds, &global.ratingIds,
+                                 &global.caseTypeIds, &global.currentLocationIds})
         *ids = {0};
-    for (qint16* count : {&global.intGenreCount, &global.intRegionCount, &global.intRatingCount,
-                          &global.intCaseTypeCount, &global.intCurrentLocationCount})
+    for (qint16* count : {&global.genreCount, &global.regionCount, &global.ratingCount,
+                          &global.caseTypeCount, &global.currentLocationCount})
         *count = 0;
 }
 } // namespace

@@ -30,16 +30,16 @@ void frmMain::wireCoverPage() {
     // The summary is stored as the focus leaves the box; only the file can refuse it.
     m_validator->registerEditor(m_c.pages.txtSummary, [this] {
         txtSummary_Validate();
-        return storedOrShown(m_global.objCurrentDVD->lastWrite(), RetryBy::LeavingTheBox);
+        return storedOrShown(m_global.currentDVD->lastWrite(), RetryBy::LeavingTheBox);
     });
 }
 
 void frmMain::btnFrontBack_Click() {
     const QString side = m_c.pages.lblCover->text();
     if (side == frontCoverText())
-        m_global.objCurrentDVD->displayCover(m_c.pages, false);
+        m_global.currentDVD->displayCover(m_c.pages, false);
     else if (side == backCoverText())
-        m_global.objCurrentDVD->displayCover(m_c.pages, true);
+        m_global.currentDVD->displayCover(m_c.pages, true);
 }
 
 void frmMain::btnLoadPicture_Click() {
@@ -61,7 +61,7 @@ void frmMain::btnLoadPicture_Click() {
         MsgBox::show(picture.problem);
         return;
     }
-    clsDVD& dvd = *m_global.objCurrentDVD;
+    clsDVD& dvd = *m_global.currentDVD;
     const bool front = side == frontCoverText();
     UndoHistory::of(*this).pictureAboutToChange(dvd.lngID(), front);
     const WriteResult result = !picture.converted.isEmpty()
@@ -76,5 +76,5 @@ void frmMain::btnLoadPicture_Click() {
 }
 
 void frmMain::txtSummary_Validate() {
-    m_global.objCurrentDVD->setMemSummary(m_c.pages.txtSummary->toPlainText());
+    m_global.currentDVD->setMemSummary(m_c.pages.txtSummary->toPlainText());
 }

@@ -113,10 +113,10 @@ void DetailsView::showView(bool details) {
 }
 
 void DetailsView::collectionOpened() {
-    if (m_window.global().objCurrentDVD)
+    if (m_window.global().currentDVD)
         // After the event that wrote: a click whose press first wrote a
         // renamed title still lands on the row it was aimed at.
-        m_window.global().objCurrentDVD->written = [this](qint32 id) {
+        m_window.global().currentDVD->written = [this](qint32 id) {
             QMetaObject::invokeMethod(this, guarded([this, id] { discChanged(id); }),
                                       Qt::QueuedConnection);
         };
@@ -170,7 +170,7 @@ void DetailsView::rowChosen() {
     tree->setSelectedNode(node);
     tree->ensureNodeVisible(node);
     m_window.treDiscs_Click();
-    if (!m_window.global().objCurrentDVD->isOpen())
+    if (!m_window.global().currentDVD->isOpen())
         discChanged(id); // gone from the file
 }
 

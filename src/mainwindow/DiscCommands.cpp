@@ -17,7 +17,7 @@
 
 void frmMain::newDVD_Click() {
     m_global.editMode = EditMode::NewEntry;
-    m_global.objCurrentDVD->closeDVD();
+    m_global.currentDVD->closeDVD();
     m_c.treDiscs->setSelectedNode(nullptr);
     enableAllControls(m_c);
     clearFields(m_c);
@@ -47,7 +47,7 @@ void frmMain::btnAddDVD_Click() {
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
     // Refused, nothing is added and the entry stays as typed.
-    if (!storedOrShown(m_global.objCurrentDVD->addDVD(strTitle), RetryBy::AddingAgain))
+    if (!storedOrShown(m_global.currentDVD->addDVD(strTitle), RetryBy::AddingAgain))
         return;
     const QString word = sortWord();
     const qint32 newest = setLatestDVD(m_global);
@@ -59,21 +59,21 @@ void frmMain::btnAddDVD_Click() {
     else
         fillTree(word, newest);
     m_details->discChanged(newest);
-    setWindowTitle(caption() + QStringLiteral(" : ") + m_global.objCurrentDVD->strTitle());
+    setWindowTitle(caption() + QStringLiteral(" : ") + m_global.currentDVD->strTitle());
     m_c.btnAddDVD->hide();
 }
 
 void frmMain::deleteDVD_Click() {
     // Only the DVD that is both highlighted and shown is ever deleted.
     const qint32 selected = getSelectedDVDID(*m_c.treDiscs);
-    if (selected == -1 || selected != m_global.objCurrentDVD->lngID())
+    if (selected == -1 || selected != m_global.currentDVD->lngID())
         return;
     if (MsgBox::show(tr("Are you sure you want to delete this DVD?"), tr("Deletion Warning"),
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
-    const qint32 lngDeleted = m_global.objCurrentDVD->lngID();
-    UndoHistory::of(*this).deleteAboutToHappen(lngDeleted, m_global.objCurrentDVD->strTitle());
-    if (!storedOrShown(m_global.objCurrentDVD->deleteDVD(), RetryBy::DeletingAgain))
+    const qint32 lngDeleted = m_global.currentDVD->lngID();
+    UndoHistory::of(*this).deleteAboutToHappen(lngDeleted, m_global.currentDVD->strTitle());
+    if (!storedOrShown(m_global.currentDVD->deleteDVD(), RetryBy::DeletingAgain))
         return;
     UndoHistory::of(*this).deleteDone();
     m_details->discChanged(lngDeleted);

@@ -28,7 +28,7 @@ QBoxLayout* layoutHolding(QLayout* layout, QWidget* widget) {
 // The first DVD node in the order the tree shows them.
 TreeNode* firstDVDNode(TreeNode* node) {
     for (TreeNode* child : node->children) {
-        if (child->Key.startsWith(kDVDNodePrefix))
+        if (child->key.startsWith(kDVDNodePrefix))
             return child;
         if (TreeNode* found = firstDVDNode(child))
             return found;
@@ -127,7 +127,7 @@ void FindCommands::showFound() {
                         treeFilter(), m_rows);
     if (!m_filter.isActive())
         m_rows.clear();
-    const clsDVD* dvd = m_window.global().objCurrentDVD.get();
+    const clsDVD* dvd = m_window.global().currentDVD.get();
     if (!dvd || !dvd->isOpen())
         return;
     if (TreeNode* node = tree->nodes().find(kDVDNodePrefix + QString::number(dvd->lngID()))) {
@@ -138,7 +138,7 @@ void FindCommands::showFound() {
 
 void FindCommands::moveOpenNode(const QString& category, const QString& strTarget) {
     const QString word = m_window.sortWord();
-    const qint32 lngOpen = m_window.global().objCurrentDVD->lngID();
+    const qint32 lngOpen = m_window.global().currentDVD->lngID();
     if (m_filter.isActive() && category == word)
         showFound();
     else

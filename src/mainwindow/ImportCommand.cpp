@@ -95,8 +95,8 @@ ImportResult ImportCommand::write(frmMain& window, const ImportSourceSettings& s
 void ImportCommand::showCollection(frmMain& window) {
     for (const QString& list : kLookupLists)
         window.fillCombo(list);
-    const qint32 open = window.global().objCurrentDVD && window.global().objCurrentDVD->isOpen()
-                            ? window.global().objCurrentDVD->lngID()
+    const qint32 open = window.global().currentDVD && window.global().currentDVD->isOpen()
+                            ? window.global().currentDVD->lngID()
                             : 0;
     window.fillTree(window.sortWord(), open);
     window.details().collectionOpened();

@@ -39,7 +39,7 @@ void frmMain::wireOptions() {
 }
 
 void frmMain::lookupList_Click(LookupBinding& list, const QString& strCategory) {
-    clsDVD& dvd = *m_global.objCurrentDVD;
+    clsDVD& dvd = *m_global.currentDVD;
     const int i = list.combo->currentIndex();
     const qint32 lngID = i < 0 ? 0 : list.ids->value(i + 1);
     if (&list == &m_c.pages.genre)
@@ -61,7 +61,7 @@ void frmMain::lookupList_Click(LookupBinding& list, const QString& strCategory) 
 }
 
 void frmMain::cboUserReview_Click() {
-    clsDVD& dvd = *m_global.objCurrentDVD;
+    clsDVD& dvd = *m_global.currentDVD;
     dvd.setBytUserReview(quint8(m_c.cboUserReview->currentText().toInt()));
     if (!storedOrShown(dvd.lastWrite(), RetryBy::ChangingAgain))
         showStoredReview(m_c.cboUserReview, dvd.bytUserReview());
@@ -70,7 +70,7 @@ void frmMain::cboUserReview_Click() {
 }
 
 void frmMain::discFormat_Click() {
-    clsDVD& dvd = *m_global.objCurrentDVD;
+    clsDVD& dvd = *m_global.currentDVD;
     const DiscPages& p = m_c.pages;
     if (p.optDualLayer->isChecked())
         dvd.setBytDiscFormat(1);
@@ -86,7 +86,7 @@ void frmMain::discFormat_Click() {
 }
 
 void frmMain::optNTSCPAL_Click() {
-    clsDVD& dvd = *m_global.objCurrentDVD;
+    clsDVD& dvd = *m_global.currentDVD;
     const DiscPages& p = m_c.pages;
     dvd.setBlnNTSCPAL(p.optNTSC->isChecked());
     if (!storedOrShown(dvd.lastWrite(), RetryBy::ChangingAgain))
@@ -95,7 +95,7 @@ void frmMain::optNTSCPAL_Click() {
 
 // The list shows the stored choice again after a refused write.
 void frmMain::showStoredList(const LookupBinding& list) {
-    const clsDVD& dvd = *m_global.objCurrentDVD;
+    const clsDVD& dvd = *m_global.currentDVD;
     const DiscPages& p = m_c.pages;
     const qint32 lngStored = &list == &p.genre      ? dvd.lngGenre()
                              : &list == &p.region   ? dvd.lngRegion()

@@ -9,5 +9,5 @@
 QString suppliedCollectionFile() {
     const CollectionPlaces places =
         CollectionPlaces::forExecutable(QCoreApplication::applicationDirPath(), QString());
-    return QDir(places.installedDataFolder).filePath(CollectionDatabase::strDatabaseFileName);
+    return QDir(places.installedDataFolder).filePath(CollectionDatabase::databaseFileName);
 }

@@ -83,7 +83,7 @@ bool frmMain::txtTitle_Validate() {
         return true;
     if (n < 1 || n >= 150)
         return refuse(tr(kTitleMessage));
-    clsDVD& dvd = *m_global.objCurrentDVD;
+    clsDVD& dvd = *m_global.currentDVD;
     dvd.setStrTitle(strText);
     if (!storedOrShown(dvd.lastWrite(), RetryBy::LeavingTheBox))
         return false;
@@ -102,7 +102,7 @@ void frmMain::wirePlainTextBoxes() {
     };
     for (const auto& [box, write] : boxes)
         m_validator->registerEditor(box, [this, box = box, write = write] {
-            clsDVD& dvd = *m_global.objCurrentDVD;
+            clsDVD& dvd = *m_global.currentDVD;
             (dvd.*write)(box->text());
             return storedOrShown(dvd.lastWrite(), RetryBy::LeavingTheBox);
         });
@@ -110,7 +110,7 @@ void frmMain::wirePlainTextBoxes() {
 
 void frmMain::wireConvertedBoxes() {
     const DiscPages& p = m_c.pages;
-    const std::unique_ptr<clsDVD>& dvd = m_global.objCurrentDVD;
+    const std::unique_ptr<clsDVD>& dvd = m_global.currentDVD;
     FocusValidator& v = *m_validator;
     v.registerEditor(p.txtCost,
                      convertedBox(p.txtCost, &moneyTextValue, dvd, &clsDVD::setCurCost,
@@ -138,8 +138,8 @@ bool frmMain::txtRunningTime_Validate() {
     const qint16 seconds = parseTime(strText);
     if (seconds == -1)
         return refuse(tr(qPrintable(runningTimeMessage)));
-    m_global.objCurrentDVD->setIntRunningTime(seconds);
-    return storedOrShown(m_global.objCurrentDVD->lastWrite(), RetryBy::LeavingTheBox);
+    m_global.currentDVD->setIntRunningTime(seconds);
+    return storedOrShown(m_global.currentDVD->lastWrite(), RetryBy::LeavingTheBox);
 }
 
 // Leaving a check box writes its state to its flag; only the file can
@@ -183,7 +183,7 @@ void frmMain::wireCheckBoxes() {
     };
     for (const auto& [box, write, stored] : boxes)
         m_validator->registerEditor(box, [this, box = box, write = write, stored = stored] {
-            clsDVD& dvd = *m_global.objCurrentDVD;
+            clsDVD& dvd = *m_global.currentDVD;
             (dvd.*write)(box->checkState() != Qt::Unchecked);
             if (storedOrShown(dvd.lastWrite(), RetryBy::ChangingAgain))
                 return true;

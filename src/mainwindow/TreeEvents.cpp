@@ -46,8 +46,8 @@ void frmMain::reopenDVD(qint32 lngID) {
 // anew without it.
 bool frmMain::openDVD(qint32 lngID) {
     m_global.editMode = EditMode::Editing;
-    m_global.objCurrentDVD->fillDVD(lngID);
-    if (!m_global.objCurrentDVD->isOpen()) {
+    m_global.currentDVD->fillDVD(lngID);
+    if (!m_global.currentDVD->isOpen()) {
         m_global.editMode = EditMode::None;
         clearFields(m_c);
         setBrowseState(m_c);
@@ -56,7 +56,7 @@ bool frmMain::openDVD(qint32 lngID) {
         fillTree(sortWord(), 0);
         return false;
     }
-    m_global.objCurrentDVD->displayDVD(m_c.pages);
+    m_global.currentDVD->displayDVD(m_c.pages);
     return true;
 }
 
@@ -67,23 +67,23 @@ void frmMain::sortOption_Click(const QString& categoryWord) {
 
 void frmMain::treDiscs_Click() {
     TreeNode* node = m_c.treDiscs->selectedNode();
-    if (!node || !node->Key.startsWith(kDVDNodePrefix))
+    if (!node || !node->key.startsWith(kDVDNodePrefix))
         return;
-    const qint32 lngID = node->Key.mid(kDVDNodePrefix.size()).toInt();
+    const qint32 lngID = node->key.mid(kDVDNodePrefix.size()).toInt();
     if (!m_c.pages.txtDirector->isEnabled())
         enableAllControls(m_c);
     m_c.btnAddDVD->hide();
     if (openDVD(lngID))
-        setWindowTitle(caption() + QStringLiteral(" : ") + m_global.objCurrentDVD->strTitle());
+        setWindowTitle(caption() + QStringLiteral(" : ") + m_global.currentDVD->strTitle());
 }
 
 void frmMain::treDiscs_Expand(TreeNode* node) {
-    if (node && node->Parent && node->Parent->Key == kRootKey)
+    if (node && node->parent && node->parent->key == kRootKey)
         m_c.treDiscs->nodes().setImage(node, QStringLiteral("Open"));
 }
 
 void frmMain::treDiscs_Collapse(TreeNode* node) {
-    if (node && node->Parent && node->Parent->Key == kRootKey)
+    if (node && node->parent && node->parent->key == kRootKey)
         m_c.treDiscs->nodes().setImage(node, QStringLiteral("Closed"));
 }
 
@@ -104,7 +104,7 @@ void frmMain::tabMain_Click() {
         return;
     for (const auto& page : pages)
         page.frame->setVisible(page.frame == shown);
-    m_global.objCurrentDVD->displayDVD(m_c.pages);
+    m_global.currentDVD->displayDVD(m_c.pages);
 }
 
 LookupBinding& frmMain::lookup(const QString& comboName) {
@@ -127,12 +127,12 @@ void frmMain::fillCombo(const QString& comboName) {
         QVector<qint32>* ids;
         qint16* count;
     } lists[] = {
-        {"cboGenre", Lookup::Genre, &m_global.lngGenreIDs, &m_global.intGenreCount},
-        {"cboRegion", Lookup::Region, &m_global.lngRegionIDs, &m_global.intRegionCount},
-        {"cboRating", Lookup::Rating, &m_global.lngRatingIDs, &m_global.intRatingCount},
-        {"cboCaseType", Lookup::CaseType, &m_global.lngCaseTypeIDs, &m_global.intCaseTypeCount},
-        {"cboCurrentLocation", Lookup::CurrentLocation, &m_global.lngCurrentLocationIDs,
-         &m_global.intCurrentLocationCount},
+        {"cboGenre", Lookup::Genre, &m_global.genreIds, &m_global.genreCount},
+        {"cboRegion", Lookup::Region, &m_global.regionIds, &m_global.regionCount},
+        {"cboRating", Lookup::Rating, &m_global.ratingIds, &m_global.ratingCount},
+        {"cboCaseType", Lookup::CaseType, &m_global.caseTypeIds, &m_global.caseTypeCount},
+        {"cboCurrentLocation", Lookup::CurrentLocation, &m_global.currentLocationIds,
+         &m_global.currentLocationCount},
     };
     for (const auto& list : lists) {
         if (comboName != QLatin1String(list.combo))

@@ -81,14 +81,14 @@ void UndoHistory::collectionOpened() {
     m_stack->clear();
     globalCode& global = m_window.global();
     m_store = std::make_unique<UndoStore>(global.database.dbConnection);
-    global.objCurrentDVD->setWriteListener(
+    global.currentDVD->setWriteListener(
         [this](qint32 id, const QString& column, const QVariant& before, const QVariant& after) {
             fieldWritten(id, column, before, after);
         });
 }
 
 QString UndoHistory::openTitle() const {
-    return m_window.m_global.objCurrentDVD->strTitle();
+    return m_window.m_global.currentDVD->strTitle();
 }
 
 void UndoHistory::fieldWritten(qint32 id, const QString& column, const QVariant& before,
@@ -173,7 +173,7 @@ void UndoHistory::step(UndoStep::Direction direction) {
         return;
     auto* step = const_cast<UndoStep*>(
         static_cast<const UndoStep*>(m_stack->command(m_stack->index() - (back ? 1 : 0))));
-    clsDVD& dvd = *m_window.m_global.objCurrentDVD;
+    clsDVD& dvd = *m_window.m_global.currentDVD;
     m_openBefore = dvd.isOpen() ? dvd.lngID() : 0;
     dvd.closeDVD();
     bool applied = false;
@@ -213,7 +213,7 @@ void UndoHistory::showDisc(qint32 id) {
     frmMainControls& c = m_window.controls();
     c.btnAddDVD->hide();
     m_window.reopenDVD(id);
-    if (m_window.m_global.objCurrentDVD->isOpen())
+    if (m_window.m_global.currentDVD->isOpen())
         m_window.setWindowTitle(frmMain::caption() + QStringLiteral(" : ") + openTitle());
 }
 

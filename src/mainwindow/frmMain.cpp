@@ -51,16 +51,16 @@ void frmMain::buildWindow() {
     buildFeaturesPage(m_c, pageArea);
     layOutWindow(central, pageArea);
     buildMenus();
-    m_c.pages.genre.ids = &m_global.lngGenreIDs;
-    m_c.pages.genre.count = &m_global.intGenreCount;
-    m_c.pages.region.ids = &m_global.lngRegionIDs;
-    m_c.pages.region.count = &m_global.intRegionCount;
-    m_c.pages.rating.ids = &m_global.lngRatingIDs;
-    m_c.pages.rating.count = &m_global.intRatingCount;
-    m_c.pages.caseType.ids = &m_global.lngCaseTypeIDs;
-    m_c.pages.caseType.count = &m_global.intCaseTypeCount;
-    m_c.pages.currentLocation.ids = &m_global.lngCurrentLocationIDs;
-    m_c.pages.currentLocation.count = &m_global.intCurrentLocationCount;
+    m_c.pages.genre.ids = &m_global.genreIds;
+    m_c.pages.genre.count = &m_global.genreCount;
+    m_c.pages.region.ids = &m_global.regionIds;
+    m_c.pages.region.count = &m_global.regionCount;
+    m_c.pages.rating.ids = &m_global.ratingIds;
+    m_c.pages.rating.count = &m_global.ratingCount;
+    m_c.pages.caseType.ids = &m_global.caseTypeIds;
+    m_c.pages.caseType.count = &m_global.caseTypeCount;
+    m_c.pages.currentLocation.ids = &m_global.currentLocationIds;
+    m_c.pages.currentLocation.count = &m_global.currentLocationCount;
 }
 
 // The sort options, the tree and its two buttons on the left; the tab strip

@@ -5,7 +5,7 @@
 void globalCode::initDatabase() {
     database.openConnection(location.databaseFile);
     database.upgradeSchema();
-    objCurrentDVD = std::make_unique<clsDVD>(database, location.coversFolder);
+    currentDVD = std::make_unique<clsDVD>(database, location.coversFolder);
 }
 
 // The user's currency symbol from the regional settings; empty when none is set.

@@ -24,11 +24,10 @@ public:
 
     CollectionLocation location;
     CollectionDatabase database;
-    std::unique_ptr<clsDVD> objCurrentDVD;
+    std::unique_ptr<clsDVD> currentDVD;
     EditMode editMode = EditMode::None;
 
-    QVector<qint32> lngGenreIDs{0}, lngRegionIDs{0}, lngRatingIDs{0}, lngCaseTypeIDs{0},
-        lngCurrentLocationIDs{0};
-    qint16 intGenreCount = 0, intRegionCount = 0, intRatingCount = 0, intCaseTypeCount = 0,
-           intCurrentLocationCount = 0;
+    QVector<qint32> genreIds{0}, regionIds{0}, ratingIds{0}, caseTypeIds{0}, currentLocationIds{0};
+    qint16 genreCount = 0, regionCount = 0, ratingCount = 0, caseTypeCount = 0,
+           currentLocationCount = 0;
 };

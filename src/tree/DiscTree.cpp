@@ -53,7 +53,7 @@ void DiscTree::setSelectedNode(TreeNode* node) {
 }
 
 void DiscTree::ensureNodeVisible(TreeNode* node) {
-    for (TreeNode* ancestor = node ? node->Parent : nullptr; ancestor; ancestor = ancestor->Parent)
+    for (TreeNode* ancestor = node ? node->parent : nullptr; ancestor; ancestor = ancestor->parent)
         setNodeExpanded(ancestor, true);
     if (node)
         scrollTo(m_model.indexOf(node));
@@ -78,7 +78,7 @@ void DiscTree::applyExpansion() {
         QTreeView::setExpanded(m_model.indexOf(root), true);
     // Category nodes come before any DVD node; DVD nodes have nothing to open.
     for (TreeNode* node : root->children) {
-        if (node->Key.startsWith(kDVDNodePrefix))
+        if (node->key.startsWith(kDVDNodePrefix))
             break;
         if (node->expanded && !node->children.empty())
             QTreeView::setExpanded(m_model.indexOf(node), true);

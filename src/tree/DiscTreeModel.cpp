@@ -20,14 +20,14 @@ QModelIndex DiscTreeModel::index(int row, int column, const QModelIndex& parent)
     const TreeNode* parentNode = nodeAt(parent);
     if (!parentNode)
         return row == 0 && m_nodes.root() ? createIndex(0, 0, m_nodes.root()) : QModelIndex();
-    if (row >= parentNode->Children())
+    if (row >= parentNode->childCount())
         return QModelIndex();
     return createIndex(row, 0, parentNode->children[size_t(row)]);
 }
 
 QModelIndex DiscTreeModel::parent(const QModelIndex& child) const {
     const TreeNode* node = nodeAt(child);
-    return node ? indexOf(node->Parent) : QModelIndex();
+    return node ? indexOf(node->parent) : QModelIndex();
 }
 
 int DiscTreeModel::rowCount(const QModelIndex& parent) const {
@@ -36,7 +36,7 @@ int DiscTreeModel::rowCount(const QModelIndex& parent) const {
     const TreeNode* node = nodeAt(parent);
     if (!node)
         return m_nodes.root() ? 1 : 0;
-    return node->Children();
+    return node->childCount();
 }
 
 int DiscTreeModel::columnCount(const QModelIndex&) const { return 1; }
@@ -46,9 +46,9 @@ QVariant DiscTreeModel::data(const QModelIndex& index, int role) const {
     if (!node)
         return QVariant();
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return node->Text;
+        return node->text;
     if (role == Qt::DecorationRole)
-        return m_images.value(node->Image);
+        return m_images.value(node->image);
     return QVariant();
 }
 

@@ -75,19 +75,19 @@ void DiscTree::mouseMoveEvent(QMouseEvent* event) {
 QPixmap DiscTree::dragImage(const TreeNode* node) const {
     const QIcon icon = m_model.data(m_model.indexOf(node), Qt::DecorationRole).value<QIcon>();
     const QFontMetrics metrics = fontMetrics();
-    QPixmap picture(20 + metrics.horizontalAdvance(node->Text) + 4, qMax(18, metrics.height() + 2));
+    QPixmap picture(20 + metrics.horizontalAdvance(node->text) + 4, qMax(18, metrics.height() + 2));
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     icon.paint(&painter, QRect(1, (picture.height() - 16) / 2, 16, 16));
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(picture.rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     node->Text);
+                     node->text);
     return picture;
 }
 
 void DiscTree::dragNode(const TreeNode* node) {
     auto* data = new QMimeData;
-    data->setData(kDiscNodeMimeType, node->Key.toUtf8());
+    data->setData(kDiscNodeMimeType, node->key.toUtf8());
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     drag->setPixmap(dragImage(node));

@@ -7,13 +7,13 @@
 TreeNode* TreeNodes::add(TreeNode* relative, const QString& key, const QString& text,
                          const QString& image) {
     auto node = std::make_unique<TreeNode>();
-    node->Key = key;
-    node->Text = text;
-    node->Image = image;
-    node->Parent = relative;
+    node->key = key;
+    node->text = text;
+    node->image = image;
+    node->parent = relative;
     TreeNode* added = node.get();
     ++m_changeSerial;
-    const int row = relative ? relative->Children() : (root() ? 1 : 0);
+    const int row = relative ? relative->childCount() : (root() ? 1 : 0);
     added->row = row;
     if (!m_building) {
         m_asBuilt = false;
@@ -31,10 +31,10 @@ TreeNode* TreeNodes::add(TreeNode* relative, const QString& key, const QString& 
 TreeNode* TreeNodes::insert(TreeNode* relative, int row, int position, const QString& key,
                             const QString& text, const QString& image) {
     auto node = std::make_unique<TreeNode>();
-    node->Key = key;
-    node->Text = text;
-    node->Image = image;
-    node->Parent = relative;
+    node->key = key;
+    node->text = text;
+    node->image = image;
+    node->parent = relative;
     node->row = row;
     TreeNode* added = node.get();
     ++m_changeSerial;
@@ -71,8 +71,8 @@ void TreeNodes::remove(const QString& key) {
     if (!node)
         return;
     while (!node->children.empty())
-        remove(node->children.back()->Key);
-    TreeNode* parent = node->Parent;
+        remove(node->children.back()->key);
+    TreeNode* parent = node->parent;
     ++m_changeSerial;
     if (!m_building) {
         m_asBuilt = false;
@@ -100,7 +100,7 @@ void TreeNodes::keepOnly(const std::vector<TreeNode*>& order) {
         if (node->kept) {
             node.release(); // owned again below, in its new place
         } else {
-            m_byKey.remove(node->Key);
+            m_byKey.remove(node->key);
             node.reset();
         }
     }
@@ -119,7 +119,7 @@ TreeNode* TreeNodes::item(int position) const {
 }
 
 void TreeNodes::setText(TreeNode* node, const QString& text) {
-    node->Text = text;
+    node->text = text;
     ++m_changeSerial;
     if (!m_building) {
         m_asBuilt = false;
@@ -129,9 +129,9 @@ void TreeNodes::setText(TreeNode* node, const QString& text) {
 }
 
 void TreeNodes::setImage(TreeNode* node, const QString& image) {
-    if (node->Image == image)
+    if (node->image == image)
         return;
-    node->Image = image;
+    node->image = image;
     if (!m_building) {
         const QModelIndex index = m_model.indexOf(node);
         emit m_model.dataChanged(index, index, {Qt::DecorationRole});

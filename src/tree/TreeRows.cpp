@@ -64,9 +64,9 @@ bool TreeRows::takeFrom(TreeNodes& nodes, CollectionDatabase& database,
 
 void TreeRows::takeDVDNodes(TreeNode* parent, bool grouped) {
     for (TreeNode* node : parent->children) {
-        if (!node->Key.startsWith(kDVDNodePrefix))
+        if (!node->key.startsWith(kDVDNodePrefix))
             continue;
-        append(QStringView(node->Key).mid(kDVDNodePrefix.size()).toInt(), node->Text,
+        append(QStringView(node->key).mid(kDVDNodePrefix.size()).toInt(), node->text,
                node->category, grouped);
         m_nodes.push_back(node);
     }

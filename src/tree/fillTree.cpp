@@ -36,11 +36,11 @@ void finishFiltered(TreeNodes& nodes, const TreeFilter& filter, int shown, int a
     TreeNode* root = nodes.root();
     QStringList emptyCategories;
     for (const TreeNode* category : root->children)
-        if (!category->Key.startsWith(kDVDNodePrefix) && category->children.empty())
-            emptyCategories << category->Key;
+        if (!category->key.startsWith(kDVDNodePrefix) && category->children.empty())
+            emptyCategories << category->key;
     for (const QString& key : std::as_const(emptyCategories))
         nodes.remove(key);
-    root->Text = filteredRootText(filter.nothingFound, shown, all);
+    root->text = filteredRootText(filter.nothingFound, shown, all);
 }
 
 // Builds the tree from rows handed over one at a time: forEachRow(add) calls
@@ -73,7 +73,7 @@ void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& 
         TreeNode* node = nodes.add(parent, kDVDNodePrefix + QString::number(id), title, kDiscImage);
         node->category = category;
         if (parent != root) {
-            parent->Image = kOpenImage;
+            parent->image = kOpenImage;
             parent->expanded = true;
         }
         root->expanded = true;
@@ -84,13 +84,13 @@ void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& 
         for (TreeNode* category : root->children) {
             if (category->children.empty())
                 continue;
-            total += category->Children();
-            category->Text = withCount(category->Text, category->Children());
+            total += category->childCount();
+            category->text = withCount(category->text, category->childCount());
         }
     } else {
         total = nodes.count() - 1;
     }
-    root->Text = withCount(root->Text, total);
+    root->text = withCount(root->text, total);
     if (filter.shows)
         finishFiltered(nodes, filter, total, rowCount);
     nodes.endBuild();
@@ -128,7 +128,7 @@ qint32 getSelectedDVDID(DiscTree& tree) {
     if (tree.nodes().count() == 0)
         return -1;
     TreeNode* node = tree.selectedNode();
-    if (!node || !node->Key.startsWith(kDVDNodePrefix))
+    if (!node || !node->key.startsWith(kDVDNodePrefix))
         return -1;
-    return node->Key.mid(kDVDNodePrefix.size()).toInt();
+    return node->key.mid(kDVDNodePrefix.size()).toInt();
 }

@@ -25,26 +25,26 @@ void moveNodeToCategory(DiscTree& tree, const QString& category, const QString& 
     if (category.isEmpty() || category != sortWord)
         return;
     TreeNode* node = openDVDNode(tree, currentID);
-    if (!node || !node->Parent || node->Parent->Key == targetName)
+    if (!node || !node->parent || node->parent->key == targetName)
         return;
     TreeNodes& nodes = tree.nodes();
     TreeNode* target = nodes.find(targetName);
-    if (!target || target->Parent != nodes.root())
+    if (!target || target->parent != nodes.root())
         return;
-    const QString key = node->Key, title = node->Text;
-    TreeNode* oldCategory = node->Parent;
-    const int n = oldCategory->Children();
+    const QString key = node->key, title = node->text;
+    TreeNode* oldCategory = node->parent;
+    const int n = oldCategory->childCount();
     if (oldCategory != nodes.root()) {
         if (n == 1) {
             nodes.setImage(oldCategory, kClosed);
             // Closed in the view too, so that a DVD moved back in opens it again.
             tree.setNodeExpanded(oldCategory, false);
         }
-        nodes.setText(oldCategory, categoryText(oldCategory->Key, n - 1));
+        nodes.setText(oldCategory, categoryText(oldCategory->key, n - 1));
     }
     nodes.remove(key);
     TreeNode* moved = nodes.add(target, key, title, QStringLiteral("Disc"));
-    nodes.setText(target, categoryText(target->Key, target->Children()));
+    nodes.setText(target, categoryText(target->key, target->childCount()));
     tree.setSelectedNode(moved);
     tree.setNodeExpanded(target, true);
     tree.scrollTo(tree.discModel().indexOf(moved));

@@ -29,10 +29,10 @@ TreeNode* categoryNode(TreeNodes& nodes, TreeNode* root, const QString& name,
         return node;
     if (!node)
         node = nodes.add(root, name, name, kClosedImage);
-    node->Parent = root;
+    node->parent = root;
     node->children.clear();
-    node->Text = name;
-    node->Image = kClosedImage;
+    node->text = name;
+    node->image = kClosedImage;
     node->expanded = false;
     layer.order.push_back(node);
     return node;
@@ -62,15 +62,15 @@ bool namesClash(const TreeNodes& nodes, const QString& categoryWord,
     names << QStringLiteral("No ") + categoryWord;
     for (const QString& name : std::as_const(names)) {
         const TreeNode* node = nodes.find(name);
-        if (node && (node == nodes.root() || node->Key.startsWith(kDVDNodePrefix)))
+        if (node && (node == nodes.root() || node->key.startsWith(kDVDNodePrefix)))
             return true;
     }
     return false;
 }
 
 void attach(TreeNode* parent, TreeNode* node) {
-    node->Parent = parent;
-    node->row = parent->Children();
+    node->parent = parent;
+    node->row = parent->childCount();
     parent->children.push_back(node);
 }
 
@@ -97,7 +97,7 @@ std::vector<TreeNode*> attachShown(TreeNodes& nodes, TreeNode* root, const Categ
         rows.setNode(row, node);
         shown.push_back(node);
         if (parent != root) {
-            parent->Image = kOpenImage;
+            parent->image = kOpenImage;
             parent->expanded = true;
         }
         root->expanded = true;
@@ -116,8 +116,8 @@ int attachCategories(TreeNode* root, const CategoryLayer& layer, const TreeFilte
             continue;
         }
         attach(root, category);
-        total += category->Children();
-        category->Text = withCount(category->Text, category->Children());
+        total += category->childCount();
+        category->text = withCount(category->text, category->childCount());
     }
     return total;
 }
@@ -130,14 +130,14 @@ bool refilterTree(DiscTree& tree, CollectionDatabase& database, const QString& c
     if (!root || !rows.holdsNodesOf(nodes) || namesClash(nodes, categoryWord, categories))
         return false;
     nodes.beginBuild();
-    root->Text = kRootText;
+    root->text = kRootText;
     root->expanded = false;
     const CategoryLayer layer = categoryLayer(nodes, root, categoryWord, categories);
     root->children.clear();
     const std::vector<TreeNode*> shown = attachShown(nodes, root, layer, filter, rows);
     const bool grouped = layer.noCategory != nullptr;
     const int total = grouped ? attachCategories(root, layer, filter) : int(shown.size());
-    root->Text = filter.shows ? filteredRootText(filter.nothingFound, total, rows.count())
+    root->text = filter.shows ? filteredRootText(filter.nothingFound, total, rows.count())
                               : withCount(kRootText, total);
     std::vector<TreeNode*> order;
     order.reserve(1 + root->children.size() + shown.size());

@@ -22,7 +22,7 @@ struct Listing {
 };
 
 Listing listingOf(const TreeNode* node) {
-    return {node->category, node->Text, node->Key.mid(kDVDNodePrefix.size()).toLongLong()};
+    return {node->category, node->text, node->key.mid(kDVDNodePrefix.size()).toLongLong()};
 }
 
 bool listedBefore(const Listing& a, const Listing& b, bool grouped) {
@@ -65,12 +65,12 @@ TreeNode* parentFor(TreeNodes& nodes, const QString& categoryWord, const Categor
 void showAsBuilt(DiscTree& tree, bool grouped) {
     TreeNodes& nodes = tree.nodes();
     TreeNode* root = nodes.root();
-    int total = grouped ? 0 : root->Children();
+    int total = grouped ? 0 : root->childCount();
     if (grouped) {
         for (TreeNode* category : root->children) {
-            const int n = category->Children();
+            const int n = category->childCount();
             total += n;
-            nodes.setText(category, categoryText(category->Key, n));
+            nodes.setText(category, categoryText(category->key, n));
             nodes.setImage(category, n > 0 ? kOpen : kClosed);
             tree.setNodeExpanded(category, n > 0);
         }
@@ -121,7 +121,7 @@ bool addDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& cat
     const int row =
         firstWhere(0, int(siblings.size()), [&](int i) { return before(siblings[size_t(i)]); });
     // DVD nodes follow the root and the category nodes, in the order of the rows.
-    const int first = grouped ? nodes.root()->Children() + 2 : 2;
+    const int first = grouped ? nodes.root()->childCount() + 2 : 2;
     const int position =
         firstWhere(first, nodes.count() + 1, [&](int i) { return before(nodes.item(i)); });
     nodes.insert(parent, row, position, key, listing.title, QStringLiteral("Disc"))->category =

@@ -32,7 +32,7 @@ int runWriter(const QString& strFolder, quint32 lngSeed) {
     QRandomGenerator random(lngSeed);
     globalCode global(CollectionLocation::inProgramFolder(strFolder));
     global.initDatabase();
-    clsDVD& dvd = *global.objCurrentDVD;
+    clsDVD& dvd = *global.currentDVD;
     const QString strPicture = strFolder + QStringLiteral("/picture.bin");
     for (int i = 0;; ++i) {
         const qint32 lngID = setLatestDVD(global);

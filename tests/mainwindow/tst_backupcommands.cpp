@@ -266,14 +266,14 @@ void BackupCommandsTest::restoreChosenBackup() {
     QCOMPARE(m_folder->fileBytes(), bytesOf(before[1].path));
     QCOMPARE(nodeTexts(m_window->controls().treDiscs),
              (QStringList{"DVD Collection (1)", "Alien"}));
-    QVERIFY(!m_window->global().objCurrentDVD->isOpen());
+    QVERIFY(!m_window->global().currentDVD->isOpen());
     QCOMPARE(m_window->windowTitle(), frmMain::strCaption);
     const QList<BackupInfo> after = backups();
     QCOMPARE(after.size(), 3);
     QCOMPARE(after.first().discCount, 3);
     QVERIFY(prompts.messages[1].text.contains(QDir::toNativeSeparators(after.first().path)));
     clickDisc(*m_window, lngAlien);
-    QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngAlien);
+    QCOMPARE(m_window->global().currentDVD->lngID(), lngAlien);
 }
 
 void BackupCommandsTest::refusedRestoreChangesNothing() {
@@ -296,7 +296,7 @@ void BackupCommandsTest::refusedRestoreChangesNothing() {
              qPrintable(prompts.messages[1].text));
     QCOMPARE(m_folder->fileBytes(), collection);
     QCOMPARE(backups().size(), 1);
-    QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngAlien);
+    QCOMPARE(m_window->global().currentDVD->lngID(), lngAlien);
     QCOMPARE(m_window->windowTitle(), frmMain::strCaption + QStringLiteral(" : Alien"));
 }
 

@@ -82,7 +82,7 @@ private:
     // The collection still works: a DVD opens and an edit reaches the file.
     void verifyStillWorking() {
         clickDisc(*m_window, m_alien);
-        QCOMPARE(m_window->global().objCurrentDVD->lngID(), m_alien);
+        QCOMPARE(m_window->global().currentDVD->lngID(), m_alien);
         auto* studio = find<QLineEdit>("txtStudio");
         click(studio);
         QTest::keyClicks(studio, "Fox");
@@ -113,12 +113,12 @@ void CollectionsTest::openShowsTheOtherCollectionWithNothingOpen() {
     QCOMPARE(nodeTexts(m_window->controls().treDiscs),
              (QStringList{"DVD Collection (2)", "Brazil", "Heat"}));
     QVERIFY(!m_window->controls().treDiscs->selectedNode());
-    QVERIFY(!m_window->global().objCurrentDVD->isOpen());
+    QVERIFY(!m_window->global().currentDVD->isOpen());
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QString());
     QCOMPARE(m_window->windowTitle(), frmMain::strCaption);
     // The lists are those of the new file, even an empty one.
     QCOMPARE(find<QComboBox>("cboGenre")->count(), 0);
-    QCOMPARE(m_window->global().intGenreCount, qint16(0));
+    QCOMPARE(m_window->global().genreCount, qint16(0));
     QCOMPARE(find<QComboBox>("cboRating")->count(), 3);
     // The default covers stay those of the running program.
     QCOMPARE(m_window->global().location.coversFolder, m_folder->path());
@@ -181,7 +181,7 @@ void CollectionsTest::pendingEditRefusedStopsTheSwitch() {
         QCOMPARE(prompts.texts(), QStringList{"Cost must be a number"});
         QVERIFY(prompts.dialogs.isEmpty());
         QCOMPARE(openFile(), m_folder->databasePath());
-        QCOMPARE(m_window->global().objCurrentDVD->lngID(), m_alien);
+        QCOMPARE(m_window->global().currentDVD->lngID(), m_alien);
         QCOMPARE(cost->text(), QStringLiteral("abc"));
     }
     QCOMPARE(m_folder->column(m_alien, "curCost").toLongLong(), 50000);

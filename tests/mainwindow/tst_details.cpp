@@ -65,7 +65,7 @@ private:
     DetailsModel& model() { return m_window->details().model(); }
     QStringList titles();
     QString cell(qint32 id, int column);
-    qint32 openID() { return m_window->global().objCurrentDVD->lngID(); }
+    qint32 openID() { return m_window->global().currentDVD->lngID(); }
     qint32 highlighted() { return getSelectedDVDID(*m_window->controls().treDiscs); }
     qint32 selectedRowID();
     void clickRow(qint32 id, Qt::MouseButton button = Qt::LeftButton);

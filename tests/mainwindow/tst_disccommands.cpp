@@ -65,7 +65,7 @@ void DiscCommandsTest::newDVDClosesTheCurrentOneAndOpensTheEntry() {
     clickDisc(lngID);
     find<QAction>("mnuNewDVD")->trigger();
     QCOMPARE(m_window->global().editMode, EditMode::NewEntry);
-    QVERIFY(!m_window->global().objCurrentDVD->isOpen());
+    QVERIFY(!m_window->global().currentDVD->isOpen());
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QString());
     QCOMPARE(find<QLineEdit>("txtStudio")->text(), QString());
     QVERIFY(find<QLineEdit>("txtTitle")->isEnabled());
@@ -116,14 +116,14 @@ void DiscCommandsTest::addDVD() {
     QCOMPARE(m_folder->column(lngNew, "binFrontImage").toByteArray(), m_folder->frontCover());
     QCOMPARE(m_folder->column(lngNew, "binBackImage").toByteArray(), m_folder->backCover());
 
-    QCOMPARE(tree()->selectedNode()->Key, QStringLiteral("Node_%1").arg(lngNew));
-    QCOMPARE(tree()->selectedNode()->Parent->Key, parentKey);
+    QCOMPARE(tree()->selectedNode()->key, QStringLiteral("Node_%1").arg(lngNew));
+    QCOMPARE(tree()->selectedNode()->parent->key, parentKey);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
     QVERIFY(find<QPushButton>("btnAddDVD")->isHidden());
     QCOMPARE(m_window->global().editMode, EditMode::Editing);
-    QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngNew);
+    QCOMPARE(m_window->global().currentDVD->lngID(), lngNew);
     QVERIFY(find<QLineEdit>("txtStudio")->isEnabled());
-    QVERIFY(tree()->nodes().root()->Text.endsWith("(2)"));
+    QVERIFY(tree()->nodes().root()->text.endsWith("(2)"));
 }
 
 void DiscCommandsTest::addDVDAnsweredNoKeepsTheEntry() {
@@ -174,7 +174,7 @@ void DiscCommandsTest::addFindsACorruptRow() {
     QCOMPARE(prompts.texts().mid(1),
              QStringList{"Error: Your database seems to be corrupted, a record was found for ID: -1 "});
     QCOMPARE(m_folder->discCount(), 2);
-    QCOMPARE(m_window->global().objCurrentDVD->lngID(), 4);
+    QCOMPARE(m_window->global().currentDVD->lngID(), 4);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Brazil"));
     QCOMPARE(nodeTexts(tree()), (QStringList{"DVD Collection (2)", "Brazil", "Broken"}));
 }

@@ -45,7 +45,7 @@ struct Editing {
         if (!QTest::qWaitForWindowExposed(window.get()))
             return false;
         clickDisc(lngHeat);
-        return window->global().objCurrentDVD->lngID() == lngHeat;
+        return window->global().currentDVD->lngID() == lngHeat;
     }
     template <typename T = QWidget> T* find(const QString& strName) {
         return control<T>(window.get(), strName);
@@ -225,8 +225,8 @@ void EditorsTest::refusedEditStopsWhatTheUserPressed() {
     QCOMPARE(s.window->global().editMode, EditMode::Editing);
     QVERIFY(s.find("btnAddDVD")->isHidden());
     QCOMPARE(tabs->currentIndex(), 0);
-    QCOMPARE(s.window->global().objCurrentDVD->lngID(), s.lngHeat);
-    QCOMPARE(s.tree()->selectedNode()->Key, "Node_" + QString::number(s.lngHeat));
+    QCOMPARE(s.window->global().currentDVD->lngID(), s.lngHeat);
+    QCOMPARE(s.tree()->selectedNode()->key, "Node_" + QString::number(s.lngHeat));
     QCOMPARE(s.find<QLineEdit>("txtCost")->text(), QStringLiteral("abc"));
 }
 
@@ -237,7 +237,7 @@ void EditorsTest::acceptedEditIsWrittenBeforeTheClick() {
     s.clickDisc(s.lngAlien);
     QCOMPARE(s.folder.column(s.lngHeat, "strStudio").toString(), QStringLiteral("Pixar"));
     QCOMPARE(s.folder.column(s.lngAlien, "strStudio").toString(), QString());
-    QCOMPARE(s.window->global().objCurrentDVD->lngID(), s.lngAlien);
+    QCOMPARE(s.window->global().currentDVD->lngID(), s.lngAlien);
     s.type("txtRunningTime", "2");
     clickTab(*s.window, 2);
     QCOMPARE(s.find<QTabBar>("tabMain")->currentIndex(), 2);
@@ -286,7 +286,7 @@ void EditorsTest::titleOfOpenDVD() {
     click(s.find("txtStudio"));
     TreeNode* node = s.tree()->nodes().find("Node_" + QString::number(s.lngHeat));
     QCOMPARE(s.stored("strTitle").toString(), accepted ? title : QStringLiteral("Heat"));
-    QCOMPARE(node->Text, accepted ? title : QStringLiteral("Heat"));
+    QCOMPARE(node->text, accepted ? title : QStringLiteral("Heat"));
     QCOMPARE(s.prompts.texts(), accepted ? QStringList() : QStringList{kTitleMessage});
     QCOMPARE(s.focused(), accepted ? s.find("txtStudio") : s.find("txtTitle"));
     QCOMPARE(s.window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Heat"));
@@ -298,11 +298,11 @@ void EditorsTest::titleRenamesTheDVDNodeNotASelectedCategory() {
     click(s.find("optGenreSort"));
     TreeNode* action = s.tree()->nodes().find("Action");
     clickTreeNode(s.tree(), action);
-    QCOMPARE(s.window->global().objCurrentDVD->lngID(), s.lngHeat);
+    QCOMPARE(s.window->global().currentDVD->lngID(), s.lngHeat);
     s.type("txtTitle", "Heat 2");
     click(s.find("txtStudio"));
-    QCOMPARE(action->Text, QStringLiteral("Action (1)"));
-    QCOMPARE(s.tree()->nodes().find("Node_" + QString::number(s.lngHeat))->Text,
+    QCOMPARE(action->text, QStringLiteral("Action (1)"));
+    QCOMPARE(s.tree()->nodes().find("Node_" + QString::number(s.lngHeat))->text,
              QStringLiteral("Heat 2"));
 }
 

@@ -36,7 +36,7 @@ private:
             return false;
         DiscTree* tree = o.window->controls().treDiscs;
         clickTreeNode(tree, tree->nodes().find("Node_" + QString::number(o.lngID)));
-        return o.window->global().objCurrentDVD->lngID() == o.lngID;
+        return o.window->global().currentDVD->lngID() == o.lngID;
     }
 };
 

@@ -85,7 +85,7 @@ struct Window {
         QTest::keyClicks(editor, text);
     }
     QStringList shown() { return nodeTexts(tree()); }
-    qint32 openID() { return window->global().objCurrentDVD->lngID(); }
+    qint32 openID() { return window->global().currentDVD->lngID(); }
 };
 
 // The texts of the rows the view shows under index, depth first, with their
@@ -227,14 +227,14 @@ void FindTest::narrowingThenWideningListsAsABuild() {
     QCOMPARE(w.shown(), wide);
     QCOMPARE(viewRows(w.tree()->discModel()), wideRows);
     clickDisc(*w.window, w.heat);
-    QCOMPARE(w.tree()->selectedNode()->Text, QStringLiteral("Heat"));
+    QCOMPARE(w.tree()->selectedNode()->text, QStringLiteral("Heat"));
     w.box()->selectAll();
     QTest::keyClicks(w.box(), "bank");
-    QCOMPARE(w.tree()->selectedNode()->Text, QStringLiteral("Heat"));
+    QCOMPARE(w.tree()->selectedNode()->text, QStringLiteral("Heat"));
     w.box()->clear();
     QCOMPARE(w.shown(), all);
     QCOMPARE(viewRows(w.tree()->discModel()), allRows);
-    QCOMPARE(w.tree()->selectedNode()->Text, QStringLiteral("Heat"));
+    QCOMPARE(w.tree()->selectedNode()->text, QStringLiteral("Heat"));
 }
 
 void FindTest::ctrlFAndEscRespectAPendingEdit() {
@@ -311,7 +311,7 @@ void FindTest::categoryChangeUnderAFind() {
     QCOMPARE(w.shown(),
              (QStringList{"DVD Collection (3 of 5)", "No Genre (1)", "Drama (1)",
                           "Horror (Classic) (1)", "Blade Runner", "Scott Pilgrim", "Alien"}));
-    QCOMPARE(w.tree()->selectedNode()->Text, QStringLiteral("Scott Pilgrim"));
+    QCOMPARE(w.tree()->selectedNode()->text, QStringLiteral("Scott Pilgrim"));
 }
 
 void FindTest::enterOpensTheFirstDVDFound() {
@@ -321,7 +321,7 @@ void FindTest::enterOpensTheFirstDVDFound() {
     w.findText("scott");
     QTest::keyClick(w.box(), Qt::Key_Return);
     QCOMPARE(w.openID(), w.blade);
-    QCOMPARE(w.tree()->selectedNode()->Text, QStringLiteral("Blade Runner"));
+    QCOMPARE(w.tree()->selectedNode()->text, QStringLiteral("Blade Runner"));
     QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QStringLiteral("Blade Runner"));
     QVERIFY(w.window->windowTitle().endsWith(QStringLiteral(" : Blade Runner")));
     w.box()->clear();
@@ -347,7 +347,7 @@ void FindTest::addAndDeleteUnderAFind() {
     click(w.find("btnAddDVD"));
     QCOMPARE(w.shown(), (QStringList{"DVD Collection (3 of 5)", "No Rating (1)", "PG (1)", "R (1)",
                                      "Zardoz", "Scott Pilgrim", "Blade Runner"}));
-    QCOMPARE(w.tree()->selectedNode()->Text, QStringLiteral("Zardoz"));
+    QCOMPARE(w.tree()->selectedNode()->text, QStringLiteral("Zardoz"));
 }
 
 void FindTest::exportTakesWhatIsShown() {

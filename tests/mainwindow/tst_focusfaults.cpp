@@ -39,7 +39,7 @@ struct Window {
             return false;
         click(find("optGenreSort"), QPoint(8, find("optGenreSort")->height() / 2));
         clickDisc(heat);
-        return window->global().objCurrentDVD->lngID() == heat;
+        return window->global().currentDVD->lngID() == heat;
     }
     template <typename T = QWidget> T* find(const QString& strName) {
         return control<T>(window.get(), strName);
@@ -132,7 +132,7 @@ void FocusFaultsTest::wheelOverAListKeepsTheEdit() {
     QCOMPARE(w.focused(), w.find("txtCost"));
     w.clickDisc(w.alien);
     QCOMPARE(w.prompts.texts(), QStringList{"Cost must be a number"});
-    QCOMPARE(w.window->global().objCurrentDVD->lngID(), w.heat);
+    QCOMPARE(w.window->global().currentDVD->lngID(), w.heat);
     QCOMPARE(w.focused(), w.find("txtCost"));
     QCOMPARE(w.stored(w.heat, "curCost").toLongLong(), 50000);
 }
@@ -193,7 +193,7 @@ void FocusFaultsTest::vanishedDVDLeavesTheWindowUsable() {
              QStringList{QStringLiteral("Error: Your database seems to be corrupted, a record could "
                                         "not be found for ID: %1").arg(w.alien)});
     QCOMPARE(w.stored(w.heat, "strStudio").toString(), QStringLiteral("Fox"));
-    QCOMPARE(w.window->global().objCurrentDVD->lngID(), 0);
+    QCOMPARE(w.window->global().currentDVD->lngID(), 0);
     QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QString());
     QVERIFY(!w.find("txtStudio")->isEnabled());
     QVERIFY(!w.window->controls().treDiscs->nodes().find(QStringLiteral("Node_%1").arg(w.alien)));

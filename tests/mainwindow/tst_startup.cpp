@@ -48,7 +48,7 @@ void StartUpTest::emptyCollectionShowsRootAlone() {
     QCOMPARE(nodeTexts(tree), (QStringList{"DVD Collection (0)", "No Genre", "Action", "Comedy", "Drama",
                                            "Horror (Classic)"}));
     for (int i = 2; i <= tree->nodes().count(); ++i) {
-        QCOMPARE(tree->nodes().item(i)->Image, QStringLiteral("Closed"));
+        QCOMPARE(tree->nodes().item(i)->image, QStringLiteral("Closed"));
         QVERIFY(!tree->isNodeExpanded(tree->nodes().item(i)));
     }
 }
@@ -62,8 +62,8 @@ void StartUpTest::lookupListsInIdOrder() {
     QCOMPARE(ratings->count(), 3);
     QCOMPARE(ratings->itemText(0), QStringLiteral("G"));
     QCOMPARE(ratings->itemText(2), QStringLiteral("R"));
-    QCOMPARE(window->global().lngRatingIDs.mid(1, 3), (QVector<qint32>{2, 5, 9}));
-    QCOMPARE(window->global().intRatingCount, qint16(3));
+    QCOMPARE(window->global().ratingIds.mid(1, 3), (QVector<qint32>{2, 5, 9}));
+    QCOMPARE(window->global().ratingCount, qint16(3));
     QCOMPARE(ratings->currentIndex(), -1);
     QCOMPARE(control<QComboBox>(window.get(), "cboGenre")->count(), 4);
 }
@@ -131,8 +131,9 @@ void StartUpTest::groupedViews() {
     DiscTree* tree = window->controls().treDiscs;
     for (int i = 2; i <= texts.size(); ++i) {
         TreeNode* category = tree->nodes().item(i);
-        QCOMPARE(category->Image, category->Children() ? QStringLiteral("Open") : QStringLiteral("Closed"));
-        QCOMPARE(tree->isNodeExpanded(category), category->Children() > 0);
+        QCOMPARE(category->image,
+                 category->childCount() ? QStringLiteral("Open") : QStringLiteral("Closed"));
+        QCOMPARE(tree->isNodeExpanded(category), category->childCount() > 0);
     }
     control<QRadioButton>(window.get(), "optNoSort")->click();
     QCOMPARE(nodeTexts(tree), (QStringList{"DVD Collection (4)", "Heat", "Heat", "Psycho", "Untitled"}));
@@ -146,7 +147,7 @@ void StartUpTest::bigIdsKeepTheirKeys() {
     DiscTree* tree = window->controls().treDiscs;
     TreeNode* node = tree->nodes().find("Node_70000");
     QVERIFY(node);
-    QCOMPARE(node->Text, QStringLiteral("Bigger"));
+    QCOMPARE(node->text, QStringLiteral("Bigger"));
     tree->setSelectedNode(node);
     QCOMPARE(getSelectedDVDID(*tree), 70000);
     tree->setSelectedNode(tree->nodes().root());
@@ -162,12 +163,12 @@ void StartUpTest::categoryNodesShowOpenOrClosedFolder() {
     DiscTree* tree = window->controls().treDiscs;
     TreeNode* action = tree->nodes().find("Action");
     tree->collapse(tree->discModel().indexOf(action));
-    QCOMPARE(action->Image, QStringLiteral("Closed"));
+    QCOMPARE(action->image, QStringLiteral("Closed"));
     tree->expand(tree->discModel().indexOf(action));
-    QCOMPARE(action->Image, QStringLiteral("Open"));
+    QCOMPARE(action->image, QStringLiteral("Open"));
     TreeNode* root = tree->nodes().root();
     tree->collapse(tree->discModel().indexOf(root));
-    QCOMPARE(root->Image, QStringLiteral("Open"));
+    QCOMPARE(root->image, QStringLiteral("Open"));
 }
 
 void StartUpTest::everyControlHasAnAccessibleName() {

@@ -48,7 +48,7 @@ Rows readRows(const QString& databasePath, const QString& sql) {
 
 // The tree as shown: each node's text, indented by its depth, in display order.
 void walk(const TreeNode* node, int depth, QStringList& lines) {
-    lines << QString(depth, ' ') + node->Text;
+    lines << QString(depth, ' ') + node->text;
     for (const TreeNode* child : node->children)
         walk(child, depth + 1, lines);
 }
@@ -257,8 +257,8 @@ void UndoTest::fieldEdits() {
     undoKey();
     QCOMPARE(fullRow(id), before);
     QCOMPARE(shownTree(tree()), treeBefore);
-    QCOMPARE(tree()->selectedNode()->Key, QStringLiteral("Node_%1").arg(id));
-    QCOMPARE(m_window->global().objCurrentDVD->lngID(), id);
+    QCOMPARE(tree()->selectedNode()->key, QStringLiteral("Node_%1").arg(id));
+    QCOMPARE(m_window->global().currentDVD->lngID(), id);
     QCOMPARE(redoText(), "Redo " + step);
     redoKey();
     QCOMPARE(fullRow(id), after);
@@ -302,11 +302,11 @@ void UndoTest::categoryByDragAndDrop() {
     find<QAction>("mnuUndo")->trigger();
     QCOMPARE(fullRow(id), before);
     QCOMPARE(shownTree(tree()), treeBefore);
-    QCOMPARE(tree()->nodes().find("Node_" + QString::number(id))->Parent->Key,
+    QCOMPARE(tree()->nodes().find("Node_" + QString::number(id))->parent->key,
              QStringLiteral("Action"));
     find<QAction>("mnuRedo")->trigger();
     QCOMPARE(m_folder->column(id, "lngGenre").toInt(), 3);
-    QCOMPARE(tree()->nodes().find("Node_" + QString::number(id))->Parent->Key,
+    QCOMPARE(tree()->nodes().find("Node_" + QString::number(id))->parent->key,
              QStringLiteral("Drama"));
 }
 
@@ -324,11 +324,11 @@ void UndoTest::addDVD() {
     QCOMPARE(dump(), start);
     QCOMPARE(shownTree(tree()), treeBefore);
     QVERIFY(!tree()->selectedNode());
-    QVERIFY(!m_window->global().objCurrentDVD->isOpen());
+    QVERIFY(!m_window->global().currentDVD->isOpen());
     redoKey();
     QCOMPARE(fullRow(id), added);
     QCOMPARE(shownTree(tree()), treeAfter);
-    QCOMPARE(m_window->global().objCurrentDVD->lngID(), id);
+    QCOMPARE(m_window->global().currentDVD->lngID(), id);
 }
 
 void UndoTest::deleteDVDPutsTheSameRowBack() {
@@ -348,7 +348,7 @@ void UndoTest::deleteDVDPutsTheSameRowBack() {
     undoKey();
     QCOMPARE(fullRow(id), before);
     QCOMPARE(shownTree(tree()), treeBefore);
-    QCOMPARE(m_window->global().objCurrentDVD->lngID(), id);
+    QCOMPARE(m_window->global().currentDVD->lngID(), id);
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QStringLiteral("Alien"));
     redoKey();
     QCOMPARE(m_folder->discCount(), 1);
@@ -506,7 +506,7 @@ void UndoTest::refusedAfterAnotherProgramsChange() {
     QCOMPARE(stack().index(), 1);
     QCOMPARE(undoText(), QStringLiteral("Undo Studio change"));
     // The program goes on: the DVD open before is shown and can be edited.
-    QCOMPARE(m_window->global().objCurrentDVD->lngID(), brazil);
+    QCOMPARE(m_window->global().currentDVD->lngID(), brazil);
     typeAndLeave("txtDirector", "Gilliam", "txtStudio");
     QCOMPARE(m_folder->column(brazil, "strDirector").toString(), QStringLiteral("Gilliam"));
     QCOMPARE(m_prompts->messages.size(), 1);

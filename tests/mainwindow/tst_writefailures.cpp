@@ -70,7 +70,7 @@ struct Window {
         if (!QTest::qWaitForWindowExposed(window.get()))
             return false;
         WindowDriver::clickDisc(*window, heat);
-        return window->global().objCurrentDVD->lngID() == heat;
+        return window->global().currentDVD->lngID() == heat;
     }
     template <typename T = QWidget> T* find(const QString& strName) {
         return control<T>(window.get(), strName);
@@ -175,7 +175,7 @@ const QList<Scenario>& scenarios() {
          [](Window& w) {
              QCOMPARE(w.find<QLineEdit>("txtCost")->text(), QStringLiteral("12.5"));
              QCOMPARE(w.focused(), w.find("txtCost"));
-             QCOMPARE(w.window->global().objCurrentDVD->curCost(), 0);
+             QCOMPARE(w.window->global().currentDVD->curCost(), 0);
          },
          [](Window& w) { QCOMPARE(w.stored("curCost").toLongLong(), 125000); }},
         {"check box", kChangeAgain,
@@ -188,13 +188,13 @@ const QList<Scenario>& scenarios() {
          [](Window& w) {
              QVERIFY(!w.find<QCheckBox>("chkWidescreen")->isChecked());
              QCOMPARE(w.focused(), w.find("chkWidescreen"));
-             QCOMPARE(w.window->global().objCurrentDVD->values().blnWidescreen, false);
+             QCOMPARE(w.window->global().currentDVD->values().blnWidescreen, false);
          },
          [](Window& w) { QCOMPARE(w.stored("blnWidescreen").toInt(), 1); }},
         {"list choice", kChangeAgain, [](Window& w) { w.pickNext("cboGenre"); },
          [](Window& w) {
              QCOMPARE(w.find<QComboBox>("cboGenre")->currentText(), QStringLiteral("Action"));
-             QCOMPARE(w.window->global().objCurrentDVD->lngGenre(), 1);
+             QCOMPARE(w.window->global().currentDVD->lngGenre(), 1);
          },
          [](Window& w) {
              QCOMPARE(w.stored("lngGenre").toInt(), 2);
@@ -255,7 +255,7 @@ const QList<Scenario>& scenarios() {
          },
          [](Window& w) {
              QCOMPARE(w.folder.discCount(), 3);
-             QCOMPARE(w.window->global().objCurrentDVD->strTitle(), QStringLiteral("Brazil"));
+             QCOMPARE(w.window->global().currentDVD->strTitle(), QStringLiteral("Brazil"));
          }},
         {"Load Picture", QStringLiteral("load the picture again."),
          [](Window& w) {
@@ -271,7 +271,7 @@ const QList<Scenario>& scenarios() {
          [](Window& w) {
              const QImage shown = w.find<QLabel>("imgTmp")->pixmap().toImage();
              QCOMPARE(shown.pixelColor(5, 5).blue() > 100, true); // the stored dark blue
-             QCOMPARE(w.window->global().objCurrentDVD->coverBytes(true), w.folder.frontCover());
+             QCOMPARE(w.window->global().currentDVD->coverBytes(true), w.folder.frontCover());
          },
          [](Window& w) {
              QFile file(w.folder.filePath("chosen.jpg"));
@@ -285,14 +285,14 @@ const QList<Scenario>& scenarios() {
              w.prompts.messages.removeFirst(); // the confirmation
          },
          [](Window& w) {
-             QCOMPARE(w.window->global().objCurrentDVD->lngID(), w.heat);
+             QCOMPARE(w.window->global().currentDVD->lngID(), w.heat);
              QVERIFY(w.window->controls().treDiscs->nodes().find(
                  QStringLiteral("Node_%1").arg(w.heat)));
              QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QStringLiteral("Heat"));
          },
          [](Window& w) {
              QCOMPARE(w.folder.discCount(), 1);
-             QCOMPARE(w.window->global().objCurrentDVD->lngID(), 0);
+             QCOMPARE(w.window->global().currentDVD->lngID(), 0);
          }},
     };
     return table;
@@ -440,7 +440,7 @@ void WriteFailuresTest::waitingDefaultCoversDoNotStopOpeningAnother() {
     w.disk.refuseWrites(SQLITE_FULL);
     WindowDriver::clickDisc(*w.window, w.alien);
     QCOMPARE(w.disk.refusedWrites(), 0);
-    QCOMPARE(w.window->global().objCurrentDVD->lngID(), w.alien);
+    QCOMPARE(w.window->global().currentDVD->lngID(), w.alien);
     QCOMPARE(w.prompts.texts(), QStringList());
     QCOMPARE(endedWithStatus(), -1);
     QVERIFY(w.folder.column(bare, "binFrontImage").isNull());

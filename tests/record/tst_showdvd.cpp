@@ -217,7 +217,7 @@ void ShowDVDTest::clickOnCategoryChangesNothing() {
     clickTreeNode(tree, tree->nodes().root());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
     QCOMPARE(text("txtTitle"), QStringLiteral("Alien"));
-    QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngID);
+    QCOMPARE(m_window->global().currentDVD->lngID(), lngID);
 }
 
 void ShowDVDTest::sortChangeReopensSelectedDVD() {
@@ -227,13 +227,13 @@ void ShowDVDTest::sortChangeReopensSelectedDVD() {
     clickDisc(lngID);
     find<QRadioButton>("optGenreSort")->click();
     DiscTree* tree = m_window->controls().treDiscs;
-    QCOMPARE(tree->selectedNode()->Key, QStringLiteral("Node_%1").arg(lngID));
-    QCOMPARE(tree->selectedNode()->Parent->Key, QStringLiteral("Comedy"));
+    QCOMPARE(tree->selectedNode()->key, QStringLiteral("Node_%1").arg(lngID));
+    QCOMPARE(tree->selectedNode()->parent->key, QStringLiteral("Comedy"));
     QCOMPARE(text("txtStudio"), QStringLiteral("Universal"));
     clickTreeNode(tree, tree->nodes().find("Drama"));
     find<QRadioButton>("optRatingSort")->click();
     QVERIFY(!tree->selectedNode());
-    QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngID);
+    QCOMPARE(m_window->global().currentDVD->lngID(), lngID);
     QCOMPARE(text("txtStudio"), QStringLiteral("Universal"));
 }
 
@@ -325,13 +325,13 @@ void ShowDVDTest::showingAnyKindOfDVDWritesNothing() {
     for (int intTab = 0; intTab < tabs->count(); ++intTab) {
         clickDisc(lngID);
         clickTab(*m_window, intTab);
-        QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngID);
+        QCOMPARE(m_window->global().currentDVD->lngID(), lngID);
         clickDisc(lngOther);
         tree->setFocus();
         QTest::keyClick(tree, Qt::Key_Up);
-        QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngID);
+        QCOMPARE(m_window->global().currentDVD->lngID(), lngID);
         QTest::keyClick(tree, Qt::Key_Down);
-        QCOMPARE(m_window->global().objCurrentDVD->lngID(), lngOther);
+        QCOMPARE(m_window->global().currentDVD->lngID(), lngOther);
         QTest::keyClick(tree, Qt::Key_Up);
     }
     QVERIFY(m_folder->fileBytes() == before);

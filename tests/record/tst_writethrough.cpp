@@ -23,7 +23,7 @@ private slots:
 private:
     std::unique_ptr<ProgramFolder> m_folder;
     std::unique_ptr<globalCode> m_global;
-    clsDVD& dvd() { return *m_global->objCurrentDVD; }
+    clsDVD& dvd() { return *m_global->currentDVD; }
 };
 
 void WriteThroughTest::init() {

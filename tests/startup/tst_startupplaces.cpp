@@ -60,7 +60,7 @@ void StartUpPlacesTest::firstStartOpensTheUsersCopyWithTheInstalledCovers() {
     window->show();
     WindowDriver::clickDisc(*window, lngID);
     WindowDriver::clickTab(*window, 1);
-    window->global().objCurrentDVD->addDVD("Brazil");
+    window->global().currentDVD->addDVD("Brazil");
     QCOMPARE(newestFrontCover(userFile), installed.frontCover());
     QCOMPARE(QDir(program.path()).entryList(QDir::Files), QStringList{"TempPic.jpg"});
     QCOMPARE(installed.discCount(), 1);

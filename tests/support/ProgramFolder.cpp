@@ -61,7 +61,9 @@ ProgramFolder::ProgramFolder(bool blnWithLookups) {
         "INSERT INTO `Current Locations` VALUES (1,'Shelf'),(2,'Lent Out');"));
 }
 
-QString ProgramFolder::databasePath() const { return filePath(CollectionDatabase::strDatabaseFileName); }
+QString ProgramFolder::databasePath() const {
+    return filePath(CollectionDatabase::databaseFileName);
+}
 
 QByteArray ProgramFolder::frontCover() const {
     QFile file(filePath(QStringLiteral("front.jpg")));

@@ -52,7 +52,7 @@ void typeInto(QWidget* editor, const QString& strText, bool blnReplace) {
 QStringList nodeTexts(DiscTree* tree) {
     QStringList texts;
     for (int i = 1; i <= tree->nodes().count(); ++i)
-        texts << tree->nodes().item(i)->Text;
+        texts << tree->nodes().item(i)->text;
     return texts;
 }
 

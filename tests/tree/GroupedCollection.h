@@ -51,7 +51,7 @@ struct GroupedCollection {
     QStringList categoryTexts() {
         QStringList texts;
         for (const TreeNode* category : tree()->nodes().root()->children)
-            texts << category->Text;
+            texts << category->text;
         return texts;
     }
     // Opens the list with a click and picks the item with the keys.

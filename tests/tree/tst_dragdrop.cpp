@@ -54,15 +54,15 @@ void DragDropTest::acceptedDropMovesThroughTheList() {
     GroupedCollection c;
     QVERIFY(c.open());
     pressAndMove(c, c.disc(c.roninID));
-    QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.roninID);
+    QCOMPARE(c.window->global().currentDVD->lngID(), c.roninID);
     dropAt(c, c.pointOf(c.node("Comedy")), false);
     QCOMPARE(c.tree()->dropHighlight(), c.node("Comedy"));
     dropAt(c, c.pointOf(c.node("Drama")));
     QCOMPARE(c.folder.column(c.roninID, "lngGenre").toInt(), 3);
     QCOMPARE(c.find<QComboBox>("cboGenre")->currentText(), QStringLiteral("Drama"));
-    QCOMPARE(c.disc(c.roninID)->Parent, c.node("Drama"));
-    QCOMPARE(c.node("Drama")->Text, QStringLiteral("Drama (2)"));
-    QCOMPARE(c.node("Action")->Text, QStringLiteral("Action (2)"));
+    QCOMPARE(c.disc(c.roninID)->parent, c.node("Drama"));
+    QCOMPARE(c.node("Drama")->text, QStringLiteral("Drama (2)"));
+    QCOMPARE(c.node("Action")->text, QStringLiteral("Action (2)"));
     QVERIFY(c.tree()->isNodeExpanded(c.node("Drama")));
     QVERIFY(!c.tree()->dropHighlight());
 }
@@ -117,15 +117,15 @@ void DragDropTest::onlyALeftPressOnADVDArmsADrag() {
 
     // A left press on a DVD arms; a later left press on a category disarms.
     WindowDriver::clickTreeNode(c.tree(), c.disc(c.roninID));
-    QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.roninID);
+    QCOMPARE(c.window->global().currentDVD->lngID(), c.roninID);
     QCOMPARE(c.tree()->dropHighlight(), c.disc(c.roninID));
     pressAndMove(c, c.node("Comedy"));
     QCOMPARE(c.tree()->selectedNode(), c.node("Comedy"));
     QVERIFY(!c.tree()->dropHighlight());
-    QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.roninID);
+    QCOMPARE(c.window->global().currentDVD->lngID(), c.roninID);
     dropAt(c, c.pointOf(c.node("Drama")));
     QCOMPARE(c.folder.column(c.roninID, "lngGenre").toInt(), 1);
-    QCOMPARE(c.node("Drama")->Text, QStringLiteral("Drama (1)"));
+    QCOMPARE(c.node("Drama")->text, QStringLiteral("Drama (1)"));
 }
 
 REELBOX_TEST_MAIN(DragDropTest)

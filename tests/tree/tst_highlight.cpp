@@ -130,7 +130,7 @@ void HighlightTest::commandActsOnTheShownDVD() {
     c.tree()->setFocus();
     act(c, way);
 
-    const qint32 shown = c.window->global().objCurrentDVD->lngID();
+    const qint32 shown = c.window->global().currentDVD->lngID();
     const qint32 highlighted = getSelectedDVDID(*c.tree());
     QVERIFY2(highlighted == -1 || highlighted == shown,
              "a DVD is highlighted that is not the one shown");
@@ -152,7 +152,7 @@ void HighlightTest::commandActsOnTheShownDVD() {
     }
     c.choose("cboGenre", "Drama");
     QCOMPARE(c.folder.column(shown, "lngGenre").toInt(), 3);
-    QCOMPARE(c.disc(shown)->Parent, c.node("Drama"));
+    QCOMPARE(c.disc(shown)->parent, c.node("Drama"));
     QCOMPARE(getSelectedDVDID(*c.tree()), shown);
     for (qint32 other : {c.heatID, c.roninID, c.alienID})
         if (other != shown)

@@ -29,17 +29,17 @@ void MoveNodeTest::actionToDrama() {
                                              "Horror (Classic) (1)"}));
     TreeNode* drama = c.node("Drama");
     TreeNode* moved = c.disc(c.roninID);
-    QCOMPARE(moved->Parent, drama);
+    QCOMPARE(moved->parent, drama);
     QCOMPARE(drama->children.back(), moved);
-    QCOMPARE(moved->Text, QStringLiteral("Ronin"));
-    QCOMPARE(moved->Image, QStringLiteral("Disc"));
+    QCOMPARE(moved->text, QStringLiteral("Ronin"));
+    QCOMPARE(moved->image, QStringLiteral("Disc"));
     QCOMPARE(c.tree()->selectedNode(), moved);
     QVERIFY(c.tree()->isNodeExpanded(drama));
-    QCOMPARE(drama->Image, QStringLiteral("Open"));
-    QCOMPARE(c.tree()->nodes().root()->Text, QStringLiteral("DVD Collection (6)"));
+    QCOMPARE(drama->image, QStringLiteral("Open"));
+    QCOMPARE(c.tree()->nodes().root()->text, QStringLiteral("DVD Collection (6)"));
     c.clickDisc(c.heatID);
     c.clickDisc(c.roninID);
-    QCOMPARE(c.window->global().objCurrentDVD->strTitle(), QStringLiteral("Ronin"));
+    QCOMPARE(c.window->global().currentDVD->strTitle(), QStringLiteral("Ronin"));
     QVERIFY(c.prompts.messages.isEmpty());
 }
 
@@ -49,14 +49,14 @@ void MoveNodeTest::lastDVDOutAndBackIn() {
     c.clickDisc(c.platoonID);
     c.choose("cboGenre", "Action");
     TreeNode* drama = c.node("Drama");
-    QCOMPARE(drama->Text, QStringLiteral("Drama"));
-    QCOMPARE(drama->Image, QStringLiteral("Closed"));
-    QCOMPARE(c.node("Action")->Text, QStringLiteral("Action (4)"));
+    QCOMPARE(drama->text, QStringLiteral("Drama"));
+    QCOMPARE(drama->image, QStringLiteral("Closed"));
+    QCOMPARE(c.node("Action")->text, QStringLiteral("Action (4)"));
     c.choose("cboGenre", "Drama");
-    QCOMPARE(drama->Text, QStringLiteral("Drama (1)"));
+    QCOMPARE(drama->text, QStringLiteral("Drama (1)"));
     QVERIFY(c.tree()->isNodeExpanded(drama));
-    QCOMPARE(drama->Image, QStringLiteral("Open"));
-    QCOMPARE(c.node("Action")->Text, QStringLiteral("Action (3)"));
+    QCOMPARE(drama->image, QStringLiteral("Open"));
+    QCOMPARE(c.node("Action")->text, QStringLiteral("Action (3)"));
 }
 
 void MoveNodeTest::intoAnEmptyCategory() {
@@ -65,11 +65,11 @@ void MoveNodeTest::intoAnEmptyCategory() {
     c.clickDisc(c.untitledID);
     c.choose("cboGenre", "Comedy");
     TreeNode* comedy = c.node("Comedy");
-    QCOMPARE(comedy->Text, QStringLiteral("Comedy (1)"));
-    QCOMPARE(c.node("No Genre")->Text, QStringLiteral("No Genre"));
-    QCOMPARE(c.disc(c.untitledID)->Parent, comedy);
+    QCOMPARE(comedy->text, QStringLiteral("Comedy (1)"));
+    QCOMPARE(c.node("No Genre")->text, QStringLiteral("No Genre"));
+    QCOMPARE(c.disc(c.untitledID)->parent, comedy);
     QVERIFY(c.tree()->isNodeExpanded(comedy));
-    QCOMPARE(comedy->Image, QStringLiteral("Open"));
+    QCOMPARE(comedy->image, QStringLiteral("Open"));
     QCOMPARE(c.tree()->selectedNode(), c.disc(c.untitledID));
 }
 
@@ -78,13 +78,13 @@ void MoveNodeTest::nameWithParenthesis() {
     QVERIFY(c.open());
     c.clickDisc(c.heatID);
     c.choose("cboGenre", "Horror (Classic)");
-    QCOMPARE(c.node("Horror (Classic)")->Text, QStringLiteral("Horror (Classic) (2)"));
+    QCOMPARE(c.node("Horror (Classic)")->text, QStringLiteral("Horror (Classic) (2)"));
     c.clickDisc(c.psychoID);
     c.choose("cboGenre", "Comedy");
     c.clickDisc(c.heatID);
     c.choose("cboGenre", "Comedy");
-    QCOMPARE(c.node("Horror (Classic)")->Text, QStringLiteral("Horror (Classic)"));
-    QCOMPARE(c.node("Comedy")->Text, QStringLiteral("Comedy (2)"));
+    QCOMPARE(c.node("Horror (Classic)")->text, QStringLiteral("Horror (Classic)"));
+    QCOMPARE(c.node("Comedy")->text, QStringLiteral("Comedy (2)"));
 }
 
 void MoveNodeTest::sameCategoryChangesNothing() {
@@ -112,11 +112,11 @@ void MoveNodeTest::otherViewsAreLeftAlone() {
     QVERIFY(c.open(qPrintable(option)));
     c.clickDisc(c.alienID);
     const QStringList before = WindowDriver::nodeTexts(c.tree());
-    TreeNode* parent = c.disc(c.alienID)->Parent;
+    TreeNode* parent = c.disc(c.alienID)->parent;
     c.choose("cboGenre", "Drama");
     QCOMPARE(c.folder.column(c.alienID, "lngGenre").toInt(), 3);
     QCOMPARE(WindowDriver::nodeTexts(c.tree()), before);
-    QCOMPARE(c.disc(c.alienID)->Parent, parent);
+    QCOMPARE(c.disc(c.alienID)->parent, parent);
 }
 
 void MoveNodeTest::noSelectedNodeFindsTheOpenDVD() {
@@ -125,9 +125,9 @@ void MoveNodeTest::noSelectedNodeFindsTheOpenDVD() {
     c.clickDisc(c.heatID);
     c.tree()->setSelectedNode(nullptr);
     c.choose("cboGenre", "Drama");
-    QCOMPARE(c.disc(c.heatID)->Parent, c.node("Drama"));
+    QCOMPARE(c.disc(c.heatID)->parent, c.node("Drama"));
     QCOMPARE(c.tree()->selectedNode(), c.disc(c.heatID));
-    QCOMPARE(c.node("Action")->Text, QStringLiteral("Action (2)"));
+    QCOMPARE(c.node("Action")->text, QStringLiteral("Action (2)"));
 }
 
 void MoveNodeTest::selectedCategoryIsNeverMoved() {
@@ -136,13 +136,13 @@ void MoveNodeTest::selectedCategoryIsNeverMoved() {
     c.clickDisc(c.heatID);
     for (const char* pressed : {"Action", "Collection"}) {
         WindowDriver::clickTreeNode(c.tree(), c.node(pressed));
-        QCOMPARE(c.window->global().objCurrentDVD->lngID(), c.heatID);
+        QCOMPARE(c.window->global().currentDVD->lngID(), c.heatID);
         c.choose("cboGenre", QString::fromLatin1(pressed) == "Action" ? "Drama" : "Comedy");
     }
     QCOMPARE(c.categoryTexts(), (QStringList{"No Genre (1)", "Action (2)", "Comedy (1)",
                                              "Drama (1)", "Horror (Classic) (1)"}));
-    QCOMPARE(c.node("Action")->Parent, c.tree()->nodes().root());
-    QCOMPARE(c.disc(c.heatID)->Parent, c.node("Comedy"));
+    QCOMPARE(c.node("Action")->parent, c.tree()->nodes().root());
+    QCOMPARE(c.disc(c.heatID)->parent, c.node("Comedy"));
     QCOMPARE(c.tree()->nodes().count(), 12);
 }
 

@@ -116,13 +116,13 @@ QStringList TreeAfterAddAndDeleteTest::treeState() {
     for (int i = 1; i <= nodes.count(); ++i) {
         TreeNode* node = nodes.item(i);
         state << QStringLiteral("%1 | %2 #%3 | %4 | %5%6")
-                     .arg(node->Key, node->Parent ? node->Parent->Key : QString())
+                     .arg(node->key, node->parent ? node->parent->key : QString())
                      .arg(node->row)
-                     .arg(node->Text, node->Image,
+                     .arg(node->text, node->image,
                           tree()->isNodeExpanded(node) ? QStringLiteral(" | open") : QString());
     }
     TreeNode* selected = tree()->selectedNode();
-    state << QStringLiteral("selected: ") + (selected ? selected->Key : QString());
+    state << QStringLiteral("selected: ") + (selected ? selected->key : QString());
     return state;
 }
 
@@ -207,9 +207,9 @@ void TreeAfterAddAndDeleteTest::addShowsWhatABuildShows() {
     const QStringList state = treeState();
     TreeNode* added = tree()->selectedNode();
     QVERIFY(added);
-    QCOMPARE(added->Text, title);
-    QCOMPARE(added->Parent->Key, parentKey);
-    QCOMPARE(m_window->global().objCurrentDVD->strTitle(), title);
+    QCOMPARE(added->text, title);
+    QCOMPARE(added->parent->key, parentKey);
+    QCOMPARE(m_window->global().currentDVD->strTitle(), title);
     QCOMPARE(state, rebuiltState(sortOption));
 }
 
@@ -282,9 +282,9 @@ void TreeAfterAddAndDeleteTest::deletingTheLastDVDLeavesTheRootAlone() {
     Prompts prompts;
     prompts.answer(MsgBoxAnswer::Yes);
     click(find<QPushButton>("btnDelete"));
-    QCOMPARE(tree()->nodes().root()->Text, QStringLiteral("DVD Collection (0)"));
-    QCOMPARE(tree()->nodes().find(QStringLiteral("Action"))->Text, QStringLiteral("Action"));
-    QCOMPARE(tree()->nodes().find(QStringLiteral("Action"))->Image, QStringLiteral("Closed"));
+    QCOMPARE(tree()->nodes().root()->text, QStringLiteral("DVD Collection (0)"));
+    QCOMPARE(tree()->nodes().find(QStringLiteral("Action"))->text, QStringLiteral("Action"));
+    QCOMPARE(tree()->nodes().find(QStringLiteral("Action"))->image, QStringLiteral("Closed"));
     const QStringList state = treeState();
     QCOMPARE(state, rebuiltState(QStringLiteral("optGenreSort")));
 }
