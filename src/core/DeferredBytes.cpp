@@ -33,12 +33,12 @@ public:
     Blob& operator=(const Blob&) = delete;
 
     int size() const { return sqlite3_blob_bytes(m_blob); }
-    void read(char* into, int intSize, int intAt) {
-        if (sqlite3_blob_read(m_blob, into, intSize, intAt) != SQLITE_OK)
+    void read(char* into, int intSize, int at) {
+        if (sqlite3_blob_read(m_blob, into, intSize, at) != SQLITE_OK)
             m_connection.fail();
     }
-    void write(const char* from, int intSize, int intAt) {
-        if (sqlite3_blob_write(m_blob, from, intSize, intAt) != SQLITE_OK)
+    void write(const char* from, int intSize, int at) {
+        if (sqlite3_blob_write(m_blob, from, intSize, at) != SQLITE_OK)
             m_connection.fail();
     }
 

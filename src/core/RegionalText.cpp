@@ -28,8 +28,8 @@ QStringList timeFormats(const QLocale& locale) {
 }
 
 // A two-digit year reads as 1930 to 2029.
-QDateTime withCenturyWindow(const QDateTime& dateTime, const QString& strDateFormat) {
-    if (strDateFormat.contains(QStringLiteral("yyyy")) || dateTime.date().year() >= 1930)
+QDateTime withCenturyWindow(const QDateTime& dateTime, const QString& dateFormat) {
+    if (dateFormat.contains(QStringLiteral("yyyy")) || dateTime.date().year() >= 1930)
         return dateTime;
     return dateTime.addYears(100);
 }
@@ -50,13 +50,13 @@ QString takeSign(QString& text, const QLocale& locale) {
 }
 
 void dropCurrencySymbol(QString& text, const QLocale& locale) {
-    const QString strSymbol = locale.currencySymbol(QLocale::CurrencySymbol);
-    if (strSymbol.isEmpty())
+    const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
+    if (symbol.isEmpty())
         return;
-    if (text.startsWith(strSymbol))
-        text = text.mid(strSymbol.size()).trimmed();
-    else if (text.endsWith(strSymbol))
-        text = text.chopped(strSymbol.size()).trimmed();
+    if (text.startsWith(symbol))
+        text = text.mid(symbol.size()).trimmed();
+    else if (text.endsWith(symbol))
+        text = text.chopped(symbol.size()).trimmed();
 }
 
 // The number alone, its sign in front: blanks, the currency symbol and a
@@ -70,18 +70,18 @@ QString plainNumber(const QString& text, const QLocale& locale) {
 }
 } // namespace
 
-QString costText(qint64 curCost, const QString& strSymbol, const QLocale& locale) {
+QString costText(qint64 curCost, const QString& symbol, const QLocale& locale) {
     QString strNumber = QString::number(curCost / 10000);
     qint64 fraction = std::llabs(curCost % 10000);
     if (curCost < 0 && curCost > -10000)
         strNumber = QStringLiteral("-0");
     if (fraction) {
-        QString strDigits = QString::number(fraction).rightJustified(4, u'0');
-        while (strDigits.endsWith(u'0'))
-            strDigits.chop(1);
-        strNumber += locale.decimalPoint() + strDigits;
+        QString digits = QString::number(fraction).rightJustified(4, u'0');
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        strNumber += locale.decimalPoint() + digits;
     }
-    return strSymbol + u' ' + strNumber;
+    return symbol + u' ' + strNumber;
 }
 
 QString ratioText(double dblRatio, const QLocale& locale) {
@@ -100,8 +100,8 @@ QString runningTimeText(qint16 seconds) {
     return QString::number(h) + u':' + pad(m) + u':' + pad(s);
 }
 
-QString dateText(double datValue, const QLocale& locale) {
-    const QDateTime dateTime = dateTimeFromDateValue(datValue);
+QString dateText(double value, const QLocale& locale) {
+    const QDateTime dateTime = dateTimeFromDateValue(value);
     QString text = locale.toString(dateTime.date(), fullYearFormat(locale));
     if (dateTime.time() != QTime(0, 0))
         text += u' ' + locale.toString(dateTime.time(), kTimeOfDayFormat);
@@ -109,19 +109,19 @@ QString dateText(double datValue, const QLocale& locale) {
 }
 
 // Four digits at least, so that a year before 1000 reads back as a year.
-QString yearText(double datValue) {
-    return QString::number(yearOfDateValue(datValue)).rightJustified(4, u'0');
+QString yearText(double value) {
+    return QString::number(yearOfDateValue(value)).rightJustified(4, u'0');
 }
 
 std::optional<double> numericTextValue(const QString& text, const QLocale& locale) {
-    const QString strNumber = plainNumber(text, locale);
-    if (strNumber.isEmpty())
+    const QString number = plainNumber(text, locale);
+    if (number.isEmpty())
         return std::nullopt;
     bool ok = false;
-    const double dblValue = locale.toDouble(strNumber, &ok);
-    if (!ok || !std::isfinite(dblValue))
+    const double value = locale.toDouble(number, &ok);
+    if (!ok || !std::isfinite(value))
         return std::nullopt;
-    return dblValue;
+    return value;
 }
 
 std::optional<qint64> moneyTextValue(const QString& text, const QLocale& locale) {
@@ -136,16 +136,16 @@ std::optional<qint64> moneyTextValue(const QString& text, const QLocale& locale)
 }
 
 std::optional<double> dateTextValue(const QString& text, const QLocale& locale) {
-    const QString strTrimmed = text.simplified();
-    if (strTrimmed.isEmpty())
+    const QString trimmed = text.simplified();
+    if (trimmed.isEmpty())
         return std::nullopt;
-    for (const QString& strDateFormat : dateFormats(locale)) {
-        for (const QString& strTimeFormat : timeFormats(locale)) {
+    for (const QString& dateFormat : dateFormats(locale)) {
+        for (const QString& timeFormat : timeFormats(locale)) {
             const QString format =
-                strTimeFormat.isEmpty() ? strDateFormat : strDateFormat + u' ' + strTimeFormat;
-            const QDateTime dateTime = locale.toDateTime(strTrimmed, format);
+                timeFormat.isEmpty() ? dateFormat : dateFormat + u' ' + timeFormat;
+            const QDateTime dateTime = locale.toDateTime(trimmed, format);
             if (dateTime.isValid())
-                return dateValueFromDateTime(withCenturyWindow(dateTime, strDateFormat));
+                return dateValueFromDateTime(withCenturyWindow(dateTime, dateFormat));
         }
     }
     return std::nullopt;

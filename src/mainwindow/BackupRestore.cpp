@@ -29,8 +29,8 @@ QString restoreCaption() {
     return BackupCommands::tr("Restore from Backup");
 }
 
-QString takenText(const QString& strCollectionPath, const QString& backupPath) {
-    const auto stamp = BackupNames(strCollectionPath).parse(QFileInfo(backupPath).fileName());
+QString takenText(const QString& collectionPath, const QString& backupPath) {
+    const auto stamp = BackupNames(collectionPath).parse(QFileInfo(backupPath).fileName());
     return stamp ? dateText(dateValueFromDateTime(stamp->taken))
                  : QDir::toNativeSeparators(backupPath);
 }
@@ -94,18 +94,18 @@ void BackupCommands::restore(const QString& backupPath) {
 }
 
 void BackupCommands::offerNewestGoodBackup(const DamageCheckResult& damage) {
-    const QString strCaption = tr("Damaged Collection");
+    const QString caption = tr("Damaged Collection");
     if (damage.newestGoodBackup.isEmpty()) {
         MsgBox::show(damage.message + QStringLiteral("\n\n") +
                          tr("None of its backups passes the check."),
-                     strCaption);
+                     caption);
         return;
     }
     const QString question =
         tr("The newest backup that passes the check was taken %1. The damaged file is kept as a "
            "backup.\n\nRestore it?")
             .arg(takenText(collectionPath(), damage.newestGoodBackup));
-    if (MsgBox::show(damage.message + QStringLiteral("\n\n") + question, strCaption,
+    if (MsgBox::show(damage.message + QStringLiteral("\n\n") + question, caption,
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
     if (m_window.focusValidator().validateFocusedEditor())

@@ -21,8 +21,8 @@ QString collectionFilter() {
 }
 
 // "&1 /home/me/films.mdb": the number is the access key; an "&" of the path is shown as such.
-QString recentItemText(int intNumber, const QString& strFile) {
-    QString strPath = QDir::toNativeSeparators(strFile);
+QString recentItemText(int intNumber, const QString& file) {
+    QString strPath = QDir::toNativeSeparators(file);
     strPath.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(intNumber).arg(strPath);
 }
@@ -66,9 +66,9 @@ void CollectionCommands::addRecentItems(QMenu* fileMenu) {
     }
 }
 
-void CollectionCommands::showOpenCollection(const QString& strFile) {
-    m_lblCollectionFile->setPath(strFile);
-    RecentCollections::add(strFile);
+void CollectionCommands::showOpenCollection(const QString& file) {
+    m_lblCollectionFile->setPath(file);
+    RecentCollections::add(file);
     refreshRecentItems();
 }
 
@@ -91,23 +91,23 @@ void CollectionCommands::mnuOpenCollection_Click() {
     request.title = tr("Open Collection");
     request.initialName = QFileInfo(m_window.global().location.databaseFile).absolutePath();
     request.filter = collectionFilter();
-    const QString strFile = FileDialogs::ask(request).path;
-    if (!strFile.isEmpty())
-        switchTo(strFile);
+    const QString file = FileDialogs::ask(request).path;
+    if (!file.isEmpty())
+        switchTo(file);
 }
 
 void CollectionCommands::mnuNewCollection_Click() {
     if (!m_window.focusValidator().validateFocusedEditor())
         return;
-    const QString strFile = askNewCollectionFile();
-    if (strFile.isEmpty())
+    const QString file = askNewCollectionFile();
+    if (file.isEmpty())
         return;
-    const QString problem = copySuppliedCollection(suppliedCollectionFile(), strFile);
+    const QString problem = copySuppliedCollection(suppliedCollectionFile(), file);
     if (!problem.isEmpty()) {
         MsgBox::show(problem);
         return;
     }
-    switchTo(strFile);
+    switchTo(file);
 }
 
 // The file for a new collection, with the usual extension when none was typed.
@@ -131,9 +131,9 @@ void CollectionCommands::mnuRecentCollection_Click(int index) {
     switchTo(m_recentItems[index]->data().toString());
 }
 
-void CollectionCommands::switchTo(const QString& strFile) {
+void CollectionCommands::switchTo(const QString& file) {
     CollectionLocation location = m_window.global().location;
-    location.databaseFile = QFileInfo(strFile).absoluteFilePath();
+    location.databaseFile = QFileInfo(file).absoluteFilePath();
     const CollectionResult result = m_window.openCollection(location);
     if (!result.ok())
         MsgBox::show(result.errorMessage);

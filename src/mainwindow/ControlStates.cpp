@@ -15,11 +15,11 @@
 namespace {
 enum class Rest { Enable, Disable };
 
-void setEnabled(QObject* control, bool blnEnabled) {
+void setEnabled(QObject* control, bool enabled) {
     if (auto* widget = qobject_cast<QWidget*>(control))
-        widget->setEnabled(blnEnabled);
+        widget->setEnabled(enabled);
     else if (auto* action = qobject_cast<QAction*>(control))
-        action->setEnabled(blnEnabled);
+        action->setEnabled(enabled);
 }
 
 // Enables the named controls and treats every other one as the rest says;

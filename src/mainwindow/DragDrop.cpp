@@ -15,7 +15,7 @@ void frmMain::wireDragDrop() {
     connect(m_c.treDiscs, &DiscTree::droppedAt, this, guarded(this, &frmMain::treDiscs_DragDrop));
 }
 
-TreeNode* frmMain::objDragNode() const {
+TreeNode* frmMain::draggedNode() const {
     return dragNodeKey.isEmpty() ? nullptr : m_c.treDiscs->nodes().find(dragNodeKey);
 }
 
@@ -39,15 +39,15 @@ void frmMain::treDiscs_MouseDown(Qt::MouseButton button, const QPoint& point) {
 }
 
 void frmMain::treDiscs_MouseMove(Qt::MouseButtons buttons, const QPoint&) {
-    if (!objDragNode() || buttons != Qt::LeftButton)
+    if (!draggedNode() || buttons != Qt::LeftButton)
         return;
     dragging = true;
     m_c.treDiscs->dragNode(m_c.treDiscs->selectedNode() ? m_c.treDiscs->selectedNode()
-                                                        : objDragNode());
+                                                        : draggedNode());
 }
 
 void frmMain::treDiscs_DragOver(const QPoint& point) {
-    if (objDragNode() && dragging)
+    if (draggedNode() && dragging)
         m_c.treDiscs->setDropHighlight(m_c.treDiscs->nodeAt(point));
 }
 
@@ -55,7 +55,7 @@ void frmMain::treDiscs_DragDrop(const QPoint& point) {
     DiscTree& tree = *m_c.treDiscs;
     tree.setDropHighlight(tree.nodeAt(point));
     TreeNode* target = tree.dropHighlight();
-    TreeNode* dragged = objDragNode();
+    TreeNode* dragged = draggedNode();
     if (target && dragged && !isRefusedDropTarget(target, dragged)) {
         const QString word = sortWord();
         if (!word.isEmpty())

@@ -136,11 +136,11 @@ void FindCommands::showFound() {
     }
 }
 
-void FindCommands::moveOpenNode(const QString& category, const QString& strTarget) {
+void FindCommands::moveOpenNode(const QString& category, const QString& target) {
     const QString word = m_window.sortWord();
-    const qint32 lngOpen = m_window.global().currentDVD->lngID();
+    const qint32 open = m_window.global().currentDVD->lngID();
     if (m_filter.isActive() && category == word)
         showFound();
     else
-        moveNodeToCategory(*m_window.controls().treDiscs, category, word, lngOpen, strTarget);
+        moveNodeToCategory(*m_window.controls().treDiscs, category, word, open, target);
 }

@@ -38,7 +38,7 @@ void frmMain::wireOptions() {
         connect(option, &QRadioButton::clicked, this, guarded(this, &frmMain::optNTSCPAL_Click));
 }
 
-void frmMain::lookupList_Click(LookupBinding& list, const QString& strCategory) {
+void frmMain::lookupList_Click(LookupBinding& list, const QString& category) {
     clsDVD& dvd = *m_global.currentDVD;
     const int i = list.combo->currentIndex();
     const qint32 lngID = i < 0 ? 0 : list.ids->value(i + 1);
@@ -56,8 +56,8 @@ void frmMain::lookupList_Click(LookupBinding& list, const QString& strCategory) 
         showStoredList(list);
         return;
     }
-    if (i >= 0 && !strCategory.isEmpty())
-        m_findCommands->moveOpenNode(strCategory, list.combo->currentText());
+    if (i >= 0 && !category.isEmpty())
+        m_findCommands->moveOpenNode(category, list.combo->currentText());
 }
 
 void frmMain::cboUserReview_Click() {

@@ -23,8 +23,8 @@ QStringList RecentCollections::files() {
     return existing(settings().value(kKey).toStringList());
 }
 
-void RecentCollections::add(const QString& strFile) {
+void RecentCollections::add(const QString& file) {
     QSettings stored = settings();
-    stored.setValue(kKey, existing(QStringList{QFileInfo(strFile).absoluteFilePath()} +
+    stored.setValue(kKey, existing(QStringList{QFileInfo(file).absoluteFilePath()} +
                                    stored.value(kKey).toStringList()));
 }

@@ -37,13 +37,13 @@ bool storedOrShown(const WriteResult& result, RetryBy retry) {
     return false;
 }
 
-void showStoredCheck(QCheckBox* box, bool blnStored) {
+void showStoredCheck(QCheckBox* box, bool stored) {
     const QSignalBlocker blocker(box);
-    box->setCheckState(blnStored ? Qt::Checked : Qt::Unchecked);
+    box->setCheckState(stored ? Qt::Checked : Qt::Unchecked);
 }
 
-void showStoredLookup(const LookupBinding& list, qint32 lngStored) {
-    const qint16 p = lngStored > 0 ? findItemIndex(*list.ids, *list.count, lngStored) : -1;
+void showStoredLookup(const LookupBinding& list, qint32 stored) {
+    const qint16 p = stored > 0 ? findItemIndex(*list.ids, *list.count, stored) : -1;
     const QSignalBlocker blocker(list.combo);
     list.combo->setCurrentIndex(p < 0 ? -1 : p - 1);
 }
@@ -59,7 +59,7 @@ void showStoredOption(std::initializer_list<QRadioButton*> group, QRadioButton* 
     }
 }
 
-void showStoredReview(QComboBox* review, int intStored) {
+void showStoredReview(QComboBox* review, int stored) {
     const QSignalBlocker blocker(review);
-    review->setCurrentIndex(review->findText(QString::number(intStored)));
+    review->setCurrentIndex(review->findText(QString::number(stored)));
 }

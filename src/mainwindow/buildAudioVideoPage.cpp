@@ -12,20 +12,19 @@
 #include <QVBoxLayout>
 
 namespace {
-QGroupBox* innerFrame(frmMainControls& c, QWidget* parent, const char* strName,
-                      const QString& strCaption) {
-    auto* frame = c.named(new QGroupBox(strCaption, parent), strName);
+QGroupBox* innerFrame(frmMainControls& c, QWidget* parent, const char* name,
+                      const QString& caption) {
+    auto* frame = c.named(new QGroupBox(caption, parent), name);
     new QVBoxLayout(frame);
     frame->layout()->setContentsMargins(6, 2, 6, 2);
     frame->layout()->setSpacing(1);
     return frame;
 }
 
-QCheckBox* check(frmMainControls& c, QGroupBox* frame, const char* strName,
-                 const QString& strCaption) {
-    auto* box = c.named(
-        new QCheckBox(QString(strCaption).replace(u'&', QStringLiteral("&&")), frame), strName);
-    box->setAccessibleName(strCaption);
+QCheckBox* check(frmMainControls& c, QGroupBox* frame, const char* name, const QString& caption) {
+    auto* box =
+        c.named(new QCheckBox(QString(caption).replace(u'&', QStringLiteral("&&")), frame), name);
+    box->setAccessibleName(caption);
     frame->layout()->addWidget(box);
     return box;
 }

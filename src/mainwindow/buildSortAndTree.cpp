@@ -18,10 +18,10 @@ void labelEditor(QLabel* label, QWidget* editor) {
 
 namespace {
 QRadioButton* sortOption(frmMainControls& c, QWidget* frame, const char* name,
-                         const QString& strCaption, const QString& strTip) {
-    auto* option = c.named(new QRadioButton(strCaption, frame), name);
-    option->setToolTip(strTip);
-    option->setAccessibleName(QCoreApplication::translate("frmMain", "Sort: %1").arg(strCaption));
+                         const QString& caption, const QString& tip) {
+    auto* option = c.named(new QRadioButton(caption, frame), name);
+    option->setToolTip(tip);
+    option->setAccessibleName(QCoreApplication::translate("frmMain", "Sort: %1").arg(caption));
     frame->layout()->addWidget(option);
     return option;
 }

@@ -98,7 +98,7 @@ private:
     void treDiscs_MouseMove(Qt::MouseButtons buttons, const QPoint& point);
     void treDiscs_DragOver(const QPoint& point);
     void treDiscs_DragDrop(const QPoint& point);
-    TreeNode* objDragNode() const;
+    TreeNode* draggedNode() const;
 
     void wireCoverPage();
     void btnFrontBack_Click();

@@ -19,14 +19,14 @@ constexpr qint32 kLimit = 65000;
 // An arithmetic overflow: the value does not fit the width it is computed in.
 struct Overflow {};
 
-template <typename T> T checked(qint64 lngValue) {
-    if (lngValue < std::numeric_limits<T>::min() || lngValue > std::numeric_limits<T>::max())
+template <typename T> T checked(qint64 value) {
+    if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
         throw Overflow{};
-    return T(lngValue);
+    return T(value);
 }
 
-template <typename T> T converted(double dblValue) {
-    const double whole = std::nearbyint(dblValue); // halves to the even neighbour
+template <typename T> T converted(double value) {
+    const double whole = std::nearbyint(value); // halves to the even neighbour
     if (whole < double(std::numeric_limits<T>::min()) ||
         whole > double(std::numeric_limits<T>::max()))
         throw Overflow{};

@@ -12,8 +12,8 @@ MsgBox::Handler& installedHandler() {
 
 void MsgBox::setHandler(Handler handler) { installedHandler() = std::move(handler); }
 
-MsgBoxAnswer MsgBox::show(const QString& strText, const QString& strCaption, MsgBoxButtons buttons) {
-    const MsgBoxRequest request{strText, strCaption, buttons};
+MsgBoxAnswer MsgBox::show(const QString& text, const QString& caption, MsgBoxButtons buttons) {
+    const MsgBoxRequest request{text, caption, buttons};
     if (installedHandler())
         return installedHandler()(request);
     return showReal(request);

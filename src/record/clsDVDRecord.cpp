@@ -125,10 +125,10 @@ void clsDVD::resetDVD() {
     v.bytDiscFormat = 0;
 }
 
-QByteArray clsDVD::coverBytes(bool blnFront) const {
+QByteArray clsDVD::coverBytes(bool front) const {
     if (!m_record)
         return QByteArray();
-    const Cover cover = blnFront ? Cover::Front : Cover::Back;
+    const Cover cover = front ? Cover::Front : Cover::Back;
     for (const CoverWrite& waiting : m_waiting.covers)
         if (waiting.cover == cover)
             return waiting.bytes;

@@ -38,19 +38,19 @@ void showOption(QRadioButton* option) {
     option->setChecked(true);
 }
 
-void showCheck(QCheckBox* box, bool blnValue) {
-    box->setCheckState(clsDVD::blnToCheckValue(blnValue) ? Qt::Checked : Qt::Unchecked);
+void showCheck(QCheckBox* box, bool value) {
+    box->setCheckState(clsDVD::blnToCheckValue(value) ? Qt::Checked : Qt::Unchecked);
 }
 
-QString dateOrEmpty(double datValue, QString (*format)(double)) {
-    return datValue != 0 ? format(datValue) : QString();
+QString dateOrEmpty(double value, QString (*format)(double)) {
+    return value != 0 ? format(value) : QString();
 }
 
-QString yearOf(double datValue) {
-    return yearText(datValue);
+QString yearOf(double value) {
+    return yearText(value);
 }
-QString fullDate(double datValue) {
-    return dateText(datValue);
+QString fullDate(double value) {
+    return dateText(value);
 }
 
 void showGeneral(const DiscValues& v, DiscPages& p) {

@@ -72,11 +72,11 @@ void TreeRows::takeDVDNodes(TreeNode* parent, bool grouped) {
     }
 }
 
-void TreeRows::append(qint32 id, const QString& strTitle, qint64 lngCategory, bool grouped) {
+void TreeRows::append(qint32 id, const QString& strTitle, qint64 category, bool grouped) {
     m_ids.push_back(id);
     m_titles.push_back(strTitle);
     if (grouped)
-        m_categories.push_back(lngCategory);
+        m_categories.push_back(category);
 }
 
 void TreeRows::clear() {
