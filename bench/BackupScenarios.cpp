@@ -20,14 +20,14 @@ namespace {
 double copyMilliseconds(const QString& strFile) {
     const QString strCopy = strFile + QStringLiteral(".cp-copy");
     const qint64 beforeNs = monotonicNs();
-    const int intStatus = QProcess::execute(QStringLiteral("cp"), {strFile, strCopy});
-    const double dblMs = millisecondsBetween(beforeNs, monotonicNs());
+    const int status = QProcess::execute(QStringLiteral("cp"), {strFile, strCopy});
+    const double ms = millisecondsBetween(beforeNs, monotonicNs());
     QFile::remove(strCopy);
-    return intStatus == 0 ? dblMs : -1;
+    return status == 0 ? ms : -1;
 }
 
-int backupCount(const QString& strFolder) {
-    return int(QDir(QDir(strFolder).filePath(QStringLiteral("Backups")))
+int backupCount(const QString& folder) {
+    return int(QDir(QDir(folder).filePath(QStringLiteral("Backups")))
                    .entryList({QStringLiteral("*.mdb")}, QDir::Files)
                    .size());
 }
@@ -49,9 +49,9 @@ int runBackUpNow(const ScenarioContext& context) {
         strMessage = request.text;
         return MsgBoxAnswer::Ok;
     });
-    const QString strFile = QDir(context.strFolder).filePath(QStringLiteral("Reelbox.mdb"));
-    ScenarioReport::value("cp_ms", copyMilliseconds(strFile));
-    const int intBefore = backupCount(context.strFolder);
+    const QString file = QDir(context.strFolder).filePath(QStringLiteral("Reelbox.mdb"));
+    ScenarioReport::value("cp_ms", copyMilliseconds(file));
+    const int before = backupCount(context.strFolder);
 
     PauseWatch pauses;
     const qint64 beforeNs = monotonicNs();
@@ -60,7 +60,7 @@ int runBackUpNow(const ScenarioContext& context) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
     ScenarioReport::value("longest_pause_ms", pauses.longestMs());
-    if (backupCount(context.strFolder) != intBefore + 1) {
+    if (backupCount(context.strFolder) != before + 1) {
         ScenarioReport::error(QStringLiteral("no backup was written: ") + strMessage);
         return 1;
     }

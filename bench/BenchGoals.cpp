@@ -7,16 +7,16 @@
 #include <cstdio>
 
 namespace {
-void verdict(const char* strGoal, bool blnMeasured, bool blnMet, const QString& strFigure) {
-    if (!blnMeasured) {
-        std::printf("- %s: not measured\n", strGoal);
+void verdict(const char* goal, bool measured, bool met, const QString& figure) {
+    if (!measured) {
+        std::printf("- %s: not measured\n", goal);
         return;
     }
-    std::printf("- %s: %s (%s)\n", strGoal, blnMet ? "met" : "MISSED", qPrintable(strFigure));
+    std::printf("- %s: %s (%s)\n", goal, met ? "met" : "MISSED", qPrintable(figure));
 }
 
-QString ms(double dblValue) {
-    return QString::number(dblValue, 'f', 1) + QStringLiteral(" ms");
+QString ms(double value) {
+    return QString::number(value, 'f', 1) + QStringLiteral(" ms");
 }
 
 // A figure counts as the user sees it: until painted and idle where that was measured.
@@ -25,94 +25,92 @@ double seenFigure(const ScenarioResult& result) {
     return dblIdle >= 0 ? dblIdle : result.figure("ms");
 }
 
-void underLimit(const SizeResults& size, const char* strGoal, const char* strScenario,
-                double dblLimitMs) {
-    const ScenarioResult result = size.result(strScenario);
-    const double dblValue = seenFigure(result);
-    verdict(strGoal, result.blnMeasured, dblValue < dblLimitMs, ms(dblValue));
+void underLimit(const SizeResults& size, const char* goal, const char* scenario, double limitMs) {
+    const ScenarioResult result = size.result(scenario);
+    const double value = seenFigure(result);
+    verdict(goal, result.blnMeasured, value < limitMs, ms(value));
 }
 
 void startUpGoal(const SizeResults& size) {
     const ScenarioResult startUp = size.result("startup");
-    const double dblValue = startUp.figure("from_spawn_ms");
-    const double dblFloor = size.result("floor-qt-tree").figure("from_spawn_ms");
+    const double value = startUp.figure("from_spawn_ms");
+    const double floor = size.result("floor-qt-tree").figure("from_spawn_ms");
     verdict("start-up within 2.5x the minimal Qt program and under 1 s",
-            startUp.blnMeasured && dblFloor > 0, dblValue <= 2.5 * dblFloor && dblValue < 1000,
-            ms(dblValue) + QStringLiteral(", %1x the floor").arg(dblValue / dblFloor, 0, 'f', 2));
+            startUp.blnMeasured && floor > 0, value <= 2.5 * floor && value < 1000,
+            ms(value) + QStringLiteral(", %1x the floor").arg(value / floor, 0, 'f', 2));
 }
 
 void sortGoal(const SizeResults& size) {
-    double dblWorst = 0;
-    bool blnMeasured = true;
-    for (const char* strName : {"sort-none", "sort-genre", "sort-region", "sort-rating"}) {
-        const ScenarioResult result = size.result(strName);
-        blnMeasured = blnMeasured && result.blnMeasured;
-        dblWorst = std::max(dblWorst, seenFigure(result));
+    double worst = 0;
+    bool measured = true;
+    for (const char* name : {"sort-none", "sort-genre", "sort-region", "sort-rating"}) {
+        const ScenarioResult result = size.result(name);
+        measured = measured && result.blnMeasured;
+        worst = std::max(worst, seenFigure(result));
     }
-    verdict("any sort rebuild under 0.5 s", blnMeasured, dblWorst < 500,
-            QStringLiteral("worst ") + ms(dblWorst));
+    verdict("any sort rebuild under 0.5 s", measured, worst < 500,
+            QStringLiteral("worst ") + ms(worst));
 }
 
 void memoryGoal(const SizeResults& size) {
-    double dblPeak = 0;
+    double peak = 0;
     // Storing a 50 MB cover holds that picture and the engine's rewrite of its row.
     for (auto it = size.scenarios.cbegin(); it != size.scenarios.cend(); ++it)
         if (!it.key().startsWith(QLatin1String("floor-")) &&
             it.key() != QLatin1String("store-huge-cover"))
-            dblPeak = std::max(dblPeak, it.value().dblPeakMB);
-    verdict("peak memory under 150 MB (the 50 MB cover apart)", dblPeak > 0, dblPeak < 150,
-            QStringLiteral("highest %1 MB").arg(dblPeak, 0, 'f', 1));
+            peak = std::max(peak, it.value().dblPeakMB);
+    verdict("peak memory under 150 MB (the 50 MB cover apart)", peak > 0, peak < 150,
+            QStringLiteral("highest %1 MB").arg(peak, 0, 'f', 1));
 }
 
 void coverGoal(const SizeResults& size) {
-    const double dblRead = size.result("startup").figure("rchar");
-    const double dblCovers = double(size.facts.llCoverBytes);
-    verdict("no cover read for the tree or the lists", dblRead >= 0, dblRead < 0.05 * dblCovers,
+    const double read = size.result("startup").figure("rchar");
+    const double covers = double(size.facts.llCoverBytes);
+    verdict("no cover read for the tree or the lists", read >= 0, read < 0.05 * covers,
             QStringLiteral("%1 MB read at start-up, covers %2 MB")
-                .arg(dblRead / 1048576, 0, 'f', 1)
-                .arg(dblCovers / 1048576, 0, 'f', 1));
+                .arg(read / 1048576, 0, 'f', 1)
+                .arg(covers / 1048576, 0, 'f', 1));
 }
 void spreadsheetGoal(const SizeResults& size) {
     const ScenarioResult result = size.result("export-spreadsheet");
-    const double dblValue = seenFigure(result);
+    const double value = seenFigure(result);
     verdict("spreadsheet export under 5 s and 100 MB", result.blnMeasured,
-            dblValue < 5000 && result.dblPeakMB < 100,
-            ms(dblValue) + QStringLiteral(", %1 MB").arg(result.dblPeakMB, 0, 'f', 1));
+            value < 5000 && result.dblPeakMB < 100,
+            ms(value) + QStringLiteral(", %1 MB").arg(result.dblPeakMB, 0, 'f', 1));
 }
 
 void importGoal(const SizeResults& size) {
     const ScenarioResult result = size.result("import-csv");
-    const double dblValue = result.figure("ms");
-    const double dblPause = result.figure("longest_pause_ms");
+    const double value = result.figure("ms");
+    const double pause = result.figure("longest_pause_ms");
     verdict("CSV import of 100,000 rows under 5 s and 200 MB, no pause over 100 ms",
-            result.blnMeasured, dblValue < 5000 && result.dblPeakMB < 200 && dblPause <= 100,
-            ms(dblValue) +
-                QStringLiteral(", %1 MB, longest pause ").arg(result.dblPeakMB, 0, 'f', 1) +
-                ms(dblPause));
+            result.blnMeasured, value < 5000 && result.dblPeakMB < 200 && pause <= 100,
+            ms(value) + QStringLiteral(", %1 MB, longest pause ").arg(result.dblPeakMB, 0, 'f', 1) +
+                ms(pause));
 }
 
 void backupGoal(const SizeResults& size) {
     const ScenarioResult result = size.result("back-up-now");
-    const double dblValue = result.figure("ms");
-    const double dblCopy = result.figure("cp_ms");
-    const double dblPause = result.figure("longest_pause_ms");
+    const double value = result.figure("ms");
+    const double copy = result.figure("cp_ms");
+    const double pause = result.figure("longest_pause_ms");
     verdict("Back Up Now within twice cp, no pause over 50 ms", result.blnMeasured,
-            dblValue <= 2 * dblCopy && dblPause <= 50,
-            ms(dblValue) + QStringLiteral(" (cp ") + ms(dblCopy) +
-                QStringLiteral("), longest pause ") + ms(dblPause));
+            value <= 2 * copy && pause <= 50,
+            ms(value) + QStringLiteral(" (cp ") + ms(copy) + QStringLiteral("), longest pause ") +
+                ms(pause));
 }
 
 void detailsGoals(const SizeResults& size) {
     underLimit(size, "details view opened under 300 ms", "details-open", 300);
     underLimit(size, "details sorted by any column under 200 ms", "details-sort", 200);
     const ScenarioResult startUp = size.result("startup");
-    double dblPeak = 0;
-    for (const char* strName : {"details-open", "details-sort"})
-        dblPeak = std::max(dblPeak, size.result(strName).dblPeakMB);
-    verdict("details peak memory within 50 MB of start-up's", startUp.blnMeasured && dblPeak > 0,
-            dblPeak - startUp.dblPeakMB < 50,
+    double peak = 0;
+    for (const char* name : {"details-open", "details-sort"})
+        peak = std::max(peak, size.result(name).dblPeakMB);
+    verdict("details peak memory within 50 MB of start-up's", startUp.blnMeasured && peak > 0,
+            peak - startUp.dblPeakMB < 50,
             QStringLiteral("%1 MB, start-up %2 MB")
-                .arg(dblPeak, 0, 'f', 1)
+                .arg(peak, 0, 'f', 1)
                 .arg(startUp.dblPeakMB, 0, 'f', 1));
 }
 } // namespace

@@ -12,10 +12,10 @@ namespace {
 struct Row {
     const char* caption;
     const char* strScenario;
-    const char* strKey;
-    const char* strFloorScenario = nullptr;
-    const char* strFloorKey = nullptr;
-    const char* strFloorName = nullptr;
+    const char* key;
+    const char* floorScenario = nullptr;
+    const char* floorKey = nullptr;
+    const char* floorName = nullptr;
 };
 
 const Row kEverySizeRows[] = {
@@ -65,19 +65,18 @@ const Row kFindRows[] = {
     {"Find: Ctrl+F until the texts are read (in the background)", "find-as-you-type", "load_ms"},
 };
 
-QString milliseconds(double dblMs) {
-    if (dblMs < 0)
+QString milliseconds(double ms) {
+    if (ms < 0)
         return QString();
-    return QString::number(dblMs, 'f', dblMs < 10 ? 2 : (dblMs < 100 ? 1 : 0)) +
-           QStringLiteral(" ms");
+    return QString::number(ms, 'f', ms < 10 ? 2 : (ms < 100 ? 1 : 0)) + QStringLiteral(" ms");
 }
 
-QString megabytes(double dblBytes) {
-    return QString::number(dblBytes / 1048576.0, 'f', 1) + QStringLiteral(" MB");
+QString megabytes(double bytes) {
+    return QString::number(bytes / 1048576.0, 'f', 1) + QStringLiteral(" MB");
 }
 
-QString count(int intValue) {
-    return QLocale(QLocale::English).toString(intValue);
+QString count(int value) {
+    return QLocale(QLocale::English).toString(value);
 }
 
 void printLine(const QStringList& cells) {
@@ -87,46 +86,46 @@ void printLine(const QStringList& cells) {
 void printRow(const SizeResults& size, const Row& row) {
     const ScenarioResult result = size.result(row.strScenario);
     if (!result.blnMeasured) {
-        const QString strWhy = !size.scenarios.contains(QString::fromLatin1(row.strScenario))
-                                   ? QStringLiteral("not run")
-                               : result.strError.isEmpty()
-                                   ? QStringLiteral("not built yet")
-                                   : QStringLiteral("failed: ") + result.strError;
+        const QString why = !size.scenarios.contains(QString::fromLatin1(row.strScenario))
+                                ? QStringLiteral("not run")
+                            : result.strError.isEmpty()
+                                ? QStringLiteral("not built yet")
+                                : QStringLiteral("failed: ") + result.strError;
         printLine(
-            {QString::fromUtf8(row.caption), strWhy, QString(), QString(), QString(), QString()});
+            {QString::fromUtf8(row.caption), why, QString(), QString(), QString(), QString()});
         return;
     }
-    const double dblValue = result.figure(row.strKey);
-    QString strFloor, strRatio;
-    if (row.strFloorScenario) {
-        const double dblFloor = size.result(row.strFloorScenario).figure(row.strFloorKey);
+    const double value = result.figure(row.key);
+    QString strFloor, ratio;
+    if (row.floorScenario) {
+        const double dblFloor = size.result(row.floorScenario).figure(row.floorKey);
         if (dblFloor > 0) {
             strFloor = milliseconds(dblFloor) + QStringLiteral(" (") +
-                       QString::fromUtf8(row.strFloorName) + u')';
-            strRatio = QString::number(dblValue / dblFloor, 'f', 1) + u'x';
+                       QString::fromUtf8(row.floorName) + u')';
+            ratio = QString::number(value / dblFloor, 'f', 1) + u'x';
         }
     }
-    const bool blnMain = QLatin1String(row.strKey) == QLatin1String("ms");
-    printLine({QString::fromUtf8(row.caption), milliseconds(dblValue),
-               blnMain ? milliseconds(result.figure("idle_ms")) : QString(), strFloor, strRatio,
+    const bool main = QLatin1String(row.key) == QLatin1String("ms");
+    printLine({QString::fromUtf8(row.caption), milliseconds(value),
+               main ? milliseconds(result.figure("idle_ms")) : QString(), strFloor, ratio,
                QString::number(result.dblPeakMB, 'f', 1) + QStringLiteral(" MB")});
 }
 
 void printBytesRead(const SizeResults& size) {
-    const double dblRead = size.result("startup").figure("rchar");
-    const double dblFloorRead = size.result("floor-sqlite").figure("rchar");
-    if (dblRead < 0)
+    const double read = size.result("startup").figure("rchar");
+    const double floorRead = size.result("floor-sqlite").figure("rchar");
+    if (read < 0)
         return;
-    printLine({QStringLiteral("Bytes read during start-up (rchar)"), megabytes(dblRead), QString(),
+    printLine({QStringLiteral("Bytes read during start-up (rchar)"), megabytes(read), QString(),
                QStringLiteral("SQLite loop %1; file %2; covers %3")
-                   .arg(megabytes(dblFloorRead), megabytes(double(size.facts.llFileBytes)),
+                   .arg(megabytes(floorRead), megabytes(double(size.facts.llFileBytes)),
                         megabytes(double(size.facts.llCoverBytes))),
-               QString::number(100.0 * dblRead / double(size.facts.llCoverBytes), 'f', 1) +
+               QString::number(100.0 * read / double(size.facts.llCoverBytes), 'f', 1) +
                    QStringLiteral("% of covers"),
                QString()});
 }
 
-void printSize(const SizeResults& size, bool blnLargestStandard) {
+void printSize(const SizeResults& size, bool largestStandard) {
     std::printf("\n### %s DVDs (\"Reelbox.mdb\" %s, covers %s)\n\n",
                 qPrintable(count(size.facts.intDVDs)),
                 qPrintable(megabytes(double(size.facts.llFileBytes))),
@@ -139,10 +138,10 @@ void printSize(const SizeResults& size, bool blnLargestStandard) {
     for (const Row& row : kEverySizeRows)
         printRow(size, row);
     printBytesRead(size);
-    if (blnLargestStandard)
+    if (largestStandard)
         for (const Row& row : kLargestRows)
             printRow(size, row);
-    if (blnLargestStandard || !isStandardSize(size.facts.intDVDs))
+    if (largestStandard || !isStandardSize(size.facts.intDVDs))
         for (const Row& row : kFindRows)
             printRow(size, row);
 }

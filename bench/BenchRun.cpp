@@ -17,8 +17,8 @@
 #include <unistd.h>
 
 namespace {
-QString sizeFolder(const BenchOptions& options, int intDVDs) {
-    return QDir(options.strDataFolder).filePath(QStringLiteral("dvds-%1").arg(intDVDs));
+QString sizeFolder(const BenchOptions& options, int dvDs) {
+    return QDir(options.strDataFolder).filePath(QStringLiteral("dvds-%1").arg(dvDs));
 }
 
 double median(std::vector<double> values) {
@@ -27,25 +27,24 @@ double median(std::vector<double> values) {
 }
 
 ScenarioResult runScenario(const BenchOptions& options, const Scenario& scenario,
-                           const QString& strFolder, const std::function<void()>& renewFolder) {
+                           const QString& folder, const std::function<void()>& renewFolder) {
     ScenarioResult result;
     if (!scenario.run)
         return result;
-    const QString strStderr =
+    const QString stderr =
         QDir(options.strDataFolder).filePath(QStringLiteral("last-scenario-stderr.txt"));
     QMap<QString, std::vector<double>> runs;
     for (int i = 0; i < options.intRuns; ++i) {
         if (i > 0 && renewFolder)
             renewFolder();
-        const ChildResult child =
-            runChild({QStringLiteral("--scenario"), QString::fromLatin1(scenario.strName),
-                      QStringLiteral("--folder"), strFolder, QStringLiteral("--data"),
-                      options.strDataFolder},
-                     strStderr);
+        const ChildResult child = runChild(
+            {QStringLiteral("--scenario"), QString::fromLatin1(scenario.strName),
+             QStringLiteral("--folder"), folder, QStringLiteral("--data"), options.strDataFolder},
+            stderr);
         if (!child.blnOk) {
             result.strError = child.strError;
             std::printf("    %s failed: %s (its messages: %s)\n", scenario.strName,
-                        qPrintable(child.strError), qPrintable(strStderr));
+                        qPrintable(child.strError), qPrintable(stderr));
             return result;
         }
         for (auto it = child.figures.cbegin(); it != child.figures.cend(); ++it)
@@ -61,10 +60,9 @@ ScenarioResult runScenario(const BenchOptions& options, const Scenario& scenario
 void printProgress(const Scenario& scenario, const ScenarioResult& result) {
     if (!result.blnMeasured)
         return;
-    const double dblMain = result.figures.value(QStringLiteral("from_spawn_ms"),
-                                                result.figures.value(QStringLiteral("ms"), -1));
-    std::printf("    %-20s %9.1f ms   peak %6.1f MB\n", scenario.strName, dblMain,
-                result.dblPeakMB);
+    const double main = result.figures.value(QStringLiteral("from_spawn_ms"),
+                                             result.figures.value(QStringLiteral("ms"), -1));
+    std::printf("    %-20s %9.1f ms   peak %6.1f MB\n", scenario.strName, main, result.dblPeakMB);
     std::fflush(stdout);
 }
 
@@ -74,33 +72,33 @@ bool wanted(const BenchOptions& options, const Scenario& scenario) {
 }
 
 // The scenarios of the scope that run on a collection of this size.
-bool inScope(const Scenario& scenario, ScenarioScope scope, int intDVDs) {
+bool inScope(const Scenario& scenario, ScenarioScope scope, int dvDs) {
     if (scope == ScenarioScope::LargestCopy)
         return scenario.scope == scope || scenario.scope == ScenarioScope::FreshCopy;
     return scenario.scope == ScenarioScope::EverySize ||
-           (scenario.scope == ScenarioScope::StandardSizes && isStandardSize(intDVDs));
+           (scenario.scope == ScenarioScope::StandardSizes && isStandardSize(dvDs));
 }
 
-bool runScope(const BenchOptions& options, ScenarioScope scope, const QString& strFolder,
+bool runScope(const BenchOptions& options, ScenarioScope scope, const QString& folder,
               SizeResults& size, const std::function<void()>& renewFolder = {}) {
-    bool blnAllOk = true;
+    bool allOk = true;
     for (const Scenario& scenario : allScenarios()) {
         if (!inScope(scenario, scope, size.facts.intDVDs) || !wanted(options, scenario))
             continue;
         const ScenarioResult result = runScenario(
-            options, scenario, strFolder,
+            options, scenario, folder,
             scenario.scope == ScenarioScope::FreshCopy ? renewFolder : std::function<void()>());
-        blnAllOk = blnAllOk && (result.blnMeasured || !scenario.run);
+        allOk = allOk && (result.blnMeasured || !scenario.run);
         printProgress(scenario, result);
         size.scenarios.insert(QString::fromLatin1(scenario.strName), result);
     }
-    return blnAllOk;
+    return allOk;
 }
 
 // A copy is flushed to the disk before it is used: otherwise the first write
 // that the program syncs pays for writing out the whole copied file.
-void copyFlushed(const QString& strFrom, const QString& strTo) {
-    std::filesystem::copy_file(strFrom.toStdString(), strTo.toStdString());
+void copyFlushed(const QString& from, const QString& strTo) {
+    std::filesystem::copy_file(from.toStdString(), strTo.toStdString());
     const int fd = open(strTo.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd);
@@ -109,36 +107,35 @@ void copyFlushed(const QString& strFrom, const QString& strTo) {
 }
 
 // The scenarios that change the collection work on a copy of it.
-bool runOnCopy(const BenchOptions& options, const QString& strFolder, SizeResults& size) {
+bool runOnCopy(const BenchOptions& options, const QString& folder, SizeResults& size) {
     const QString strCopy = QDir(options.strDataFolder).filePath(QStringLiteral("scratch-copy"));
     QDir(strCopy).removeRecursively();
     QDir().mkpath(strCopy);
     const auto copyCollection = [&] {
-        for (const char* strFile : {"Reelbox.mdb", "front.jpg", "back.jpg"}) {
-            const QString strTo = QDir(strCopy).filePath(QString::fromLatin1(strFile));
-            QFile::remove(strTo);
-            copyFlushed(QDir(strFolder).filePath(QString::fromLatin1(strFile)), strTo);
+        for (const char* file : {"Reelbox.mdb", "front.jpg", "back.jpg"}) {
+            const QString to = QDir(strCopy).filePath(QString::fromLatin1(file));
+            QFile::remove(to);
+            copyFlushed(QDir(folder).filePath(QString::fromLatin1(file)), to);
         }
     };
     copyCollection();
     std::printf("  on a copy of the %d collection:\n", size.facts.intDVDs);
-    const bool blnOk =
-        runScope(options, ScenarioScope::LargestCopy, strCopy, size, copyCollection);
+    const bool ok = runScope(options, ScenarioScope::LargestCopy, strCopy, size, copyCollection);
     QDir(strCopy).removeRecursively();
-    return blnOk;
+    return ok;
 }
 
 // Linux carries the peak memory of the process that starts a program over
 // into the started one's figure, so the bench stays small itself: drawing
 // covers and writing collections happen in processes of their own.
-bool prepareCollection(const BenchOptions& options, int intDVDs, CollectionFacts& facts) {
-    const QString strFolder = sizeFolder(options, intDVDs);
-    if (readCollectionFacts(strFolder, intDVDs, facts))
+bool prepareCollection(const BenchOptions& options, int dvDs, CollectionFacts& facts) {
+    const QString folder = sizeFolder(options, dvDs);
+    if (readCollectionFacts(folder, dvDs, facts))
         return true;
-    const ChildResult child = runChild({QStringLiteral("--generate"), QString::number(intDVDs),
-                                        QStringLiteral("--folder"), strFolder},
-                                       QString());
-    return child.blnOk && readCollectionFacts(strFolder, intDVDs, facts);
+    const ChildResult child = runChild(
+        {QStringLiteral("--generate"), QString::number(dvDs), QStringLiteral("--folder"), folder},
+        QString());
+    return child.blnOk && readCollectionFacts(folder, dvDs, facts);
 }
 
 bool prepareLargeCover(const BenchOptions& options) {
@@ -153,9 +150,9 @@ bool prepareLargeCover(const BenchOptions& options) {
 // standard size measured, 0 when there is none.
 int largestStandardSize(const BenchOptions& options) {
     int intLargest = 0;
-    for (int intDVDs : options.sizes)
-        if (isStandardSize(intDVDs))
-            intLargest = std::max(intLargest, intDVDs);
+    for (int dvDs : options.sizes)
+        if (isStandardSize(dvDs))
+            intLargest = std::max(intLargest, dvDs);
     return intLargest;
 }
 
@@ -174,29 +171,29 @@ int runBench(const BenchOptions& options) {
     QDir().mkpath(options.strDataFolder);
     printHeader(options);
     QList<SizeResults> sizes;
-    for (int intDVDs : options.sizes) {
-        std::printf("Collection of %d DVDs\n", intDVDs);
+    for (int dvDs : options.sizes) {
+        std::printf("Collection of %d DVDs\n", dvDs);
         std::fflush(stdout);
         SizeResults size;
-        if (!prepareCollection(options, intDVDs, size.facts)) {
-            std::printf("Could not make the collection of %d DVDs\n", intDVDs);
+        if (!prepareCollection(options, dvDs, size.facts)) {
+            std::printf("Could not make the collection of %d DVDs\n", dvDs);
             return 1;
         }
         sizes.append(size);
     }
-    const int intCopied = largestStandardSize(options);
-    if (intCopied > 0 && !prepareLargeCover(options)) {
+    const int copied = largestStandardSize(options);
+    if (copied > 0 && !prepareLargeCover(options)) {
         std::printf("Could not make the large cover\n");
         return 1;
     }
-    bool blnAllOk = true;
+    bool allOk = true;
     for (SizeResults& size : sizes) {
         std::printf("Measuring with %d DVDs\n", size.facts.intDVDs);
-        const QString strFolder = sizeFolder(options, size.facts.intDVDs);
-        blnAllOk = runScope(options, ScenarioScope::EverySize, strFolder, size) && blnAllOk;
-        if (size.facts.intDVDs == intCopied)
-            blnAllOk = runOnCopy(options, strFolder, size) && blnAllOk;
+        const QString folder = sizeFolder(options, size.facts.intDVDs);
+        allOk = runScope(options, ScenarioScope::EverySize, folder, size) && allOk;
+        if (size.facts.intDVDs == copied)
+            allOk = runOnCopy(options, folder, size) && allOk;
     }
     printResults(sizes);
-    return blnAllOk ? 0 : 1;
+    return allOk ? 0 : 1;
 }

@@ -47,24 +47,24 @@ void readFigures(const QByteArray& output, qint64 spawnNs, ChildResult& result) 
         const qsizetype equals = line.indexOf('=');
         if (equals < 0)
             continue;
-        const QString strKey = QString::fromUtf8(line.left(equals));
+        const QString key = QString::fromUtf8(line.left(equals));
         const QByteArray value = line.mid(equals + 1);
-        if (strKey == QLatin1String("error"))
+        if (key == QLatin1String("error"))
             result.strError = QString::fromUtf8(value);
-        else if (strKey == QLatin1String("ready_ns"))
+        else if (key == QLatin1String("ready_ns"))
             result.figures.insert(QStringLiteral("from_spawn_ms"),
                                   millisecondsBetween(spawnNs, value.toLongLong()));
         else
-            result.figures.insert(strKey, value.toDouble());
+            result.figures.insert(key, value.toDouble());
     }
 }
 } // namespace
 
-ChildResult runChild(const QStringList& arguments, const QString& strStderrFile) {
+ChildResult runChild(const QStringList& arguments, const QString& stderrFile) {
     ChildResult result;
     std::vector<QByteArray> args{QByteArray("/proc/self/exe")};
-    for (const QString& strArgument : arguments)
-        args.push_back(strArgument.toLocal8Bit());
+    for (const QString& argument : arguments)
+        args.push_back(argument.toLocal8Bit());
     std::vector<char*> argv, envp;
     for (QByteArray& arg : args)
         argv.push_back(arg.data());
@@ -79,10 +79,10 @@ ChildResult runChild(const QStringList& arguments, const QString& strStderrFile)
         result.strError = QStringLiteral("no pipe");
         return result;
     }
-    const QByteArray stderrPath = strStderrFile.toLocal8Bit();
+    const QByteArray stderrPath = stderrFile.toLocal8Bit();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (!strStderrFile.isEmpty()) {
+    if (!stderrFile.isEmpty()) {
         posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrPath.constData(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -99,16 +99,16 @@ ChildResult runChild(const QStringList& arguments, const QString& strStderrFile)
     }
     const QByteArray output = readAll(pipeFds[0]);
     close(pipeFds[0]);
-    int intStatus = 0;
+    int status = 0;
     rusage usage{};
-    while (wait4(pid, &intStatus, 0, &usage) < 0 && errno == EINTR) {
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     readFigures(output, spawnNs, result);
     result.dblPeakMB = double(usage.ru_maxrss) / 1024.0;
-    result.blnOk = WIFEXITED(intStatus) && WEXITSTATUS(intStatus) == 0 && result.strError.isEmpty();
+    result.blnOk = WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.strError.isEmpty();
     if (!result.blnOk && result.strError.isEmpty())
-        result.strError = WIFSIGNALED(intStatus)
-                              ? QStringLiteral("killed by signal %1").arg(WTERMSIG(intStatus))
-                              : QStringLiteral("exit status %1").arg(WEXITSTATUS(intStatus));
+        result.strError = WIFSIGNALED(status)
+                              ? QStringLiteral("killed by signal %1").arg(WTERMSIG(status))
+                              : QStringLiteral("exit status %1").arg(WEXITSTATUS(status));
     return result;
 }

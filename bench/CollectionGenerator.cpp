@@ -49,10 +49,10 @@ struct CoverPlan {
     int everyNth = 1; // 1: every DVD has both covers
 };
 
-CoverPlan coverPlanFor(int intDVDs) {
-    if (!isStandardSize(intDVDs))
+CoverPlan coverPlanFor(int dvDs) {
+    if (!isStandardSize(dvDs))
         return {1024, 10};
-    return {intDVDs > 10000 ? 3 * 1024 : 20 * 1024, 1};
+    return {dvDs > 10000 ? 3 * 1024 : 20 * 1024, 1};
 }
 
 // A million DVDs write their index pages far beyond SQLite's default cache of
@@ -62,9 +62,9 @@ constexpr int kGeneratorCacheKB = 1536 * 1024;
 
 class DiscWriter {
 public:
-    DiscWriter(Connection& connection, int intDVDs)
-        : m_connection(connection), m_values(unsigned(intDVDs)), m_plan(coverPlanFor(intDVDs)),
-          m_covers(makeCoverPool(48, m_plan.bytes, unsigned(intDVDs))),
+    DiscWriter(Connection& connection, int dvDs)
+        : m_connection(connection), m_values(unsigned(dvDs)), m_plan(coverPlanFor(dvDs)),
+          m_covers(makeCoverPool(48, m_plan.bytes, unsigned(dvDs))),
           m_stmt(connection.prepare(QString::fromLatin1(kInsertSql))) {}
     ~DiscWriter() { sqlite3_finalize(m_stmt); }
 
@@ -87,18 +87,18 @@ private:
     void integer(qint64 llValue) { sqlite3_bind_int64(m_stmt, ++m_intColumn, llValue); }
     void real(double dblValue) { sqlite3_bind_double(m_stmt, ++m_intColumn, dblValue); }
     // A category id, or 0 (none) now and then.
-    void categoryID(int intCount, double dblNone) {
-        integer(m_values.chance(dblNone) ? 0 : m_values.between(1, intCount));
+    void categoryID(int count, double dblNone) {
+        integer(m_values.chance(dblNone) ? 0 : m_values.between(1, count));
     }
 
     void writeGeneral() {
         SampleValues& v = m_values;
-        const int intYear = v.between(1927, 2023);
+        const int year = v.between(1927, 2023);
         text(v.title());
         categoryID(17, 0.07);
         integer(v.between(0, 5));
-        real(v.chance(0.05) ? 0 : v.firstOfJanuary(intYear));
-        real(v.chance(0.05) ? 0 : v.firstOfJanuary(qMax(intYear, v.between(1997, 2023))));
+        real(v.chance(0.05) ? 0 : v.firstOfJanuary(year));
+        real(v.chance(0.05) ? 0 : v.firstOfJanuary(qMax(year, v.between(1997, 2023))));
         categoryID(9, 0.05);
         categoryID(10, 0.08);
         categoryID(6, 0.1);
@@ -149,17 +149,17 @@ private:
     qint64 m_llCoverBytes = 0;
 };
 
-qint64 fillDiscs(Connection& connection, int intDVDs) {
-    DiscWriter writer(connection, intDVDs);
+qint64 fillDiscs(Connection& connection, int dvDs) {
+    DiscWriter writer(connection, dvDs);
     connection.execute(QStringLiteral("PRAGMA cache_size=-%1").arg(kGeneratorCacheKB));
     const qint64 startNs = monotonicNs();
     connection.execute(QStringLiteral("BEGIN"));
-    std::printf("  generating %d DVDs in one transaction:", intDVDs);
-    const int intStep = qMax(1, intDVDs / 10);
-    for (int i = 1; i <= intDVDs; ++i) {
+    std::printf("  generating %d DVDs in one transaction:", dvDs);
+    const int step = qMax(1, dvDs / 10);
+    for (int i = 1; i <= dvDs; ++i) {
         writer.write();
-        if (i % intStep == 0) {
-            std::printf(" %d%%", int(qint64(i) * 100 / intDVDs));
+        if (i % step == 0) {
+            std::printf(" %d%%", int(qint64(i) * 100 / dvDs));
             std::fflush(stdout);
         }
     }
@@ -168,8 +168,8 @@ qint64 fillDiscs(Connection& connection, int intDVDs) {
     return writer.coverBytes();
 }
 
-void writeFacts(const QString& strFolder, const CollectionFacts& facts) {
-    QSettings stored(QDir(strFolder).filePath(kFactsFile), QSettings::IniFormat);
+void writeFacts(const QString& folder, const CollectionFacts& facts) {
+    QSettings stored(QDir(folder).filePath(kFactsFile), QSettings::IniFormat);
     stored.setValue(QStringLiteral("version"), kGeneratorVersion);
     stored.setValue(QStringLiteral("dvds"), facts.intDVDs);
     stored.setValue(QStringLiteral("coverBytes"), facts.llCoverBytes);
@@ -177,65 +177,65 @@ void writeFacts(const QString& strFolder, const CollectionFacts& facts) {
 }
 } // namespace
 
-bool readCollectionFacts(const QString& strFolder, int intDVDs, CollectionFacts& facts) {
+bool readCollectionFacts(const QString& strFolder, int dvDs, CollectionFacts& facts) {
     const QDir folder(strFolder);
     if (!QFileInfo::exists(folder.filePath(kFactsFile)))
         return false;
     QSettings stored(folder.filePath(kFactsFile), QSettings::IniFormat);
     if (stored.value(QStringLiteral("version")).toInt() != kGeneratorVersion ||
-        stored.value(QStringLiteral("dvds")).toInt() != intDVDs ||
-        stored.value(QStringLiteral("coverEveryNth"), 1).toInt() != coverPlanFor(intDVDs).everyNth)
+        stored.value(QStringLiteral("dvds")).toInt() != dvDs ||
+        stored.value(QStringLiteral("coverEveryNth"), 1).toInt() != coverPlanFor(dvDs).everyNth)
         return false;
-    facts.intDVDs = intDVDs;
+    facts.intDVDs = dvDs;
     facts.llCoverBytes = stored.value(QStringLiteral("coverBytes")).toLongLong();
     facts.llFileBytes = QFileInfo(folder.filePath(CollectionDatabase::databaseFileName)).size();
     return facts.llFileBytes > 0;
 }
 
-CollectionFacts generateCollection(const QString& strFolder, int intDVDs) {
+CollectionFacts generateCollection(const QString& strFolder, int dvDs) {
     CollectionFacts facts;
     QDir(strFolder).removeRecursively();
     QDir().mkpath(strFolder);
     const QDir folder(strFolder);
-    const QString strDatabase = folder.filePath(CollectionDatabase::databaseFileName);
-    createCollectionFile(strDatabase);
+    const QString database = folder.filePath(CollectionDatabase::databaseFileName);
+    createCollectionFile(database);
     {
         Connection connection;
-        connection.open(strDatabase);
+        connection.open(database);
         addSuppliedLookups(connection);
-        facts.llCoverBytes = fillDiscs(connection, intDVDs);
+        facts.llCoverBytes = fillDiscs(connection, dvDs);
     }
     writeDefaultCover(folder.filePath(QStringLiteral("front.jpg")),
                       QStringLiteral("No Front Cover"));
     writeDefaultCover(folder.filePath(QStringLiteral("back.jpg")), QStringLiteral("No Back Cover"));
-    facts.intDVDs = intDVDs;
-    facts.llFileBytes = QFileInfo(strDatabase).size();
+    facts.intDVDs = dvDs;
+    facts.llFileBytes = QFileInfo(database).size();
     writeFacts(strFolder, facts);
     return facts;
 }
 
-QString largeCoverPath(const QString& strDataFolder) {
-    return QDir(strDataFolder).filePath(QStringLiteral("cover-5mb.jpg"));
+QString largeCoverPath(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(QStringLiteral("cover-5mb.jpg"));
 }
 
-QString hugeCoverPath(const QString& strDataFolder) {
-    return QDir(strDataFolder).filePath(QStringLiteral("cover-50mb.jpg"));
+QString hugeCoverPath(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(QStringLiteral("cover-50mb.jpg"));
 }
 
-bool largeCoverExists(const QString& strDataFolder) {
-    return QFileInfo(largeCoverPath(strDataFolder)).size() > 4 * 1024 * 1024 &&
-           QFileInfo(hugeCoverPath(strDataFolder)).size() > 40 * 1024 * 1024;
+bool largeCoverExists(const QString& dataFolder) {
+    return QFileInfo(largeCoverPath(dataFolder)).size() > 4 * 1024 * 1024 &&
+           QFileInfo(hugeCoverPath(dataFolder)).size() > 40 * 1024 * 1024;
 }
 
-void generateLargeCover(const QString& strDataFolder) {
-    if (QFileInfo(largeCoverPath(strDataFolder)).size() <= 4 * 1024 * 1024) {
+void generateLargeCover(const QString& dataFolder) {
+    if (QFileInfo(largeCoverPath(dataFolder)).size() <= 4 * 1024 * 1024) {
         std::printf("Drawing a cover of about 5 MB\n");
-        QFile file(largeCoverPath(strDataFolder));
+        QFile file(largeCoverPath(dataFolder));
         if (file.open(QIODevice::WriteOnly))
             file.write(makeLargeCover(5 * 1024 * 1024));
     }
     std::printf("Drawing a cover of about 50 MB\n");
-    QFile file(hugeCoverPath(strDataFolder));
+    QFile file(hugeCoverPath(dataFolder));
     if (file.open(QIODevice::WriteOnly))
         file.write(makeLargeCover(50 * 1024 * 1024, QSize(6000, 8400)));
 }

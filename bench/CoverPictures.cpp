@@ -7,41 +7,41 @@
 #include <random>
 
 namespace {
-QByteArray encodeJpeg(const QImage& image, int intQuality) {
+QByteArray encodeJpeg(const QImage& image, int quality) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", intQuality);
+    image.save(&buffer, "JPEG", quality);
     return bytes;
 }
 
 // The quality whose file comes closest to the target without going far over.
-QByteArray encodeNear(const QImage& image, int intTargetBytes) {
-    int intLow = 5, intHigh = 98;
-    QByteArray best = encodeJpeg(image, intLow);
-    while (intLow <= intHigh) {
-        const int intQuality = (intLow + intHigh) / 2;
+QByteArray encodeNear(const QImage& image, int targetBytes) {
+    int low = 5, high = 98;
+    QByteArray best = encodeJpeg(image, low);
+    while (low <= high) {
+        const int intQuality = (low + high) / 2;
         QByteArray bytes = encodeJpeg(image, intQuality);
-        if (bytes.size() <= intTargetBytes) {
+        if (bytes.size() <= targetBytes) {
             best = std::move(bytes);
-            intLow = intQuality + 1;
+            low = intQuality + 1;
         } else {
-            intHigh = intQuality - 1;
+            high = intQuality - 1;
         }
     }
     return best;
 }
 
-void addGrain(QImage& image, std::mt19937& random, int intStrength) {
-    std::uniform_int_distribution<int> grain(-intStrength, intStrength);
+void addGrain(QImage& image, std::mt19937& random, int strength) {
+    std::uniform_int_distribution<int> grain(-strength, strength);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = line[x];
-            const int intShift = grain(random);
-            line[x] = qRgb(qBound(0, qRed(pixel) + intShift, 255),
-                           qBound(0, qGreen(pixel) + intShift, 255),
-                           qBound(0, qBlue(pixel) + grain(random), 255));
+            const int shift = grain(random);
+            line[x] =
+                qRgb(qBound(0, qRed(pixel) + shift, 255), qBound(0, qGreen(pixel) + shift, 255),
+                     qBound(0, qBlue(pixel) + grain(random), 255));
         }
     }
 }
@@ -79,24 +79,24 @@ QImage drawCover(const QSize& size, std::mt19937& random) {
 }
 
 // Bigger files need more pixels; a cover keeps the shape of a DVD case.
-QSize coverSizeFor(int intTargetBytes) {
-    const int intWidth = qBound(80, int(std::sqrt(intTargetBytes * 3.0)), 4000);
-    return QSize(intWidth, intWidth * 7 / 5);
+QSize coverSizeFor(int targetBytes) {
+    const int width = qBound(80, int(std::sqrt(targetBytes * 3.0)), 4000);
+    return QSize(width, width * 7 / 5);
 }
 } // namespace
 
-std::vector<QByteArray> makeCoverPool(int intCount, int intTargetBytes, unsigned int intSeed) {
-    std::mt19937 random(intSeed);
+std::vector<QByteArray> makeCoverPool(int count, int targetBytes, unsigned int seed) {
+    std::mt19937 random(seed);
     std::vector<QByteArray> pool;
-    pool.reserve(size_t(intCount));
-    for (int i = 0; i < intCount; ++i)
-        pool.push_back(encodeNear(drawCover(coverSizeFor(intTargetBytes), random), intTargetBytes));
+    pool.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        pool.push_back(encodeNear(drawCover(coverSizeFor(targetBytes), random), targetBytes));
     return pool;
 }
 
-QByteArray makeLargeCover(int intTargetBytes, const QSize& size) {
+QByteArray makeLargeCover(int targetBytes, const QSize& size) {
     std::mt19937 random(5);
     QImage image = drawCover(size, random);
     addGrain(image, random, 40);
-    return encodeNear(image, intTargetBytes);
+    return encodeNear(image, targetBytes);
 }

@@ -21,7 +21,7 @@ QTableView* detailsTable(frmMain& window) {
 
 // View > Details, timed until it returns ("ms") and until the rows are
 // painted and the program idle ("idle_ms").
-bool openDetails(ProgramUnderTest& program, const char* strKey) {
+bool openDetails(ProgramUnderTest& program, const char* key) {
     frmMain& window = program.window();
     QTableView* table = detailsTable(window);
     auto* action = window.findChild<QAction*>(QStringLiteral("mnuViewDetails"));
@@ -32,9 +32,9 @@ bool openDetails(ProgramUnderTest& program, const char* strKey) {
     PaintWatch watch(table->viewport());
     const qint64 beforeNs = monotonicNs();
     action->trigger();
-    if (strKey) {
+    if (key) {
         ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
-        reportUntilIdle(watch, strKey, beforeNs);
+        reportUntilIdle(watch, key, beforeNs);
     } else {
         watch.waitUntilIdle();
     }

@@ -73,13 +73,13 @@ int runAddDVD(const ScenarioContext& context) {
     ScenarioReport::milliseconds("new_ms", beforeNs, monotonicNs());
     QTest::keyClicks(c.pages.txtTitle, QStringLiteral("Benchmark: Le Diner de Cons"));
     program.settle(c.pages.txtTitle);
-    const int intNodesBefore = c.treDiscs->nodes().count();
+    const int nodesBefore = c.treDiscs->nodes().count();
     PaintWatch watch(c.treDiscs->viewport());
     beforeNs = monotonicNs();
     c.btnAddDVD->click();
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
-    if (c.treDiscs->nodes().count() != intNodesBefore + 1)
+    if (c.treDiscs->nodes().count() != nodesBefore + 1)
         ScenarioReport::error(QStringLiteral("Add DVD added no node"));
     return program.succeeded() ? 0 : 1;
 }
@@ -98,13 +98,13 @@ int runDeleteDVD(const ScenarioContext& context) {
     program.revealNode(node);
     program.clickNode(node);
     program.settle(c.pages.txtTitle);
-    const int intNodesBefore = c.treDiscs->nodes().count();
+    const int nodesBefore = c.treDiscs->nodes().count();
     PaintWatch watch(c.treDiscs->viewport());
     const qint64 beforeNs = monotonicNs();
     c.btnDelete->click();
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
-    if (c.treDiscs->nodes().count() != intNodesBefore - 1)
+    if (c.treDiscs->nodes().count() != nodesBefore - 1)
         ScenarioReport::error(QStringLiteral("Delete DVD removed no node"));
     return program.succeeded() ? 0 : 1;
 }

@@ -25,8 +25,8 @@
 namespace {
 constexpr int kEdits = 1000;
 
-bool openDVDAt(ProgramUnderTest& program, double dblFraction) {
-    TreeNode* node = program.dvdNodeAt(dblFraction);
+bool openDVDAt(ProgramUnderTest& program, double fraction) {
+    TreeNode* node = program.dvdNodeAt(fraction);
     if (!node) {
         ScenarioReport::error(QStringLiteral("the collection is empty"));
         return false;
@@ -99,14 +99,14 @@ int runGenreMove(const ScenarioContext& context) {
     if (!openDVDAt(program, 0.5))
         return 1;
     QComboBox* cboGenre = c.pages.genre.combo;
-    const int intOther = (cboGenre->currentIndex() + 1) % cboGenre->count();
-    const qint32 lngGenreBefore = program.window().global().currentDVD->lngGenre();
+    const int other = (cboGenre->currentIndex() + 1) % cboGenre->count();
+    const qint32 genreBefore = program.window().global().currentDVD->lngGenre();
     PaintWatch watch(c.treDiscs->viewport());
     const qint64 beforeNs = monotonicNs();
-    cboGenre->setCurrentIndex(intOther);
+    cboGenre->setCurrentIndex(other);
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
-    if (program.window().global().currentDVD->lngGenre() == lngGenreBefore)
+    if (program.window().global().currentDVD->lngGenre() == genreBefore)
         ScenarioReport::error(QStringLiteral("the genre did not change"));
     return program.succeeded() ? 0 : 1;
 }

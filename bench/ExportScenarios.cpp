@@ -16,16 +16,16 @@
 #include <QFile>
 
 namespace {
-int timeTreeExport(const ScenarioContext& context, const QString& strName) {
+int timeTreeExport(const ScenarioContext& context, const QString& name) {
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
-    const QString strPath = QDir(context.strFolder).filePath(strName);
+    const QString path = QDir(context.strFolder).filePath(name);
     const qint64 beforeNs = monotonicNs();
     const QStringList texts = exportedNodeTexts(program.window().controls().treDiscs->nodes());
-    const ExportResult result = exportTreeTexts(texts, strPath);
+    const ExportResult result = exportTreeTexts(texts, path);
     ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
-    QFile::remove(strPath);
+    QFile::remove(path);
     return result.written && program.succeeded() ? 0 : 1;
 }
 } // namespace
@@ -37,11 +37,12 @@ int runExportSpreadsheet(const ScenarioContext& context) {
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
-    const QString strPath = QDir(context.strFolder).filePath("bench.xlsx");
+    const QString path = QDir(context.strFolder).filePath("bench.xlsx");
     const qint64 beforeNs = monotonicNs();
-    const ExportResult result = exportCollectionToSpreadsheet(program.window().global().database.dbConnection, strPath);
+    const ExportResult result =
+        exportCollectionToSpreadsheet(program.window().global().database.dbConnection, path);
     ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
-    QFile::remove(strPath);
+    QFile::remove(path);
     return result.written && program.succeeded() ? 0 : 1;
 }
 
@@ -51,25 +52,25 @@ int runFloorSpreadsheet(const ScenarioContext& context) {
     Connection connection;
     connection.open(QDir(context.strFolder).filePath(CollectionDatabase::databaseFileName));
     std::vector<DiscRow> rows;
-    QVector<int> intTypes;
+    QVector<int> types;
     {
         DiscsInTitleOrder rsData(connection);
-        intTypes = rsData.fieldTypes();
+        types = rsData.fieldTypes();
         while (rsData.next())
             rows.push_back(rsData.row());
     }
-    const QString strPath = QDir(context.strFolder).filePath("floor.xlsx");
+    const QString path = QDir(context.strFolder).filePath("floor.xlsx");
     const qint64 beforeNs = monotonicNs();
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
-    lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(strPath).constData(), &options);
+    lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     SpreadsheetCells cells(workbook, workbook_add_worksheet(workbook, nullptr));
     lxw_error error = LXW_NO_ERROR;
     for (size_t i = 0; i < rows.size() && !error; ++i)
-        error = cells.writeRow(lxw_row_t(i + 1), rows[i], intTypes);
+        error = cells.writeRow(lxw_row_t(i + 1), rows[i], types);
     if (const lxw_error closeError = workbook_close(workbook); !error)
         error = closeError;
     ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
-    QFile::remove(strPath);
+    QFile::remove(path);
     return error == LXW_NO_ERROR ? 0 : 1;
 }

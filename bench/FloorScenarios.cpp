@@ -43,9 +43,9 @@ template <typename RowFunction> bool readTitles(const QByteArray& path, RowFunct
 int runFloorSqlite(const ScenarioContext& context) {
     const qint64 beforeNs = monotonicNs();
     qint64 llRows = 0, llBytes = 0;
-    const bool blnRead = readTitles(databasePath(context), [&](qint64, const char*, int intBytes) {
+    const bool blnRead = readTitles(databasePath(context), [&](qint64, const char*, int bytes) {
         ++llRows;
-        llBytes += intBytes;
+        llBytes += bytes;
     });
     const qint64 afterNs = monotonicNs();
     ScenarioReport::readyAt(afterNs);
@@ -67,9 +67,9 @@ int runFloorQtTree(const ScenarioContext& context) {
     const qint64 beforeNs = monotonicNs();
     auto* root = new QTreeWidgetItem(QStringList(QStringLiteral("DVD Collection")));
     QList<QTreeWidgetItem*> items;
-    const bool blnRead =
-        readTitles(databasePath(context), [&](qint64 llID, const char* strTitle, int intBytes) {
-            auto* item = new QTreeWidgetItem(QStringList(QString::fromUtf8(strTitle, intBytes)));
+    const bool read =
+        readTitles(databasePath(context), [&](qint64 llID, const char* strTitle, int bytes) {
+            auto* item = new QTreeWidgetItem(QStringList(QString::fromUtf8(strTitle, bytes)));
             item->setData(0, Qt::UserRole, llID);
             items.append(item);
         });
@@ -83,5 +83,5 @@ int runFloorQtTree(const ScenarioContext& context) {
         return 1;
     ScenarioReport::readyAt(monotonicNs());
     ScenarioReport::value("rchar", double(bytesReadSoFar()));
-    return blnRead ? 0 : 1;
+    return read ? 0 : 1;
 }

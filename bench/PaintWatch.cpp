@@ -19,12 +19,12 @@ bool PaintWatch::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-bool PaintWatch::waitUntilIdle(int intTimeoutMs) {
+bool PaintWatch::waitUntilIdle(int timeoutMs) {
     QEventLoop loop;
     QTimer giveUp;
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
-    giveUp.start(intTimeoutMs);
+    giveUp.start(timeoutMs);
     // A zero timer runs once the loop has handled what was already queued.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [this, &loop] {

@@ -57,15 +57,15 @@ bool ProgramUnderTest::succeeded() const {
     return m_window && m_intUnexpected == 0;
 }
 
-TreeNode* ProgramUnderTest::dvdNodeAt(double dblFraction) {
+TreeNode* ProgramUnderTest::dvdNodeAt(double fraction) {
     TreeNodes& nodes = m_window->controls().treDiscs->nodes();
-    int intFirstDVD = 1;
-    while (intFirstDVD <= nodes.count() && !nodes.item(intFirstDVD)->key.startsWith(kDVDNodePrefix))
-        ++intFirstDVD;
-    const int intDVDs = nodes.count() - intFirstDVD + 1;
-    if (intDVDs < 1)
+    int firstDVD = 1;
+    while (firstDVD <= nodes.count() && !nodes.item(firstDVD)->key.startsWith(kDVDNodePrefix))
+        ++firstDVD;
+    const int dvDs = nodes.count() - firstDVD + 1;
+    if (dvDs < 1)
         return nullptr;
-    return nodes.item(intFirstDVD + qBound(0, int(dblFraction * intDVDs), intDVDs - 1));
+    return nodes.item(firstDVD + qBound(0, int(fraction * dvDs), dvDs - 1));
 }
 
 void ProgramUnderTest::revealNode(TreeNode* node) {
@@ -86,10 +86,10 @@ void ProgramUnderTest::settle(QWidget* painted) {
     watch.waitUntilIdle(kSettleMs);
 }
 
-void reportUntilIdle(PaintWatch& watch, const char* strKey, qint64 beforeNs) {
+void reportUntilIdle(PaintWatch& watch, const char* key, qint64 beforeNs) {
     if (!watch.waitUntilIdle()) {
         ScenarioReport::error(QStringLiteral("no repaint after the action"));
         return;
     }
-    ScenarioReport::milliseconds(strKey, beforeNs, monotonicNs());
+    ScenarioReport::milliseconds(key, beforeNs, monotonicNs());
 }

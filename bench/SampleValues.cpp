@@ -79,35 +79,35 @@ const char* const kSentences[] = {
 };
 } // namespace
 
-int SampleValues::between(int intLow, int intHigh) {
-    return std::uniform_int_distribution<int>(intLow, intHigh)(m_random);
+int SampleValues::between(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(m_random);
 }
 
-bool SampleValues::chance(double dblProbability) {
-    return std::bernoulli_distribution(dblProbability)(m_random);
+bool SampleValues::chance(double probability) {
+    return std::bernoulli_distribution(probability)(m_random);
 }
 
 // Most titles have a few words, some a subtitle; some are one word, a few
 // are very long. Equal titles happen, as in real collections.
 QString SampleValues::title() {
     QStringList words;
-    const int intShape = between(0, 99);
-    if (intShape < 8) {
+    const int shape = between(0, 99);
+    if (shape < 8) {
         words << word();
-    } else if (intShape < 35) {
+    } else if (shape < 35) {
         words << QStringLiteral("The") << word();
         if (chance(0.5))
             words << word();
-    } else if (intShape < 85) {
+    } else if (shape < 85) {
         words << word() << QString::fromUtf8(pick(kJoins)) << word();
-    } else if (intShape < 97) {
+    } else if (shape < 97) {
         words << word() << word() << QString::fromUtf8(pick(kSequels));
     } else {
         while (words.join(u' ').size() < between(80, 140))
             words << word() << QString::fromUtf8(pick(kJoins));
         words << word();
     }
-    if (intShape >= 8 && intShape < 97 && chance(0.25)) {
+    if (shape >= 8 && shape < 97 && chance(0.25)) {
         words.last() += u':';
         words << QStringLiteral("A") << word() << word();
     }
@@ -147,11 +147,11 @@ QString SampleValues::summary() {
     return sentences.join(u' ');
 }
 
-double SampleValues::firstOfJanuary(int intYear) const {
-    return double(QDate(1899, 12, 30).daysTo(QDate(intYear, 1, 1)));
+double SampleValues::firstOfJanuary(int year) const {
+    return double(QDate(1899, 12, 30).daysTo(QDate(year, 1, 1)));
 }
 
-double SampleValues::dayBetween(int intFromYear, int intToYear) {
-    const double dblFrom = firstOfJanuary(intFromYear), dblTo = firstOfJanuary(intToYear + 1) - 1;
-    return double(between(int(dblFrom), int(dblTo))) + between(9 * 60, 20 * 60) / 1440.0;
+double SampleValues::dayBetween(int fromYear, int toYear) {
+    const double from = firstOfJanuary(fromYear), to = firstOfJanuary(toYear + 1) - 1;
+    return double(between(int(from), int(to))) + between(9 * 60, 20 * 60) / 1440.0;
 }

@@ -32,9 +32,9 @@ const std::vector<Scenario>& allScenarios() {
     return scenarios;
 }
 
-const Scenario* findScenario(const QString& strName) {
+const Scenario* findScenario(const QString& name) {
     for (const Scenario& scenario : allScenarios())
-        if (strName == QLatin1String(scenario.strName))
+        if (name == QLatin1String(scenario.strName))
             return &scenario;
     return nullptr;
 }

@@ -6,13 +6,13 @@
 
 namespace ScenarioReport {
 
-void value(const char* strKey, double dblValue) {
-    std::printf("%s=%.6f\n", strKey, dblValue);
+void value(const char* key, double dblValue) {
+    std::printf("%s=%.6f\n", key, dblValue);
     std::fflush(stdout);
 }
 
-void milliseconds(const char* strKey, qint64 fromNs, qint64 toNs) {
-    value(strKey, millisecondsBetween(fromNs, toNs));
+void milliseconds(const char* key, qint64 fromNs, qint64 toNs) {
+    value(key, millisecondsBetween(fromNs, toNs));
 }
 
 void readyAt(qint64 ns) {
@@ -20,10 +20,10 @@ void readyAt(qint64 ns) {
     std::fflush(stdout);
 }
 
-void error(const QString& strMessage) {
-    QString strLine = strMessage;
-    strLine.replace(u'\n', u' ');
-    std::printf("error=%s\n", strLine.toUtf8().constData());
+void error(const QString& message) {
+    QString line = message;
+    line.replace(u'\n', u' ');
+    std::printf("error=%s\n", line.toUtf8().constData());
     std::fflush(stdout);
 }
 

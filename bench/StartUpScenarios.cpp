@@ -25,21 +25,21 @@ int runStartUp(const ScenarioContext& context) {
 }
 
 namespace {
-QRadioButton* sortOption(frmMain& window, const char* strName) {
-    return window.findChild<QRadioButton*>(QString::fromLatin1(strName));
+QRadioButton* sortOption(frmMain& window, const char* name) {
+    return window.findChild<QRadioButton*>(QString::fromLatin1(name));
 }
 
 // Times a click on a sort option until it returns ("ms") and until the
 // rebuilt tree is painted and the program idle ("idle_ms").
 int timeSortClick(const ScenarioContext& context, const char* strOption,
-                  const char* strFirst = nullptr) {
+                  const char* first = nullptr) {
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
     QWidget* viewport = program.window().controls().treDiscs->viewport();
-    if (strFirst) {
+    if (first) {
         PaintWatch watch(viewport);
-        sortOption(program.window(), strFirst)->click();
+        sortOption(program.window(), first)->click();
         watch.waitUntilIdle();
     }
     PaintWatch watch(viewport);

@@ -31,13 +31,13 @@ int runUndoDelete(const ScenarioContext& context) {
     program.settle(c.pages.txtTitle);
     c.btnDelete->click();
     program.settle(c.treDiscs->viewport());
-    const int intNodesBefore = c.treDiscs->nodes().count();
+    const int nodesBefore = c.treDiscs->nodes().count();
     PaintWatch watch(c.treDiscs->viewport());
     const qint64 beforeNs = monotonicNs();
     undo->trigger();
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
-    if (c.treDiscs->nodes().count() != intNodesBefore + 1 || !c.treDiscs->nodes().find(strKey))
+    if (c.treDiscs->nodes().count() != nodesBefore + 1 || !c.treDiscs->nodes().find(strKey))
         ScenarioReport::error(QStringLiteral("Undo brought no node back"));
     return program.succeeded() ? 0 : 1;
 }

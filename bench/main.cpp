@@ -14,8 +14,8 @@
 #include <exception>
 
 namespace {
-QString option(const QStringList& arguments, const QString& strName) {
-    const qsizetype i = arguments.indexOf(strName);
+QString option(const QStringList& arguments, const QString& name) {
+    const qsizetype i = arguments.indexOf(name);
     return i >= 0 && i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
 }
 
@@ -71,13 +71,13 @@ int runAll(const QStringList& arguments) {
     if (const QString strSizes = option(arguments, QStringLiteral("--sizes"));
         !strSizes.isEmpty()) {
         options.sizes.clear();
-        for (const QString& strSize : strSizes.split(u','))
-            options.sizes.append(strSize.toInt());
+        for (const QString& size : strSizes.split(u','))
+            options.sizes.append(size.toInt());
     }
-    if (const QString strRuns = option(arguments, QStringLiteral("--runs")); !strRuns.isEmpty())
-        options.intRuns = qMax(1, strRuns.toInt());
-    if (const QString strOnly = option(arguments, QStringLiteral("--only")); !strOnly.isEmpty())
-        options.onlyScenarios = strOnly.split(u',');
+    if (const QString runs = option(arguments, QStringLiteral("--runs")); !runs.isEmpty())
+        options.intRuns = qMax(1, runs.toInt());
+    if (const QString only = option(arguments, QStringLiteral("--only")); !only.isEmpty())
+        options.onlyScenarios = only.split(u',');
     return runBench(options);
 }
 } // namespace

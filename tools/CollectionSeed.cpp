@@ -6,13 +6,14 @@
 #include <sqlite3.h>
 
 namespace {
-void fill(Connection& connection, const QString& strTable, const QStringList& names, int intFirstID = 1) {
-    sqlite3_stmt* stmt = connection.prepare(QStringLiteral("INSERT INTO `%1` VALUES (?, ?)").arg(strTable));
-    int intID = intFirstID;
-    for (const QString& strName : names) {
+void fill(Connection& connection, const QString& table, const QStringList& names, int firstID = 1) {
+    sqlite3_stmt* stmt =
+        connection.prepare(QStringLiteral("INSERT INTO `%1` VALUES (?, ?)").arg(table));
+    int id = firstID;
+    for (const QString& name : names) {
         sqlite3_reset(stmt);
-        sqlite3_bind_int(stmt, 1, intID++);
-        Connection::bind(stmt, 2, strName);
+        sqlite3_bind_int(stmt, 1, id++);
+        Connection::bind(stmt, 2, name);
         if (sqlite3_step(stmt) != SQLITE_DONE)
             connection.fail();
     }

@@ -4,7 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-bool writeDefaultCover(const QString& strPath, const QString& strCaption) {
+bool writeDefaultCover(const QString& path, const QString& caption) {
     QImage image(173, 241, QImage::Format_RGB32);
     QPainter painter(&image);
     QLinearGradient gradient(0, 0, 0, image.height());
@@ -24,7 +24,7 @@ bool writeDefaultCover(const QString& strPath, const QString& strCaption) {
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(QColor(230, 235, 245));
-    painter.drawText(QRect(0, 170, image.width(), 50), Qt::AlignCenter | Qt::TextWordWrap, strCaption);
+    painter.drawText(QRect(0, 170, image.width(), 50), Qt::AlignCenter | Qt::TextWordWrap, caption);
     painter.end();
-    return image.save(strPath, "JPEG", 90);
+    return image.save(path, "JPEG", 90);
 }

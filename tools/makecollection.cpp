@@ -21,11 +21,11 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(folder.path());
     try {
-        const QString strDatabase = folder.filePath(CollectionDatabase::databaseFileName);
-        if (!QFileInfo::exists(strDatabase)) {
-            createCollectionFile(strDatabase);
+        const QString database = folder.filePath(CollectionDatabase::databaseFileName);
+        if (!QFileInfo::exists(database)) {
+            createCollectionFile(database);
             Connection connection;
-            connection.open(strDatabase);
+            connection.open(database);
             addSuppliedLookups(connection);
         }
     } catch (const DbError& error) {

@@ -29,8 +29,8 @@ enum class WriteRefusal {
 // anywhere else it ends the program as any DbError does.
 class WriteRefused : public DbError {
 public:
-    WriteRefused(WriteRefusal reason, const QString& strDescription)
-        : DbError(strDescription), m_reason(reason) {}
+    WriteRefused(WriteRefusal reason, const QString& description)
+        : DbError(description), m_reason(reason) {}
     WriteRefusal reason() const { return m_reason; }
 
 private:

@@ -19,7 +19,7 @@ class MsgBox {
 public:
     static inline const QString programTitle = QStringLiteral("Reelbox");
 
-    static MsgBoxAnswer show(const QString& strText, const QString& strCaption = programTitle,
+    static MsgBoxAnswer show(const QString& text, const QString& caption = programTitle,
                              MsgBoxButtons buttons = MsgBoxButtons::OkOnly);
 
     using Handler = std::function<MsgBoxAnswer(const MsgBoxRequest&)>;

@@ -16,8 +16,8 @@
 
 namespace {
 int roundsToRun() {
-    const int intRounds = qEnvironmentVariableIntValue("REELBOX_CRASH_ROUNDS");
-    return intRounds > 0 ? intRounds : 200;
+    const int rounds = qEnvironmentVariableIntValue("REELBOX_CRASH_ROUNDS");
+    return rounds > 0 ? rounds : 200;
 }
 
 void report(const QByteArray& line) {
@@ -28,12 +28,12 @@ void report(const QByteArray& line) {
 
 // The writer: edits, adds, deletes and stores pictures for ever, saying what
 // it starts ("begin ...") and what has returned ("done").
-int runWriter(const QString& strFolder, quint32 lngSeed) {
-    QRandomGenerator random(lngSeed);
-    globalCode global(CollectionLocation::inProgramFolder(strFolder));
+int runWriter(const QString& folder, quint32 seed) {
+    QRandomGenerator random(seed);
+    globalCode global(CollectionLocation::inProgramFolder(folder));
     global.initDatabase();
     clsDVD& dvd = *global.currentDVD;
-    const QString strPicture = strFolder + QStringLiteral("/picture.bin");
+    const QString picture = folder + QStringLiteral("/picture.bin");
     for (int i = 0;; ++i) {
         const qint32 lngID = setLatestDVD(global);
         dvd.fillDVD(lngID);
@@ -52,7 +52,7 @@ int runWriter(const QString& strFolder, quint32 lngSeed) {
             break;
         default:
             report("begin front " + QByteArray::number(lngID));
-            dvd.imgFront(strPicture);
+            dvd.imgFront(picture);
             break;
         }
         report("done");
@@ -61,7 +61,7 @@ int runWriter(const QString& strFolder, quint32 lngSeed) {
 
 struct Step {
     QList<QByteArray> words;
-    bool blnDone = false;
+    bool done = false;
 };
 } // namespace
 
@@ -76,8 +76,8 @@ private:
 };
 
 void CrashSafetyTest::killedWriterLosesNothingThatReturned() {
-    const int intRounds = roundsToRun();
-    for (int intRound = 0; intRound < intRounds; ++intRound) {
+    const int rounds = roundsToRun();
+    for (int round = 0; round < rounds; ++round) {
         ProgramFolder folder;
         for (int i = 0; i < 5; ++i)
             folder.addDisc(QStringLiteral("seed %1").arg(i), {{"memSummary", ""}});
@@ -88,7 +88,7 @@ void CrashSafetyTest::killedWriterLosesNothingThatReturned() {
 
         QProcess writer;
         writer.start(QCoreApplication::applicationFilePath(),
-                     {"--writer", folder.path(), QString::number(intRound + 1)});
+                     {"--writer", folder.path(), QString::number(round + 1)});
         QVERIFY(writer.waitForStarted());
         QThread::usleep(QRandomGenerator::global()->bounded(5000, 60000));
         ::kill(pid_t(writer.processId()), SIGKILL);
@@ -98,7 +98,7 @@ void CrashSafetyTest::killedWriterLosesNothingThatReturned() {
             if (line.startsWith("begin "))
                 steps.append(Step{line.mid(6).split(' ')});
             else if (line == "done" && !steps.isEmpty())
-                steps.last().blnDone = true;
+                steps.last().done = true;
         }
         checkAfterKill(folder, steps);
         if (QTest::currentTestFailed())
@@ -111,31 +111,32 @@ void CrashSafetyTest::checkAfterKill(const ProgramFolder& folder, const QList<St
     const QByteArray picture = folder.frontCover().repeated(20);
     for (int i = 0; i < steps.size(); ++i) {
         const Step& step = steps.at(i);
-        const bool blnLast = i == steps.size() - 1;
+        const bool last = i == steps.size() - 1;
         const QByteArray& op = step.words.at(0);
         if (op == "add") {
             const int n = folder.scalar("SELECT count(*) FROM Discs WHERE strTitle='" + step.words.at(1) + "'").toInt();
-            if (step.blnDone)
-                QVERIFY2(n == 1 || !blnLast, step.words.join(' '));
+            if (step.done)
+                QVERIFY2(n == 1 || !last, step.words.join(' '));
             QVERIFY(n <= 1);
             continue;
         }
-        const QString strID = QString::fromLatin1(step.words.at(1));
-        const bool blnLaterTouched = [&] {
+        const QString id = QString::fromLatin1(step.words.at(1));
+        const bool laterTouched = [&] {
             for (int j = i + 1; j < steps.size(); ++j)
                 if (steps.at(j).words.value(1) == step.words.at(1) || steps.at(j).words.at(0) == "delete")
                     return true;
             return false;
         }();
-        if (!step.blnDone || blnLaterTouched)
+        if (!step.done || laterTouched)
             continue;
-        const QString strWhere = QStringLiteral(" FROM Discs WHERE lngID=") + strID;
+        const QString where = QStringLiteral(" FROM Discs WHERE lngID=") + id;
         if (op == "delete")
-            QCOMPARE(folder.scalar("SELECT count(*)" + strWhere).toInt(), 0);
+            QCOMPARE(folder.scalar("SELECT count(*)" + where).toInt(), 0);
         else if (op == "studio")
-            QCOMPARE(folder.scalar("SELECT strStudio" + strWhere).toString(), QString::fromLatin1(step.words.at(2)));
+            QCOMPARE(folder.scalar("SELECT strStudio" + where).toString(),
+                     QString::fromLatin1(step.words.at(2)));
         else if (op == "front")
-            QCOMPARE(folder.scalar("SELECT binFrontImage" + strWhere).toByteArray(), picture);
+            QCOMPARE(folder.scalar("SELECT binFrontImage" + where).toByteArray(), picture);
     }
     QVERIFY(folder.scalar("SELECT count(*) FROM Discs WHERE strTitle IS NULL OR memSummary IS NULL").toInt() == 0);
 }

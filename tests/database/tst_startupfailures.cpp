@@ -22,16 +22,16 @@ const char* kOldDiscs =
     "strDirector TEXT NOT NULL DEFAULT '', blnWidescreen BOOLEAN NOT NULL DEFAULT 0, "
     "bytDiscFormat TINYINT NOT NULL DEFAULT 0 %1);";
 
-void replaceDiscsTable(ProgramFolder& folder, const QString& strExtraColumns) {
+void replaceDiscsTable(ProgramFolder& folder, const QString& extraColumns) {
     // Files of that time carry no schema version.
     folder.exec(QStringLiteral("PRAGMA user_version=0; DROP TABLE Discs;") +
-                QString::fromLatin1(kOldDiscs).arg(strExtraColumns));
+                QString::fromLatin1(kOldDiscs).arg(extraColumns));
 }
 
 QStringList discsColumns(const ProgramFolder& folder) {
     QStringList names;
-    const int intCount = folder.scalar("SELECT count(*) FROM pragma_table_info('Discs')").toInt();
-    for (int i = 0; i < intCount; ++i)
+    const int count = folder.scalar("SELECT count(*) FROM pragma_table_info('Discs')").toInt();
+    for (int i = 0; i < count; ++i)
         names << folder.scalar(QStringLiteral("SELECT name FROM pragma_table_info('Discs') LIMIT 1 OFFSET %1").arg(i))
                      .toString();
     return names;
@@ -129,10 +129,10 @@ void StartUpFailuresTest::oldFileGetsTheThreeColumns() {
                            "AND binBackImage IS NULL").toInt(), 2);
     QCOMPARE(folder.column(1, "strStudio").toString(), QStringLiteral("Fox"));
 
-    const quint32 lngChanges = folder.fileChangeCounter();
+    const quint32 changes = folder.fileChangeCounter();
     auto again = startProgram(folder.path());
     QVERIFY(again);
-    QCOMPARE(folder.fileChangeCounter(), lngChanges);
+    QCOMPARE(folder.fileChangeCounter(), changes);
 }
 
 void StartUpFailuresTest::fileWithFrontImageIsLeftAlone() {

@@ -32,15 +32,15 @@ using namespace WindowDriver;
 namespace {
 constexpr qint64 kPage = 4096;
 
-bool overwritePages(const QString& strPath, qint64 first, qint64 end) {
-    QFile file(strPath);
+bool overwritePages(const QString& path, qint64 first, qint64 end) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadWrite) || !file.seek(first * kPage))
         return false;
     return file.write(QByteArray(int((end - first) * kPage), 'A')) == (end - first) * kPage;
 }
 
-QByteArray bytesOf(const QString& strPath) {
-    QFile file(strPath);
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -55,10 +55,10 @@ struct DialogSeen {
 // Answers the restore dialog once it is shown: records what it showed, moves
 // down the list by the given number of rows with the arrow key and presses
 // Enter.
-void answerRestoreDialog(DialogSeen& seen, int intRowsDown) {
+void answerRestoreDialog(DialogSeen& seen, int rowsDown) {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, &seen, intRowsDown] {
+    QObject::connect(timer, &QTimer::timeout, [timer, &seen, rowsDown] {
         auto* dialog = qobject_cast<RestoreDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
@@ -71,7 +71,7 @@ void answerRestoreDialog(DialogSeen& seen, int intRowsDown) {
         }
         seen.listFocused = dialog->focusWidget() == list;
         seen.listName = list->accessibleName();
-        for (int i = 0; i < intRowsDown; ++i)
+        for (int i = 0; i < rowsDown; ++i)
             QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
     });
@@ -117,7 +117,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!commands.isBusy(), 30000);
     }
     QList<BackupInfo> backups() const { return listBackups(m_folder->databasePath()); }
-    QAction* action(const char* strName) { return control<QAction>(m_window.get(), strName); }
+    QAction* action(const char* name) { return control<QAction>(m_window.get(), name); }
     QString statusText() {
         auto* bar = m_window->findChild<QStatusBar*>();
         return bar ? bar->currentMessage() : QString();
@@ -178,14 +178,14 @@ void BackupCommandsTest::startUpKeepsTheNumberOfBackupsSet() {
         .setValue(QStringLiteral("backups/keep"), 3);
     for (int i = 0; i < 4; ++i)
         QVERIFY(makeBackup(m_folder->databasePath()).ok);
-    const QString strOldest = backups().last().path;
+    const QString oldest = backups().last().path;
     m_folder->addDisc("Alien");
     waitForStartUp(start());
     const QList<BackupInfo> kept = backups();
     QCOMPARE(kept.size(), 3);
     QCOMPARE(kept.first().discCount, 1);
     QCOMPARE(kept.at(1).discCount, 0);
-    QVERIFY(!QFileInfo::exists(strOldest));
+    QVERIFY(!QFileInfo::exists(oldest));
 }
 
 // A file where the Backups folder should be: the backup fails, once, quietly.
@@ -201,9 +201,9 @@ void BackupCommandsTest::startUpFailureGoesToTheStatusBar() {
 }
 
 void BackupCommandsTest::backUpNowWritesThePendingEditFirst() {
-    const qint32 lngAlien = m_folder->addDisc("Alien", {{"strStudio", "Fox"}});
+    const qint32 alien = m_folder->addDisc("Alien", {{"strStudio", "Fox"}});
     open();
-    clickDisc(*m_window, lngAlien);
+    clickDisc(*m_window, alien);
     auto* studio = control<QLineEdit>(m_window.get(), "txtStudio");
     click(studio);
     typeInto(studio, "Brandywine");
@@ -211,14 +211,14 @@ void BackupCommandsTest::backUpNowWritesThePendingEditFirst() {
     action("mnuBackUpNow")->trigger();
     QTRY_COMPARE(prompts.messages.size(), 1);
     QCOMPARE(backups().size(), 1);
-    const QString strBackup = backups().first().path;
+    const QString backup = backups().first().path;
     QCOMPARE(prompts.messages.first().caption, QStringLiteral("Back Up Now"));
-    QVERIFY2(prompts.messages.first().text.contains(QDir::toNativeSeparators(strBackup)),
+    QVERIFY2(prompts.messages.first().text.contains(QDir::toNativeSeparators(backup)),
              qPrintable(prompts.messages.first().text));
-    QCOMPARE(m_folder->column(lngAlien, "strStudio").toString(), QStringLiteral("Brandywine"));
+    QCOMPARE(m_folder->column(alien, "strStudio").toString(), QStringLiteral("Brandywine"));
     ProgramFolder copy;
-    QVERIFY(QFile::remove(copy.databasePath()) && QFile::copy(strBackup, copy.databasePath()));
-    QCOMPARE(copy.column(lngAlien, "strStudio").toString(), QStringLiteral("Brandywine"));
+    QVERIFY(QFile::remove(copy.databasePath()) && QFile::copy(backup, copy.databasePath()));
+    QCOMPARE(copy.column(alien, "strStudio").toString(), QStringLiteral("Brandywine"));
 }
 
 void BackupCommandsTest::closingWaitsForTheBackup() {
@@ -235,14 +235,14 @@ void BackupCommandsTest::closingWaitsForTheBackup() {
 }
 
 void BackupCommandsTest::restoreChosenBackup() {
-    const qint32 lngAlien = m_folder->addDisc("Alien");
+    const qint32 alien = m_folder->addDisc("Alien");
     QVERIFY(makeBackup(m_folder->databasePath()).ok);
     m_folder->addDisc("Brazil");
     QVERIFY(makeBackup(m_folder->databasePath()).ok);
-    const qint32 lngHeat = m_folder->addDisc("Heat");
+    const qint32 heat = m_folder->addDisc("Heat");
     const QList<BackupInfo> before = backups();
     open();
-    clickDisc(*m_window, lngHeat);
+    clickDisc(*m_window, heat);
     Prompts prompts;
     prompts.answer(MsgBoxAnswer::Yes);
     DialogSeen seen;
@@ -272,18 +272,18 @@ void BackupCommandsTest::restoreChosenBackup() {
     QCOMPARE(after.size(), 3);
     QCOMPARE(after.first().discCount, 3);
     QVERIFY(prompts.messages[1].text.contains(QDir::toNativeSeparators(after.first().path)));
-    clickDisc(*m_window, lngAlien);
-    QCOMPARE(m_window->global().currentDVD->lngID(), lngAlien);
+    clickDisc(*m_window, alien);
+    QCOMPARE(m_window->global().currentDVD->lngID(), alien);
 }
 
 void BackupCommandsTest::refusedRestoreChangesNothing() {
-    const qint32 lngAlien = addDiscWithCovers("Alien");
+    const qint32 alien = addDiscWithCovers("Alien");
     addDiscWithLargeCover();
     const BackupResult backup = makeBackup(m_folder->databasePath());
     QVERIFY(backup.ok);
     QVERIFY(overwritePages(backup.backupPath, 2, 4));
     open();
-    clickDisc(*m_window, lngAlien);
+    clickDisc(*m_window, alien);
     const QByteArray collection = m_folder->fileBytes();
     Prompts prompts;
     prompts.answer(MsgBoxAnswer::Yes);
@@ -296,7 +296,7 @@ void BackupCommandsTest::refusedRestoreChangesNothing() {
              qPrintable(prompts.messages[1].text));
     QCOMPARE(m_folder->fileBytes(), collection);
     QCOMPARE(backups().size(), 1);
-    QCOMPARE(m_window->global().currentDVD->lngID(), lngAlien);
+    QCOMPARE(m_window->global().currentDVD->lngID(), alien);
     QCOMPARE(m_window->windowTitle(), frmMain::strCaption + QStringLiteral(" : Alien"));
 }
 

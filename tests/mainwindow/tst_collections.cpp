@@ -60,8 +60,8 @@ private:
             qFatal("the window was not shown");
         return *m_window;
     }
-    template <typename T = QWidget> T* find(const QString& strName) {
-        return control<T>(m_window.get(), strName);
+    template <typename T = QWidget> T* find(const QString& name) {
+        return control<T>(m_window.get(), name);
     }
     // Chooses a menu item as the user does: only a visible, enabled one.
     void choose(const QString& strItem) {
@@ -97,7 +97,7 @@ private:
 
 void CollectionsTest::openShowsTheOtherCollectionWithNothingOpen() {
     ProgramFolder other;
-    const qint32 lngBrazil = other.addDisc("Brazil");
+    const qint32 brazil = other.addDisc("Brazil");
     other.addDisc("Heat");
     other.exec("DELETE FROM Genres");
     open();
@@ -126,13 +126,13 @@ void CollectionsTest::openShowsTheOtherCollectionWithNothingOpen() {
     QCOMPARE(path->toolTip(), native(other.databasePath()));
     QVERIFY(!path->accessibleName().isEmpty());
 
-    clickDisc(*m_window, lngBrazil);
+    clickDisc(*m_window, brazil);
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QStringLiteral("Brazil"));
 }
 
 void CollectionsTest::newCollectionIsACopyOfTheSuppliedOne() {
-    const QString strSupplied = suppliedCollectionFile();
-    QVERIFY2(QFile::exists(strSupplied), "the supplied collection is made by the build");
+    const QString supplied = suppliedCollectionFile();
+    QVERIFY2(QFile::exists(supplied), "the supplied collection is made by the build");
     open();
     const QTemporaryDir place;
     const QString strNew = place.filePath("Films.mdb");
@@ -174,10 +174,10 @@ void CollectionsTest::pendingEditRefusedStopsTheSwitch() {
     click(cost);
     cost->selectAll();
     QTest::keyClicks(cost, "abc");
-    for (const char* strItem : {"mnuOpenCollection", "mnuNewCollection", "mnuRecentCollection1"}) {
+    for (const char* item : {"mnuOpenCollection", "mnuNewCollection", "mnuRecentCollection1"}) {
         Prompts prompts;
         prompts.choose(other.databasePath());
-        choose(strItem);
+        choose(item);
         QCOMPARE(prompts.texts(), QStringList{"Cost must be a number"});
         QVERIFY(prompts.dialogs.isEmpty());
         QCOMPARE(openFile(), m_folder->databasePath());
@@ -226,15 +226,15 @@ void CollectionsTest::unusableFileKeepsTheOpenCollection() {
                  SQLITE_OK);
     }
     // The message start-up gives for the same file.
-    QString strAtStartUp;
+    QString atStartUp;
     {
         Prompts startUp;
         QVERIFY(!startProgram(CollectionLocation{bad.databasePath(), bad.path(), bad.path()}));
         QCOMPARE(startUp.messages.size(), 1);
-        strAtStartUp = startUp.messages.first().text;
+        atStartUp = startUp.messages.first().text;
         endedWithStatus() = -1;
     }
-    QVERIFY2(strAtStartUp.contains(message), qPrintable(strAtStartUp));
+    QVERIFY2(atStartUp.contains(message), qPrintable(atStartUp));
 
     open();
     Prompts prompts;
@@ -244,7 +244,7 @@ void CollectionsTest::unusableFileKeepsTheOpenCollection() {
         sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(locker);
     }
-    QCOMPARE(prompts.texts(), QStringList{strAtStartUp});
+    QCOMPARE(prompts.texts(), QStringList{atStartUp});
     QCOMPARE(endedWithStatus(), -1);
     QCOMPARE(openFile(), m_folder->databasePath());
     QCOMPARE(nodeTexts(m_window->controls().treDiscs),

@@ -48,7 +48,7 @@ private:
     }
     DiscTree* tree() { return m_window->controls().treDiscs; }
     void clickDisc(qint32 lngID) { WindowDriver::clickDisc(*m_window, lngID); }
-    template <typename T> T* find(const char* strName) { return control<T>(m_window.get(), strName); }
+    template <typename T> T* find(const char* name) { return control<T>(m_window.get(), name); }
     void startEntry(const QString& strTitle) {
         click(find<QPushButton>("btnNew"));
         click(find<QLineEdit>("txtTitle"));
@@ -189,11 +189,11 @@ void DiscCommandsTest::deleteDVD_data() {
 void DiscCommandsTest::deleteDVD() {
     QFETCH(QString, sortOption);
     QFETCH(bool, useMenu);
-    const qint32 lngKeep = m_folder->addDisc("Alien", {{"lngGenre", 1}});
-    const qint32 lngGone = m_folder->addDisc("Brazil", {{"lngGenre", 1}});
+    const qint32 keep = m_folder->addDisc("Alien", {{"lngGenre", 1}});
+    const qint32 gone = m_folder->addDisc("Brazil", {{"lngGenre", 1}});
     open();
     find<QRadioButton>(sortOption.toLatin1())->click();
-    clickDisc(lngGone);
+    clickDisc(gone);
     Prompts prompts;
     auto remove = [&] { useMenu ? find<QAction>("mnuDeleteDVD")->trigger() : click(find<QPushButton>("btnDelete")); };
     prompts.answer(MsgBoxAnswer::No);
@@ -206,8 +206,8 @@ void DiscCommandsTest::deleteDVD() {
              QStringLiteral("Are you sure you want to delete this DVD?"));
     QCOMPARE(prompts.messages.at(1).caption, QStringLiteral("Deletion Warning"));
     QCOMPARE(m_folder->discCount(), 1);
-    QVERIFY(m_folder->column(lngKeep, "strTitle").isValid());
-    QVERIFY(!tree()->nodes().find(QStringLiteral("Node_%1").arg(lngGone)));
+    QVERIFY(m_folder->column(keep, "strTitle").isValid());
+    QVERIFY(!tree()->nodes().find(QStringLiteral("Node_%1").arg(gone)));
     QVERIFY(!tree()->selectedNode());
     QCOMPARE(find<QRadioButton>(sortOption.toLatin1())->isChecked(), true);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf"));

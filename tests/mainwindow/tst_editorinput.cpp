@@ -84,9 +84,9 @@ void EditorInputTest::textIsStoredExactly() {
     Prompts prompts;
     enterAndLeave(box, text);
     QVERIFY(prompts.messages.isEmpty());
-    const QString strHeld = control<QLineEdit>(m_window.get(), box)->text();
-    QVERIFY(text.startsWith(strHeld));
-    QCOMPARE(m_folder->column(m_lngID, column).toString(), strHeld);
+    const QString held = control<QLineEdit>(m_window.get(), box)->text();
+    QVERIFY(text.startsWith(held));
+    QCOMPARE(m_folder->column(m_lngID, column).toString(), held);
     QCOMPARE(m_folder->discCount(), 1);
     QCOMPARE(endedWithStatus(), -1);
 }

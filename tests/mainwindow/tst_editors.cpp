@@ -33,11 +33,11 @@ struct Editing {
     ProgramFolder folder;
     Prompts prompts;
     std::unique_ptr<frmMain> window;
-    qint32 lngHeat = 0, lngAlien = 0;
+    qint32 lngHeat = 0, alien = 0;
 
     bool open(const QVariantMap& heat = {}) {
         lngHeat = folder.addDisc("Heat", heat);
-        lngAlien = folder.addDisc("Alien");
+        alien = folder.addDisc("Alien");
         window = startProgram(folder.path());
         if (!window)
             return false;
@@ -47,8 +47,8 @@ struct Editing {
         clickDisc(lngHeat);
         return window->global().currentDVD->lngID() == lngHeat;
     }
-    template <typename T = QWidget> T* find(const QString& strName) {
-        return control<T>(window.get(), strName);
+    template <typename T = QWidget> T* find(const QString& name) {
+        return control<T>(window.get(), name);
     }
     DiscTree* tree() { return window->controls().treDiscs; }
     void clickDisc(qint32 lngID) {
@@ -63,8 +63,8 @@ struct Editing {
         QTest::keyClicks(box, strText);
     }
     // Check boxes and option buttons take a click on their mark.
-    void clickMark(const QString& strName) {
-        QWidget* button = find(strName);
+    void clickMark(const QString& name) {
+        QWidget* button = find(name);
         click(button, QPoint(8, button->height() / 2));
     }
     QWidget* focused() { return window->focusWidget(); }
@@ -133,9 +133,9 @@ void EditorsTest::textBoxes_data() {
     QTest::newRow("movie year empty") << "txtMovieYear"
                                       << ""
                                       << "datMovieYear" << QVariant(35796.0) << none;
-    for (const char* strBad : {"99", "19999", "19.5", "-199", "1e03", "0000"})
-        QTest::addRow("movie year %s", strBad) << "txtMovieYear" << strBad << "datMovieYear"
-                                               << QVariant(35796.0) << QStringList{movie};
+    for (const char* bad : {"99", "19999", "19.5", "-199", "1e03", "0000"})
+        QTest::addRow("movie year %s", bad)
+            << "txtMovieYear" << bad << "datMovieYear" << QVariant(35796.0) << QStringList{movie};
     QTest::newRow("release") << "txtDVDRelease"
                              << "2001"
                              << "datDVDRelease" << QVariant(36892.0) << none;
@@ -213,7 +213,7 @@ void EditorsTest::refusedEditStopsWhatTheUserPressed() {
     } presses[] = {
         {"New DVD", [&] { click(s.find("btnNew")); }},
         {"tab", [&] { clickTab(*s.window, 2); }},
-        {"tree node", [&] { s.clickDisc(s.lngAlien); }},
+        {"tree node", [&] { s.clickDisc(s.alien); }},
         {"list", [&] { click(s.find("cboGenre")); }},
     };
     for (const auto& press : presses) {
@@ -234,17 +234,17 @@ void EditorsTest::acceptedEditIsWrittenBeforeTheClick() {
     Editing s;
     QVERIFY(s.open());
     s.type("txtStudio", "Pixar");
-    s.clickDisc(s.lngAlien);
+    s.clickDisc(s.alien);
     QCOMPARE(s.folder.column(s.lngHeat, "strStudio").toString(), QStringLiteral("Pixar"));
-    QCOMPARE(s.folder.column(s.lngAlien, "strStudio").toString(), QString());
-    QCOMPARE(s.window->global().currentDVD->lngID(), s.lngAlien);
+    QCOMPARE(s.folder.column(s.alien, "strStudio").toString(), QString());
+    QCOMPARE(s.window->global().currentDVD->lngID(), s.alien);
     s.type("txtRunningTime", "2");
     clickTab(*s.window, 2);
     QCOMPARE(s.find<QTabBar>("tabMain")->currentIndex(), 2);
-    QCOMPARE(s.folder.column(s.lngAlien, "intRunningTime").toInt(), 7200);
+    QCOMPARE(s.folder.column(s.alien, "intRunningTime").toInt(), 7200);
     s.type("txtRatio", "2.35");
     clickTab(*s.window, 0);
-    QCOMPARE(s.folder.column(s.lngAlien, "dblRatio").toDouble(), 2.35);
+    QCOMPARE(s.folder.column(s.alien, "dblRatio").toDouble(), 2.35);
 }
 
 void EditorsTest::tabMovesOnOnlyWhenAccepted() {

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder.path()));
     ReelboxApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    FatalError::setEndHandler([](int intStatus) { endedWithStatus() = intStatus; });
+    FatalError::setEndHandler([](int status) { endedWithStatus() = status; });
     GermanEditorsTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

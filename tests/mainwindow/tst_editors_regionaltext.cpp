@@ -196,25 +196,25 @@ void RegionalTextTest::yearText_data() {
     QTest::newRow("1999") << "1999" << 1999;
     QTest::newRow("0001") << "0001" << 1;
     QTest::newRow("blank and three digits") << " 999" << 999;
-    for (const char* strText :
+    for (const char* text :
          {"19.5", "-199", "1e03", "0000", "199", "19999", "", "abcd", "1,99", "199-"})
-        QTest::newRow(strText) << QString::fromLatin1(strText) << 0;
+        QTest::newRow(text) << QString::fromLatin1(text) << 0;
 }
 
 void RegionalTextTest::yearText() {
     QFETCH(QString, text);
     QFETCH(int, year);
-    for (const char* strLocale : {"en_US", "de_DE"}) {
+    for (const char* locale : {"en_US", "de_DE"}) {
         const std::optional<double> read =
-            yearTextValue(text, QLocale(QString::fromLatin1(strLocale)));
+            yearTextValue(text, QLocale(QString::fromLatin1(locale)));
         if (year == 0) {
-            QVERIFY2(!read, strLocale);
+            QVERIFY2(!read, locale);
             continue;
         }
-        QVERIFY2(read, strLocale);
+        QVERIFY2(read, locale);
         QCOMPARE(dateTimeFromDateValue(*read).date(), QDate(year, 1, 1));
         QCOMPARE(::yearText(*read), QString::number(year).rightJustified(4, u'0'));
-        QCOMPARE(yearTextValue(::yearText(*read), QLocale(QString::fromLatin1(strLocale))), read);
+        QCOMPARE(yearTextValue(::yearText(*read), QLocale(QString::fromLatin1(locale))), read);
     }
 }
 

@@ -25,8 +25,8 @@
 using namespace WindowDriver;
 
 namespace {
-double inYear(int intYear) {
-    return dateValueFromDateTime(QDateTime(QDate(intYear, 5, 1), QTime(0, 0)));
+double inYear(int year) {
+    return dateValueFromDateTime(QDateTime(QDate(year, 5, 1), QTime(0, 0)));
 }
 
 // Five DVDs; "scott" is in three of them, in the title, a director and a summary.

@@ -41,8 +41,8 @@ struct Window {
         clickDisc(heat);
         return window->global().currentDVD->lngID() == heat;
     }
-    template <typename T = QWidget> T* find(const QString& strName) {
-        return control<T>(window.get(), strName);
+    template <typename T = QWidget> T* find(const QString& name) {
+        return control<T>(window.get(), name);
     }
     void clickDisc(qint32 id) { WindowDriver::clickDisc(*window, id); }
     void type(const QString& boxName, const QString& text) {

@@ -54,9 +54,9 @@ void ParseTimeTest::parses() {
     QFETCH(int, seconds);
     QFETCH(bool, overflow);
     Prompts prompts;
-    const QString strCopy = text;
+    const QString copy = text;
     QCOMPARE(int(parseTime(text)), seconds);
-    QCOMPARE(text, strCopy);
+    QCOMPARE(text, copy);
     QCOMPARE(prompts.messages.size(), overflow ? 1 : 0);
 }
 

@@ -73,11 +73,12 @@ void StartUpTest::browseStateAfterStartUp() {
     folder.addDisc("Alien");
     auto window = startProgram(folder.path());
     QVERIFY(window);
-    for (const char* strName : {"treDiscs", "btnNew", "btnDelete", "tabMain", "optNoSort", "optGenreSort",
-                                "optRegionSort", "optRatingSort", "fraSort"})
-        QVERIFY2(control<QWidget>(window.get(), strName)->isEnabled(), strName);
-    for (const char* strName : {"txtTitle", "txtDirector", "cboGenre", "fraGeneral", "chkDVDROM", "txtSummary"})
-        QVERIFY2(!control<QWidget>(window.get(), strName)->isEnabled(), strName);
+    for (const char* name : {"treDiscs", "btnNew", "btnDelete", "tabMain", "optNoSort",
+                             "optGenreSort", "optRegionSort", "optRatingSort", "fraSort"})
+        QVERIFY2(control<QWidget>(window.get(), name)->isEnabled(), name);
+    for (const char* name :
+         {"txtTitle", "txtDirector", "cboGenre", "fraGeneral", "chkDVDROM", "txtSummary"})
+        QVERIFY2(!control<QWidget>(window.get(), name)->isEnabled(), name);
     QVERIFY(control<QPushButton>(window.get(), "btnAddDVD")->isHidden());
     QVERIFY(control<QRadioButton>(window.get(), "optNoSort")->isChecked());
     QVERIFY(control<QGroupBox>(window.get(), "fraGeneral")->isVisibleTo(window.get()));

@@ -72,8 +72,8 @@ struct Window {
         WindowDriver::clickDisc(*window, heat);
         return window->global().currentDVD->lngID() == heat;
     }
-    template <typename T = QWidget> T* find(const QString& strName) {
-        return control<T>(window.get(), strName);
+    template <typename T = QWidget> T* find(const QString& name) {
+        return control<T>(window.get(), name);
     }
     void typeInto(const QString& boxName, const QString& text) {
         QWidget* box = find(boxName);
@@ -260,12 +260,12 @@ const QList<Scenario>& scenarios() {
         {"Load Picture", QStringLiteral("load the picture again."),
          [](Window& w) {
              w.showPage(Cover);
-             const QString strPath = w.folder.filePath("chosen.jpg");
-             QFile file(strPath);
+             const QString path = w.folder.filePath("chosen.jpg");
+             QFile file(path);
              if (!file.exists() && file.open(QIODevice::WriteOnly))
                  file.write(jpeg(Qt::green));
              file.close();
-             w.prompts.choose(strPath);
+             w.prompts.choose(path);
              click(w.find("btnLoadPicture"));
          },
          [](Window& w) {
@@ -328,8 +328,8 @@ void WriteFailuresTest::fullDiskRefusesLikeAnEdit() {
     const Scenario& s = scenarios().at(scenario);
     Window w;
     QVERIFY(w.open());
-    const QString strBefore = w.dump();
-    const quint32 intChanges = w.folder.fileChangeCounter();
+    const QString before = w.dump();
+    const quint32 changes = w.folder.fileChangeCounter();
 
     w.disk.refuseWrites(SQLITE_FULL);
     s.act(w);
@@ -338,8 +338,8 @@ void WriteFailuresTest::fullDiskRefusesLikeAnEdit() {
     s.checkKept(w);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(w.dump(), strBefore);
-    QCOMPARE(w.folder.fileChangeCounter(), intChanges);
+    QCOMPARE(w.dump(), before);
+    QCOMPARE(w.folder.fileChangeCounter(), changes);
     QCOMPARE(endedWithStatus(), -1);
 
     w.disk.lift();
@@ -395,7 +395,7 @@ void WriteFailuresTest::messageSaysWhatHappened() {
 void WriteFailuresTest::commitRefusedLeavesTheRecordAsStored() {
     Window w;
     QVERIFY(w.open());
-    const QString strBefore = w.dump();
+    const QString before = w.dump();
     const Scenario& picture =
         *std::find_if(scenarios().cbegin(), scenarios().cend(),
                       [](const Scenario& s) { return s.name == QLatin1String("Load Picture"); });
@@ -403,7 +403,7 @@ void WriteFailuresTest::commitRefusedLeavesTheRecordAsStored() {
     picture.act(w);
     QCOMPARE(w.prompts.texts().size(), 1);
     QVERIFY(w.prompts.texts().first().contains("the disk reported an error while writing"));
-    QCOMPARE(w.dump(), strBefore);
+    QCOMPARE(w.dump(), before);
     w.disk.lift();
     w.prompts.clear();
     picture.act(w);

@@ -19,72 +19,72 @@
 using namespace WindowDriver;
 
 namespace {
-QImage pattern(int intWidth, int intHeight, QColor colour) {
-    QImage image(intWidth, intHeight, QImage::Format_RGB32);
+QImage pattern(int width, int height, QColor colour) {
+    QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
-    for (int x = 0; x < intWidth; x += 7)
-        for (int y = 0; y < intHeight; ++y)
+    for (int x = 0; x < width; x += 7)
+        for (int y = 0; y < height; ++y)
             image.setPixel(x, y, qRgb(255, 255, 255));
     return image;
 }
 
-QByteArray encoded(const QImage& image, const char* format, bool blnProgressive = false) {
+QByteArray encoded(const QImage& image, const char* format, bool progressive = false) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(blnProgressive);
+    writer.setProgressiveScanWrite(progressive);
     writer.write(image);
     return bytes;
 }
 
 // A 32-bit Windows bitmap, written by hand: Qt itself writes 24-bit ones.
-QByteArray bitmap32(int intWidth, int intHeight, QRgb colour) {
-    const int intPixels = intWidth * intHeight * 4;
-    QByteArray bytes(54 + intPixels, '\0');
+QByteArray bitmap32(int width, int height, QRgb colour) {
+    const int pixels = width * height * 4;
+    QByteArray bytes(54 + pixels, '\0');
     auto put32 = [&bytes](int at, quint32 value) { qToLittleEndian(value, bytes.data() + at); };
     bytes[0] = 'B';
     bytes[1] = 'M';
     put32(2, quint32(bytes.size()));
     put32(10, 54);
     put32(14, 40);
-    put32(18, quint32(intWidth));
-    put32(22, quint32(intHeight));
+    put32(18, quint32(width));
+    put32(22, quint32(height));
     qToLittleEndian<quint16>(1, bytes.data() + 26);
     qToLittleEndian<quint16>(32, bytes.data() + 28);
-    put32(34, quint32(intPixels));
-    for (int i = 0; i < intWidth * intHeight; ++i)
+    put32(34, quint32(pixels));
+    for (int i = 0; i < width * height; ++i)
         put32(54 + 4 * i, colour | 0xFF000000u);
     return bytes;
 }
 // A GIF of one colour, written by hand: Qt reads GIF but does not write it.
 // Every two pixels begin a new code table, so the codes stay three bits wide.
-QByteArray solidGif(int intWidth, int intHeight, QRgb colour) {
+QByteArray solidGif(int width, int height, QRgb colour) {
     QByteArray bytes("GIF89a");
     auto put16 = [&bytes](int value) { bytes.append(char(value & 0xFF)).append(char(value >> 8)); };
-    put16(intWidth);
-    put16(intHeight);
+    put16(width);
+    put16(height);
     bytes.append("\x80\x00\x00", 3); // a global table of two colours
     bytes.append(char(qRed(colour))).append(char(qGreen(colour))).append(char(qBlue(colour)));
     bytes.append("\xFF\xFF\xFF\x2C\x00\x00\x00\x00", 8);
-    put16(intWidth);
-    put16(intHeight);
+    put16(width);
+    put16(height);
     bytes.append("\x00\x02", 2); // no local table; the smallest code size
     QByteArray data;
     quint32 bits = 0;
-    int intBitCount = 0;
+    int bitCount = 0;
     auto code = [&](int value) {
-        bits |= quint32(value) << intBitCount;
-        for (intBitCount += 3; intBitCount >= 8; intBitCount -= 8, bits >>= 8)
+        bits |= quint32(value) << bitCount;
+        for (bitCount += 3; bitCount >= 8; bitCount -= 8, bits >>= 8)
             data.append(char(bits & 0xFF));
     };
-    for (int i = 0; i < intWidth * intHeight; ++i) {
+    for (int i = 0; i < width * height; ++i) {
         if (i % 2 == 0)
             code(4); // clear
         code(0);
     }
     code(5); // end of information
-    if (intBitCount > 0)
+    if (bitCount > 0)
         data.append(char(bits & 0xFF));
     for (int at = 0; at < data.size(); at += 255) {
         const QByteArray block = data.mid(at, 255);
@@ -116,14 +116,14 @@ private slots:
     void largePictureIsShownFromItsTopLeftCorner();
 
 private:
-    QString writeFile(const QString& strName, const QByteArray& bytes) {
-        const QString strPath = m_folder->filePath(strName);
-        QFile file(strPath);
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = m_folder->filePath(name);
+        QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
-        return strPath;
+        return path;
     }
-    template <typename T> T* find(const char* strName) { return control<T>(m_window.get(), strName); }
+    template <typename T> T* find(const char* name) { return control<T>(m_window.get(), name); }
     QImage shownPicture() { return find<QLabel>("imgTmp")->pixmap().toImage(); }
 
     std::unique_ptr<ProgramFolder> m_folder;
@@ -154,11 +154,11 @@ void CoverPageTest::loadPictureStoresTheFileBytes_data() {
 void CoverPageTest::loadPictureStoresTheFileBytes() {
     QFETCH(QByteArray, picture);
     QFETCH(bool, front);
-    const QString strPath = writeFile("chosen.pic", picture);
+    const QString path = writeFile("chosen.pic", picture);
     if (!front)
         click(find<QPushButton>("btnFrontBack"));
     Prompts prompts;
-    prompts.choose(strPath);
+    prompts.choose(path);
     click(find<QPushButton>("btnLoadPicture"));
     QCOMPARE(prompts.dialogs.size(), 1);
     QCOMPARE(prompts.dialogs.first().title,
@@ -166,10 +166,11 @@ void CoverPageTest::loadPictureStoresTheFileBytes() {
     QCOMPARE(prompts.dialogs.first().initialName, QString());
     QVERIFY(prompts.dialogs.first().filter.contains("JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg)"));
     QVERIFY(prompts.messages.isEmpty());
-    const char* strStored = front ? "binFrontImage" : "binBackImage";
-    const char* strOther = front ? "binBackImage" : "binFrontImage";
-    QCOMPARE(m_folder->column(m_lngID, strStored).toByteArray(), picture);
-    QCOMPARE(m_folder->column(m_lngID, strOther).toByteArray(), front ? m_folder->backCover() : m_folder->frontCover());
+    const char* stored = front ? "binFrontImage" : "binBackImage";
+    const char* other = front ? "binBackImage" : "binFrontImage";
+    QCOMPARE(m_folder->column(m_lngID, stored).toByteArray(), picture);
+    QCOMPARE(m_folder->column(m_lngID, other).toByteArray(),
+             front ? m_folder->backCover() : m_folder->frontCover());
     QCOMPARE(find<QLabel>("lblCover")->text(), front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
     const QImage shown = shownPicture();
     QVERIFY(!shown.isNull());
@@ -194,11 +195,11 @@ void CoverPageTest::otherPicturesAreStoredAsJpeg() {
                                    ? solidGif(60, 40, qRgb(0, 255, 0))
                                    : encoded(pattern(60, 40, Qt::green), format.constData());
     QVERIFY(!picture.isEmpty());
-    const QString strPath = writeFile("chosen." + QString::fromLatin1(format), picture);
+    const QString path = writeFile("chosen." + QString::fromLatin1(format), picture);
     if (!front)
         click(find<QPushButton>("btnFrontBack"));
     Prompts prompts;
-    prompts.choose(strPath);
+    prompts.choose(path);
     click(find<QPushButton>("btnLoadPicture"));
     QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.texts().join(' ')));
     QVERIFY(prompts.dialogs.first().filter.contains(
@@ -215,25 +216,25 @@ void CoverPageTest::otherPicturesAreStoredAsJpeg() {
 }
 
 void CoverPageTest::pictureOfAnOldRowReplacesTheWaitingDefault() {
-    const qint32 lngOld = m_folder->addDisc("Brazil", {{"memSummary", ""}});
+    const qint32 old = m_folder->addDisc("Brazil", {{"memSummary", ""}});
     find<QRadioButton>("optGenreSort")->click();
-    clickDisc(*m_window, lngOld);
+    clickDisc(*m_window, old);
     const QByteArray picture = encoded(pattern(50, 50, Qt::green), "jpeg");
     Prompts prompts;
     prompts.choose(writeFile("new.jpg", picture));
     click(find<QPushButton>("btnLoadPicture"));
-    QCOMPARE(m_folder->column(lngOld, "binFrontImage").toByteArray(), picture);
-    QCOMPARE(m_folder->column(lngOld, "binBackImage").toByteArray(), m_folder->backCover());
+    QCOMPARE(m_folder->column(old, "binFrontImage").toByteArray(), picture);
+    QCOMPARE(m_folder->column(old, "binBackImage").toByteArray(), m_folder->backCover());
 }
 
 void CoverPageTest::cancelChangesNothing() {
     Prompts prompts;
-    const quint32 lngChanges = m_folder->fileChangeCounter();
+    const quint32 changes = m_folder->fileChangeCounter();
     const QImage before = shownPicture();
     click(find<QPushButton>("btnLoadPicture"));
     QCOMPARE(prompts.dialogs.size(), 1);
     QVERIFY(prompts.messages.isEmpty());
-    QCOMPARE(m_folder->fileChangeCounter(), lngChanges);
+    QCOMPARE(m_folder->fileChangeCounter(), changes);
     QCOMPARE(shownPicture(), before);
 }
 
@@ -253,21 +254,20 @@ void CoverPageTest::badFilesAreRefusedAndTheCoverKept_data() {
 void CoverPageTest::badFilesAreRefusedAndTheCoverKept() {
     QFETCH(QByteArray, content);
     QFETCH(QString, reason);
-    QString strPath =
-        content == "-" ? m_folder->filePath("gone.jpg") : writeFile("bad.jpg", content);
+    QString path = content == "-" ? m_folder->filePath("gone.jpg") : writeFile("bad.jpg", content);
     if (content == "huge") {
-        strPath = writeFile("huge.jpg", encoded(pattern(120, 90, Qt::green), "jpeg"));
-        QVERIFY(QFile::resize(strPath, 300LL * 1024 * 1024)); // sparse: no disk is spent
+        path = writeFile("huge.jpg", encoded(pattern(120, 90, Qt::green), "jpeg"));
+        QVERIFY(QFile::resize(path, 300LL * 1024 * 1024)); // sparse: no disk is spent
     }
     Prompts prompts;
-    prompts.choose(strPath);
-    const quint32 lngChanges = m_folder->fileChangeCounter();
+    prompts.choose(path);
+    const quint32 changes = m_folder->fileChangeCounter();
     click(find<QPushButton>("btnLoadPicture"));
     QCOMPARE(prompts.messages.size(), 1);
     QVERIFY2(prompts.messages.first().text.contains(reason),
              qPrintable(prompts.messages.first().text));
-    QVERIFY(prompts.messages.first().text.contains(strPath));
-    QCOMPARE(m_folder->fileChangeCounter(), lngChanges);
+    QVERIFY(prompts.messages.first().text.contains(path));
+    QCOMPARE(m_folder->fileChangeCounter(), changes);
     QCOMPARE(m_folder->column(m_lngID, "binFrontImage").toByteArray(), m_folder->frontCover());
     QCOMPARE(endedWithStatus(), -1);
 }

@@ -53,8 +53,8 @@ private:
         return *m_window;
     }
     void clickDisc(qint32 lngID) { WindowDriver::clickDisc(*m_window, lngID); }
-    template <typename T> T* find(const char* strName) { return control<T>(m_window.get(), strName); }
-    QString text(const char* strName) { return find<QLineEdit>(strName)->text(); }
+    template <typename T> T* find(const char* name) { return control<T>(m_window.get(), name); }
+    QString text(const char* name) { return find<QLineEdit>(name)->text(); }
 
     std::unique_ptr<ProgramFolder> m_folder;
     std::unique_ptr<frmMain> m_window;
@@ -67,7 +67,7 @@ void ShowDVDTest::clickShowsGeneralPageAndWritesNothing() {
                   {"strLocationPurchased", "Market"}, {"intRunningTime", 7020}, {"memSummary", ""},
                   {"binFrontImage", QByteArray("x")}, {"binBackImage", QByteArray("y")}});
     open();
-    const quint32 lngChanges = m_folder->fileChangeCounter();
+    const quint32 changes = m_folder->fileChangeCounter();
     clickDisc(lngID);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
     QCOMPARE(text("txtTitle"), QStringLiteral("Alien"));
@@ -85,7 +85,7 @@ void ShowDVDTest::clickShowsGeneralPageAndWritesNothing() {
     QCOMPARE(text("txtRunningTime"), QStringLiteral("1:57:00"));
     QVERIFY(find<QLineEdit>("txtDirector")->isEnabled());
     QCOMPARE(m_window->global().editMode, EditMode::Editing);
-    QCOMPARE(m_folder->fileChangeCounter(), lngChanges);
+    QCOMPARE(m_folder->fileChangeCounter(), changes);
 }
 
 void ShowDVDTest::generalPageTexts_data() {
@@ -172,39 +172,39 @@ void ShowDVDTest::otherPagesFilledWhenTheirTabIsClicked() {
 }
 
 void ShowDVDTest::discFormatZeroLeavesTheOptions() {
-    const qint32 lngFlipper = m_folder->addDisc("Alien", {{"bytDiscFormat", 3}});
-    const qint32 lngUnset = m_folder->addDisc("Brazil");
+    const qint32 flipper = m_folder->addDisc("Alien", {{"bytDiscFormat", 3}});
+    const qint32 unset = m_folder->addDisc("Brazil");
     open();
     clickTab(*m_window, 3);
-    clickDisc(lngFlipper);
+    clickDisc(flipper);
     QVERIFY(find<QRadioButton>("optFlipper")->isChecked());
-    clickDisc(lngUnset);
+    clickDisc(unset);
     QVERIFY(find<QRadioButton>("optFlipper")->isChecked());
-    QCOMPARE(m_folder->column(lngUnset, "bytDiscFormat").toInt(), 0);
+    QCOMPARE(m_folder->column(unset, "bytDiscFormat").toInt(), 0);
 }
 
 // Shown with the default covers and an empty summary; they reach the file
 // with the DVD's first edit, not by opening it or leaving it.
 void ShowDVDTest::oldRowGetsDefaultCoversOnItsNextWrite() {
-    const qint32 lngOld = m_folder->addDisc("Alien");
-    const qint32 lngOther = m_folder->addDisc("Brazil");
+    const qint32 old = m_folder->addDisc("Alien");
+    const qint32 other = m_folder->addDisc("Brazil");
     open();
-    clickDisc(lngOld);
+    clickDisc(old);
     clickTab(*m_window, 1);
     QVERIFY(!find<QLabel>("imgTmp")->pixmap().isNull());
-    clickDisc(lngOther);
-    clickDisc(lngOld);
-    QVERIFY(m_folder->column(lngOld, "binFrontImage").isNull());
-    QVERIFY(m_folder->column(lngOld, "memSummary").isNull());
+    clickDisc(other);
+    clickDisc(old);
+    QVERIFY(m_folder->column(old, "binFrontImage").isNull());
+    QVERIFY(m_folder->column(old, "memSummary").isNull());
     clickTab(*m_window, 0);
     QLineEdit* studio = find<QLineEdit>("txtStudio");
     studio->setFocus();
     QTest::keyClicks(studio, "Fox");
     QTest::keyClick(studio, Qt::Key_Tab);
-    QCOMPARE(m_folder->column(lngOld, "strStudio").toString(), QStringLiteral("Fox"));
-    QCOMPARE(m_folder->column(lngOld, "binFrontImage").toByteArray(), m_folder->frontCover());
-    QCOMPARE(m_folder->column(lngOld, "binBackImage").toByteArray(), m_folder->backCover());
-    QCOMPARE(m_folder->column(lngOld, "memSummary").toString(), QStringLiteral(""));
+    QCOMPARE(m_folder->column(old, "strStudio").toString(), QStringLiteral("Fox"));
+    QCOMPARE(m_folder->column(old, "binFrontImage").toByteArray(), m_folder->frontCover());
+    QCOMPARE(m_folder->column(old, "binBackImage").toByteArray(), m_folder->backCover());
+    QCOMPARE(m_folder->column(old, "memSummary").toString(), QStringLiteral(""));
 }
 
 void ShowDVDTest::clickOnCategoryChangesNothing() {
@@ -317,21 +317,21 @@ void ShowDVDTest::showingAnyKindOfDVDWritesNothing_data() {
 void ShowDVDTest::showingAnyKindOfDVDWritesNothing() {
     QFETCH(QVariantMap, columns);
     const qint32 lngID = m_folder->addDisc("Alien", columns);
-    const qint32 lngOther = m_folder->addDisc("Zulu", {{"strStudio", "Universal"}});
+    const qint32 other = m_folder->addDisc("Zulu", {{"strStudio", "Universal"}});
     open();
     const QByteArray before = m_folder->fileBytes();
     DiscTree* tree = m_window->controls().treDiscs;
     auto* tabs = find<QTabBar>("tabMain");
-    for (int intTab = 0; intTab < tabs->count(); ++intTab) {
+    for (int tab = 0; tab < tabs->count(); ++tab) {
         clickDisc(lngID);
-        clickTab(*m_window, intTab);
+        clickTab(*m_window, tab);
         QCOMPARE(m_window->global().currentDVD->lngID(), lngID);
-        clickDisc(lngOther);
+        clickDisc(other);
         tree->setFocus();
         QTest::keyClick(tree, Qt::Key_Up);
         QCOMPARE(m_window->global().currentDVD->lngID(), lngID);
         QTest::keyClick(tree, Qt::Key_Down);
-        QCOMPARE(m_window->global().currentDVD->lngID(), lngOther);
+        QCOMPARE(m_window->global().currentDVD->lngID(), other);
         QTest::keyClick(tree, Qt::Key_Up);
     }
     QVERIFY(m_folder->fileBytes() == before);

@@ -62,11 +62,12 @@ void SummaryTest::typedSummaryIsStoredWhenTheTabIsSwitched() {
 }
 
 void SummaryTest::summaryKeepsLineBreaksAndAnyText() {
-    const QString strText = QString::fromUtf8("Première ligne\nΔεύτερη γραμμή 🎬\n\n'; DROP TABLE Discs; --");
+    const QString text =
+        QString::fromUtf8("Première ligne\nΔεύτερη γραμμή 🎬\n\n'; DROP TABLE Discs; --");
     click(summary());
-    summary()->setPlainText(strText);
+    summary()->setPlainText(text);
     click(control<QPushButton>(m_window.get(), "btnFrontBack"));
-    QCOMPARE(m_folder->column(m_lngID, "memSummary").toString(), strText);
+    QCOMPARE(m_folder->column(m_lngID, "memSummary").toString(), text);
     QCOMPARE(m_folder->discCount(), 2);
 }
 

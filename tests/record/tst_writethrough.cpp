@@ -57,14 +57,14 @@ void WriteThroughTest::guardedSetsSkipUnchangedValues() {
     const qint32 lngID = m_folder->addDisc("Alien", {{"lngGenre", 2}, {"datDVDRelease", 36161.0},
                                                      {"datMovieYear", 36161.0}});
     dvd().fillDVD(lngID);
-    quint32 lngChanges = m_folder->fileChangeCounter();
+    quint32 changes = m_folder->fileChangeCounter();
     dvd().setLngGenre(2);
     dvd().setDatDVDRelease(36161.0);
-    QCOMPARE(m_folder->fileChangeCounter(), lngChanges);
+    QCOMPARE(m_folder->fileChangeCounter(), changes);
     dvd().setDatMovieYear(36161.0);
-    QCOMPARE(m_folder->fileChangeCounter(), ++lngChanges);
+    QCOMPARE(m_folder->fileChangeCounter(), ++changes);
     dvd().setLngGenre(3);
-    QCOMPARE(m_folder->fileChangeCounter(), ++lngChanges);
+    QCOMPARE(m_folder->fileChangeCounter(), ++changes);
     QCOMPARE(m_folder->column(lngID, "lngGenre").toInt(), 3);
 }
 
@@ -72,12 +72,12 @@ void WriteThroughTest::openRecordGuardIgnoresSetsWhileClosed() {
     const qint32 lngID = m_folder->addDisc("Alien", {{"bytDiscFormat", 2}, {"blnNTSCPAL", true}});
     dvd().fillDVD(lngID);
     dvd().closeDVD();
-    const quint32 lngChanges = m_folder->fileChangeCounter();
+    const quint32 changes = m_folder->fileChangeCounter();
     dvd().setBytDiscFormat(1);
     dvd().setBlnNTSCPAL(false);
     dvd().setLngGenre(0);
     dvd().setLngRegion(0);
-    QCOMPARE(m_folder->fileChangeCounter(), lngChanges);
+    QCOMPARE(m_folder->fileChangeCounter(), changes);
     QCOMPARE(dvd().bytDiscFormat(), quint8(0));
     QCOMPARE(dvd().blnNTSCPAL(), true);
 }

@@ -6,10 +6,10 @@
 
 namespace {
 struct Faults {
-    int intWriteCode = SQLITE_OK;
-    int intSyncCode = SQLITE_OK;
-    bool blnNoJournals = false;
-    int intRefused = 0;
+    int writeCode = SQLITE_OK;
+    int syncCode = SQLITE_OK;
+    bool noJournals = false;
+    int refused = 0;
 };
 Faults faults;
 sqlite3_vfs* lower = nullptr;
@@ -35,9 +35,9 @@ int layerRead(sqlite3_file* file, void* into, int n, sqlite3_int64 at) {
     return innerOf(file)->pMethods->xRead(innerOf(file), into, n, at);
 }
 int layerWrite(sqlite3_file* file, const void* from, int n, sqlite3_int64 at) {
-    if (faults.intWriteCode != SQLITE_OK) {
-        ++faults.intRefused;
-        return faults.intWriteCode;
+    if (faults.writeCode != SQLITE_OK) {
+        ++faults.refused;
+        return faults.writeCode;
     }
     return innerOf(file)->pMethods->xWrite(innerOf(file), from, n, at);
 }
@@ -45,9 +45,9 @@ int layerTruncate(sqlite3_file* file, sqlite3_int64 size) {
     return innerOf(file)->pMethods->xTruncate(innerOf(file), size);
 }
 int layerSync(sqlite3_file* file, int flags) {
-    if (faults.intSyncCode != SQLITE_OK) {
-        ++faults.intRefused;
-        return faults.intSyncCode;
+    if (faults.syncCode != SQLITE_OK) {
+        ++faults.refused;
+        return faults.syncCode;
     }
     return innerOf(file)->pMethods->xSync(innerOf(file), flags);
 }
@@ -78,8 +78,8 @@ int layerOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
     own->base.pMethods = nullptr;
     own->inner = reinterpret_cast<sqlite3_file*>(own + 1);
     std::memset(own->inner, 0, size_t(lower->szOsFile));
-    if (faults.blnNoJournals && (flags & SQLITE_OPEN_MAIN_JOURNAL)) {
-        ++faults.intRefused;
+    if (faults.noJournals && (flags & SQLITE_OPEN_MAIN_JOURNAL)) {
+        ++faults.refused;
         return SQLITE_CANTOPEN;
     }
     const int rc = lower->xOpen(lower, name, own->inner, flags, outFlags);
@@ -135,18 +135,18 @@ FailingDisk::~FailingDisk() {
     faults = Faults();
 }
 
-void FailingDisk::refuseWrites(int intResultCode) {
-    faults.intWriteCode = intResultCode;
+void FailingDisk::refuseWrites(int resultCode) {
+    faults.writeCode = resultCode;
 }
-void FailingDisk::refuseSyncs(int intResultCode) {
-    faults.intSyncCode = intResultCode;
+void FailingDisk::refuseSyncs(int resultCode) {
+    faults.syncCode = resultCode;
 }
 void FailingDisk::refuseJournals() {
-    faults.blnNoJournals = true;
+    faults.noJournals = true;
 }
 void FailingDisk::lift() {
     faults = Faults();
 }
 int FailingDisk::refusedWrites() const {
-    return faults.intRefused;
+    return faults.refused;
 }

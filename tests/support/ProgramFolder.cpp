@@ -22,36 +22,37 @@ QByteArray smallJpeg(QColor colour) {
     return bytes;
 }
 
-void writeFile(const QString& strPath, const QByteArray& bytes) {
-    QFile file(strPath);
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write test file");
 }
 
 struct TestDb {
     sqlite3* db = nullptr;
-    explicit TestDb(const QString& strPath) {
-        if (sqlite3_open_v2(strPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    explicit TestDb(const QString& path) {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK)
             throw std::runtime_error("cannot open test database");
         sqlite3_busy_timeout(db, 5000);
     }
     ~TestDb() { sqlite3_close_v2(db); }
-    sqlite3_stmt* prepare(const QString& strSql) const {
+    sqlite3_stmt* prepare(const QString& sql) const {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, strSql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db));
         return stmt;
     }
 };
 } // namespace
 
-ProgramFolder::ProgramFolder(bool blnWithLookups) {
+ProgramFolder::ProgramFolder(bool withLookups) {
     // A new program folder starts as a first run: the window remembers nothing.
     QSettings(QStringLiteral("Reelbox"), QStringLiteral("Reelbox")).clear();
     createCollectionFile(databasePath());
     writeFile(filePath(QStringLiteral("front.jpg")), smallJpeg(Qt::darkBlue));
     writeFile(filePath(QStringLiteral("back.jpg")), smallJpeg(Qt::darkRed));
-    if (!blnWithLookups)
+    if (!withLookups)
         return;
     exec(QStringLiteral(
         "INSERT INTO Genres VALUES (1,'Action'),(2,'Comedy'),(3,'Drama'),(7,'Horror (Classic)');"
@@ -75,10 +76,10 @@ QByteArray ProgramFolder::backCover() const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void ProgramFolder::exec(const QString& strSql) const {
+void ProgramFolder::exec(const QString& sql) const {
     TestDb test(databasePath());
     char* error = nullptr;
-    if (sqlite3_exec(test.db, strSql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+    if (sqlite3_exec(test.db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const std::string message = error ? error : "sqlite error";
         sqlite3_free(error);
         throw std::runtime_error(message);
@@ -105,9 +106,9 @@ qint32 ProgramFolder::addDisc(const QString& strTitle, const QVariantMap& column
     return qint32(sqlite3_last_insert_rowid(test.db));
 }
 
-QVariant ProgramFolder::scalar(const QString& strSql) const {
+QVariant ProgramFolder::scalar(const QString& sql) const {
     TestDb test(databasePath());
-    sqlite3_stmt* stmt = test.prepare(strSql);
+    sqlite3_stmt* stmt = test.prepare(sql);
     QVariant value;
     if (sqlite3_step(stmt) == SQLITE_ROW)
         value = Connection::columnValue(stmt, 0);
@@ -125,9 +126,9 @@ QVariantMap ProgramFolder::row(qint32 lngID) const {
     QVariantMap values;
     if (sqlite3_step(stmt) == SQLITE_ROW)
         for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-            const QString strName = QString::fromUtf8(sqlite3_column_name(stmt, i));
-            if (!strName.startsWith(QLatin1String("bin")))
-                values.insert(strName, Connection::columnValue(stmt, i));
+            const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+            if (!name.startsWith(QLatin1String("bin")))
+                values.insert(name, Connection::columnValue(stmt, i));
         }
     sqlite3_finalize(stmt);
     return values;

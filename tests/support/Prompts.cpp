@@ -20,8 +20,8 @@ Prompts::~Prompts() {
     FileDialogs::setHandler({});
 }
 
-void Prompts::choose(const QString& strPath, const QString& strSelectedFilter) {
-    m_paths.enqueue(FileDialogAnswer{strPath, strSelectedFilter});
+void Prompts::choose(const QString& path, const QString& selectedFilter) {
+    m_paths.enqueue(FileDialogAnswer{path, selectedFilter});
 }
 
 QStringList Prompts::texts() const {

@@ -27,9 +27,9 @@ void clickTreeNode(DiscTree* tree, TreeNode* node, Qt::MouseButton button) {
     click(tree->viewport(), rect.center(), button);
 }
 
-void clickTab(frmMain& window, int intIndex) {
+void clickTab(frmMain& window, int index) {
     auto* tabs = control<QTabBar>(&window, QStringLiteral("tabMain"));
-    click(tabs, tabs->tabRect(intIndex).center());
+    click(tabs, tabs->tabRect(index).center());
 }
 
 void clickDisc(frmMain& window, qint32 lngID) {
@@ -40,13 +40,13 @@ void clickDisc(frmMain& window, qint32 lngID) {
     clickTreeNode(tree, node);
 }
 
-void typeInto(QWidget* editor, const QString& strText, bool blnReplace) {
-    if (blnReplace)
+void typeInto(QWidget* editor, const QString& text, bool replace) {
+    if (replace)
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             line->setFocus();
             line->selectAll();
         }
-    QTest::keyClicks(editor, strText);
+    QTest::keyClicks(editor, text);
 }
 
 QStringList nodeTexts(DiscTree* tree) {
