@@ -2,36 +2,12 @@
 
 #include "Connection.h"
 #include "DbError.h"
+#include "Transaction.h"
 
 #include <QCoreApplication>
 #include <sqlite3.h>
 
 namespace {
-// The transaction of an upgrade; anything but a commit rolls it back. It
-// starts as a reader, so a file with nothing to change is never locked for
-// writing, and no other program can write the file while it is open.
-class UpgradeTransaction {
-public:
-    explicit UpgradeTransaction(Connection& connection) : m_connection(connection) {
-        connection.execute(QStringLiteral("BEGIN"));
-    }
-    ~UpgradeTransaction() {
-        if (!m_committed)
-            sqlite3_exec(m_connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    UpgradeTransaction(const UpgradeTransaction&) = delete;
-    UpgradeTransaction& operator=(const UpgradeTransaction&) = delete;
-
-    void commit() {
-        m_connection.execute(QStringLiteral("COMMIT"));
-        m_committed = true;
-    }
-
-private:
-    Connection& m_connection;
-    bool m_committed = false;
-};
-
 void refuseNewerFile(int version, int newest) {
     if (version > newest)
         throw DbError(QCoreApplication::translate(
@@ -66,7 +42,7 @@ void upgradeSchema(Connection& connection, const QVector<SchemaMigration>& migra
     refuseNewerFile(versionRead, newest);
     if (versionRead == newest)
         return;
-    UpgradeTransaction transaction(connection);
+    Transaction transaction(connection, Transaction::Kind::Read);
     // Read again inside the transaction: another program may have upgraded the file meanwhile.
     const int version = schemaVersion(connection);
     refuseNewerFile(version, newest);

@@ -5,6 +5,7 @@
 #include "FieldTypes.h"
 #include "RowReader.h"
 #include "TitleCollation.h"
+#include "Transaction.h"
 
 #include <QStringList>
 #include <utility>
@@ -100,7 +101,7 @@ void DiscsInTitleOrder::readRows(const QString& path, const QString& select) {
 // anew nor finds its cache outdated. A row deleted since the titles were
 // read is passed over.
 void DiscsInTitleOrder::readRowsFrom(Connection& connection, const QString& select) {
-    connection.execute(QStringLiteral("BEGIN"));
+    Transaction reading(connection, Transaction::Kind::Read);
     RowReader row(connection, select);
     DiscRowQueue::Batch batch;
     for (const qint64 id : std::as_const(m_ids)) {
@@ -127,5 +128,5 @@ void DiscsInTitleOrder::readRowsFrom(Connection& connection, const QString& sele
     if (!batch.empty())
         m_queue.push(std::move(batch));
     row.restart();
-    connection.execute(QStringLiteral("COMMIT"));
+    reading.commit();
 }

@@ -4,6 +4,7 @@
 #include "DiscFields.h"
 #include "OlePicture.h"
 #include "Schema.h"
+#include "Transaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -99,12 +100,12 @@ QString fillCollection(OldCollectionReader& reader, const QString& target) {
         createCollectionFile(target);
         Connection connection;
         connection.open(target);
-        connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        Transaction writing(connection);
         writeLookups(connection, reader);
         QString message;
         if (!writeDiscs(connection, reader, message))
             return message;
-        connection.execute(QStringLiteral("COMMIT"));
+        writing.commit();
         return QString();
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
