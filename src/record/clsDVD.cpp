@@ -6,9 +6,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include <QDir>
-#include <QFile>
-
 clsDVD::clsDVD(CollectionDatabase& database, const QString& coversFolder)
     : m_database(database), m_coversFolder(coversFolder) {}
 
