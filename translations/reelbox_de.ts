@@ -956,6 +956,14 @@ Diese Sicherung wiederherstellen?</translation>
         <source>%1 was changed by another program since; this step cannot be redone.</source>
         <translation>%1 wurde inzwischen von einem anderen Programm geändert; dieser Schritt kann nicht wiederholt werden.</translation>
     </message>
+    <message>
+        <source>The imported DVDs were changed by another program since; this step cannot be undone.</source>
+        <translation>Die importierten DVDs wurden inzwischen von einem anderen Programm geändert; dieser Schritt kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>The imported DVDs were changed by another program since; this step cannot be redone.</source>
+        <translation>Die importierten DVDs wurden inzwischen von einem anderen Programm geändert; dieser Schritt kann nicht wiederholt werden.</translation>
+    </message>
 </context>
 <context>
     <name>ValueConversion</name>

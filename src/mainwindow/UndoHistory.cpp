@@ -196,11 +196,7 @@ void UndoHistory::step(UndoStep::Direction direction) {
 }
 
 void UndoHistory::refuse(const UndoStep& step, UndoStep::Direction direction) {
-    MsgBox::show(direction == UndoStep::Direction::Back
-                     ? tr("%1 was changed by another program since; this step cannot be undone.")
-                           .arg(step.title())
-                     : tr("%1 was changed by another program since; this step cannot be redone.")
-                           .arg(step.title()));
+    MsgBox::show(step.refusal(direction));
     reopenIfPresent(m_openBefore);
 }
 

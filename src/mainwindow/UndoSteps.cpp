@@ -4,6 +4,8 @@
 #include "UndoHistory.h"
 #include "UndoStore.h"
 
+#include <QCoreApplication>
+
 bool ValueStep::apply(UndoStore& store, Direction direction) {
     const bool back = direction == Direction::Back;
     return store.replaceValue(id(), m_column, back ? m_after : m_before, back ? m_before : m_after);
@@ -54,6 +56,28 @@ void RowsStep::show(UndoHistory& history, Direction direction) const {
         history.showRowsRemoved(m_rows.first, m_rows.last);
     else
         history.showRowsInserted(m_rows.first, m_rows.last);
+}
+
+QString UndoStep::refusal(Direction direction) const {
+    return (direction == Direction::Back
+                ? QCoreApplication::translate(
+                      "UndoHistory",
+                      "%1 was changed by another program since; this step cannot be undone.")
+                : QCoreApplication::translate(
+                      "UndoHistory",
+                      "%1 was changed by another program since; this step cannot be redone."))
+        .arg(title());
+}
+
+// The imported DVDs are many: the message says so.
+QString ImportStep::refusal(Direction direction) const {
+    return direction == Direction::Back
+               ? QCoreApplication::translate("UndoHistory",
+                                             "The imported DVDs were changed by another program "
+                                             "since; this step cannot be undone.")
+               : QCoreApplication::translate("UndoHistory",
+                                             "The imported DVDs were changed by another program "
+                                             "since; this step cannot be redone.");
 }
 
 bool ImportStep::holdsExpected(UndoStore& store, bool removing) const {

@@ -28,6 +28,8 @@ public:
 
     qint32 id() const { return m_id; }
     const QString& title() const { return m_title; }
+    // Why the step cannot be taken back (Back) or made again (Forward).
+    virtual QString refusal(Direction direction) const;
     // Pushing records a change already made; the history applies the steps.
     void undo() override {}
     void redo() override {}
@@ -104,6 +106,8 @@ public:
     ImportStep(const QString& text, const QString& title, const Rows& rows,
                const AddedLookups& lookups, qint64 dataVersion)
         : RowsStep(text, title, rows), m_lookups(lookups), m_dataVersion(dataVersion) {}
+
+    QString refusal(Direction direction) const override;
 
 protected:
     bool holdsExpected(UndoStore& store, bool removing) const override;

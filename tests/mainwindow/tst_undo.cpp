@@ -431,7 +431,9 @@ void UndoTest::importRefusedAfterAnotherProgramsWrite() {
     const QList<Rows> others = dump();
     undoKey();
     QCOMPARE(m_prompts->messages.size(), 1);
-    QVERIFY(m_prompts->messages.first().text.contains("cannot be undone"));
+    QCOMPARE(m_prompts->messages.first().text,
+             QStringLiteral("The imported DVDs were changed by another program since; this step "
+                            "cannot be undone."));
     QCOMPARE(dump(), others);
     QCOMPARE(undoText(), QStringLiteral("Undo Import"));
 }
