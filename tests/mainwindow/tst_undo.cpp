@@ -87,10 +87,7 @@ private slots:
 
 private:
     frmMain& open() {
-        m_window = startProgram(m_folder->path());
-        if (!m_window)
-            qFatal("the window did not open");
-        m_window->show();
+        m_window = WindowDriver::openWindow(m_folder->path());
         return *m_window;
     }
     template <typename T> T* find(const char* name) { return control<T>(m_window.get(), name); }

@@ -46,10 +46,7 @@ private slots:
 
 private:
     frmMain& open() {
-        m_window = startProgram(m_folder->path());
-        if (!m_window)
-            qFatal("the window did not open");
-        m_window->show();
+        m_window = WindowDriver::openWindow(m_folder->path());
         return *m_window;
     }
     void clickDisc(qint32 lngID) { WindowDriver::clickDisc(*m_window, lngID); }

@@ -1,6 +1,7 @@
 #include "WindowDriver.h"
 
 #include "DiscTree.h"
+#include "StartUp.h"
 #include "frmMain.h"
 
 #include <QLineEdit>
@@ -25,6 +26,14 @@ void clickTreeNode(DiscTree* tree, TreeNode* node, Qt::MouseButton button) {
     tree->scrollTo(index);
     const QRect rect = tree->visualRect(index);
     click(tree->viewport(), rect.center(), button);
+}
+
+std::unique_ptr<frmMain> openWindow(const QString& programFolder) {
+    std::unique_ptr<frmMain> window = startProgram(programFolder);
+    if (!window)
+        qFatal("the window did not open");
+    window->show();
+    return window;
 }
 
 void clickTab(frmMain& window, int index) {

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class DiscTree;
 struct TreeNode;
@@ -11,6 +12,10 @@ class frmMain;
 // Drives the main window as a user does: finds controls by name, clicks at
 // their place through the window (so the focus rules apply), types.
 namespace WindowDriver {
+
+// The window of the program started on the program folder, shown; the test
+// ends at once when it does not open.
+std::unique_ptr<frmMain> openWindow(const QString& programFolder);
 
 template <typename T> T* control(QWidget* window, const QString& strName) {
     T* found = window->findChild<T*>(strName);
