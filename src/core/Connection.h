@@ -19,7 +19,7 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    void open(const QString& strPath);
+    void open(const QString& path);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
@@ -42,12 +42,12 @@ public:
     // With copy false the value must outlive the statement's next step:
     // large pictures are then not copied once more.
     static void bind(sqlite3_stmt* stmt, int position, const QVariant& value, bool copy = true);
-    static QVariant columnValue(sqlite3_stmt* stmt, int intColumn);
+    static QVariant columnValue(sqlite3_stmt* stmt, int column);
     // A table's or column's name as SQL text, quoted.
-    static QString quotedName(const QString& strName);
+    static QString quotedName(const QString& name);
 
 private:
-    void checkFileUsable(const QString& strPath) const;
+    void checkFileUsable(const QString& path) const;
     void verifyReadable();
 
     sqlite3* m_db = nullptr;

@@ -13,19 +13,19 @@ constexpr qsizetype kPieceBytes = 64 * 1024;
 
 // Every digest is taken in the same pieces, so that bytes in memory, in the
 // file and in a picture file give the same digest.
-void addPiece(DeferredBytes& bytes, const char* piece, qsizetype intSize) {
-    bytes.digest = qHashBits(piece, size_t(intSize), bytes.digest);
-    bytes.size += intSize;
+void addPiece(DeferredBytes& bytes, const char* piece, qsizetype byteCount) {
+    bytes.digest = qHashBits(piece, size_t(byteCount), bytes.digest);
+    bytes.size += byteCount;
 }
 
 // An open handle on one stored value, read or written in place.
 class Blob {
 public:
-    Blob(Connection& connection, const StoredColumn& column, bool blnWrite)
+    Blob(Connection& connection, const StoredColumn& column, bool writable)
         : m_connection(connection) {
         const QByteArray table = column.strTable.toUtf8(), name = column.strColumn.toUtf8();
         if (sqlite3_blob_open(connection.handle(), "main", table.constData(), name.constData(),
-                              column.rowID, blnWrite ? 1 : 0, &m_blob) != SQLITE_OK)
+                              column.rowID, writable ? 1 : 0, &m_blob) != SQLITE_OK)
             connection.fail();
     }
     ~Blob() { sqlite3_blob_close(m_blob); }
@@ -33,12 +33,12 @@ public:
     Blob& operator=(const Blob&) = delete;
 
     int size() const { return sqlite3_blob_bytes(m_blob); }
-    void read(char* into, int intSize, int at) {
-        if (sqlite3_blob_read(m_blob, into, intSize, at) != SQLITE_OK)
+    void read(char* into, int byteCount, int at) {
+        if (sqlite3_blob_read(m_blob, into, byteCount, at) != SQLITE_OK)
             m_connection.fail();
     }
-    void write(const char* from, int intSize, int at) {
-        if (sqlite3_blob_write(m_blob, from, intSize, at) != SQLITE_OK)
+    void write(const char* from, int byteCount, int at) {
+        if (sqlite3_blob_write(m_blob, from, byteCount, at) != SQLITE_OK)
             m_connection.fail();
     }
 
@@ -110,10 +110,10 @@ StoredBytes storedBytesOf(Connection& connection, const StoredColumn& column) {
         return stored;
     }
     Blob blob(connection, column, false);
-    const int intSize = blob.size();
-    QByteArray piece(qMin<qsizetype>(kPieceBytes, intSize), Qt::Uninitialized);
-    for (int at = 0; at < intSize; at += int(kPieceBytes)) {
-        const int n = qMin(int(kPieceBytes), intSize - at);
+    const int byteCount = blob.size();
+    QByteArray piece(qMin<qsizetype>(kPieceBytes, byteCount), Qt::Uninitialized);
+    for (int at = 0; at < byteCount; at += int(kPieceBytes)) {
+        const int n = qMin(int(kPieceBytes), byteCount - at);
         blob.read(piece.data(), n, at);
         addPiece(stored.bytes, piece.constData(), n);
     }

@@ -19,4 +19,4 @@ enum FieldType : int {
 
 // The type code of a column by the first word of its declared type.
 int fieldTypeFromDeclaration(const QString& declaredType);
-bool isTextFieldType(int intType);
+bool isTextFieldType(int type);

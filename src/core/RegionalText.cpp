@@ -36,14 +36,14 @@ QDateTime withCenturyWindow(const QDateTime& dateTime, const QString& dateFormat
 
 // A sign written after the number is put in front of it.
 QString takeSign(QString& text, const QLocale& locale) {
-    for (const QString& strSign : {locale.negativeSign(), locale.positiveSign()}) {
-        if (text.startsWith(strSign)) {
-            text = text.mid(strSign.size()).trimmed();
-            return strSign;
+    for (const QString& signText : {locale.negativeSign(), locale.positiveSign()}) {
+        if (text.startsWith(signText)) {
+            text = text.mid(signText.size()).trimmed();
+            return signText;
         }
-        if (text.endsWith(strSign)) {
-            text = text.chopped(strSign.size()).trimmed();
-            return strSign;
+        if (text.endsWith(signText)) {
+            text = text.chopped(signText.size()).trimmed();
+            return signText;
         }
     }
     return QString();
@@ -64,24 +64,24 @@ void dropCurrencySymbol(QString& text, const QLocale& locale) {
 QString plainNumber(const QString& text, const QLocale& locale) {
     QString rest = text.trimmed();
     dropCurrencySymbol(rest, locale);
-    const QString strSign = takeSign(rest, locale);
+    const QString signText = takeSign(rest, locale);
     dropCurrencySymbol(rest, locale);
-    return rest.isEmpty() ? QString() : strSign + rest;
+    return rest.isEmpty() ? QString() : signText + rest;
 }
 } // namespace
 
 QString costText(qint64 curCost, const QString& symbol, const QLocale& locale) {
-    QString strNumber = QString::number(curCost / 10000);
+    QString numberText = QString::number(curCost / 10000);
     qint64 fraction = std::llabs(curCost % 10000);
     if (curCost < 0 && curCost > -10000)
-        strNumber = QStringLiteral("-0");
+        numberText = QStringLiteral("-0");
     if (fraction) {
         QString digits = QString::number(fraction).rightJustified(4, u'0');
         while (digits.endsWith(u'0'))
             digits.chop(1);
-        strNumber += locale.decimalPoint() + digits;
+        numberText += locale.decimalPoint() + digits;
     }
-    return symbol + u' ' + strNumber;
+    return symbol + u' ' + numberText;
 }
 
 QString ratioText(double dblRatio, const QLocale& locale) {
@@ -155,12 +155,12 @@ std::optional<double> yearTextValue(const QString& text, const QLocale& locale) 
     if (text.size() != 4 || !numericTextValue(text, locale))
         return std::nullopt;
     // Numeric, but only plain digits name a year: "19.5", "-199", "1e03" and "0000" do not.
-    const QString strDigits = text.trimmed();
-    for (const QChar ch : strDigits)
+    const QString digitText = text.trimmed();
+    for (const QChar ch : digitText)
         if (ch < u'0' || ch > u'9')
             return std::nullopt;
-    const int intYear = strDigits.toInt();
-    if (intYear < 1)
+    const int yearNumber = digitText.toInt();
+    if (yearNumber < 1)
         return std::nullopt;
-    return dateValueFromDateTime(QDateTime(QDate(intYear, 1, 1), QTime(0, 0)));
+    return dateValueFromDateTime(QDateTime(QDate(yearNumber, 1, 1), QTime(0, 0)));
 }

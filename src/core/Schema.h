@@ -12,4 +12,4 @@ QString collectionSchemaSql();
 
 // Creates a new, empty collection file at the path (which must not exist yet):
 // the layout of version 1, brought to the newest version by the migrations.
-void createCollectionFile(const QString& strPath);
+void createCollectionFile(const QString& path);

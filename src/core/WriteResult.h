@@ -16,7 +16,7 @@ public:
     std::optional<WriteRefusal> refusal() const { return m_refusal; }
     // What happened and what to do, ending in how to retry ("leave the box
     // again to retry.").
-    QString message(const QString& strRetry) const;
+    QString message(const QString& retry) const;
 
 private:
     explicit WriteResult(WriteRefusal reason) : m_refusal(reason) {}

@@ -70,14 +70,14 @@ void BackupCommands::checkAtStartUp() {
         return;
     setBusy(true);
     const QString path = collectionPath();
-    const int intKept = BackupSettings::keptBackups();
+    const int keptCount = BackupSettings::keptBackups();
     // A damaged collection is not backed up: its copy could push the last
     // sound backup out of those kept.
-    m_startUp.setFuture(runInOwnThread<StartUpCare>([path, intKept](QPromise<StartUpCare>&) {
+    m_startUp.setFuture(runInOwnThread<StartUpCare>([path, keptCount](QPromise<StartUpCare>&) {
         StartUpCare care;
         care.damage = checkCollection(path);
         if (!care.damage.damaged && changedSinceNewestBackup(path))
-            care.backup = makeBackup(path, intKept);
+            care.backup = makeBackup(path, keptCount);
         return care;
     }));
 }

@@ -119,10 +119,10 @@ QString CollectionCommands::askNewCollectionFile() {
                               .absoluteDir()
                               .filePath(tr("New Collection.mdb"));
     request.filter = collectionFilter();
-    const QString strFile = FileDialogs::ask(request).path;
-    if (strFile.isEmpty() || !QFileInfo(strFile).suffix().isEmpty())
-        return strFile;
-    return strFile + QStringLiteral(".mdb");
+    const QString fileName = FileDialogs::ask(request).path;
+    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    return fileName + QStringLiteral(".mdb");
 }
 
 void CollectionCommands::mnuRecentCollection_Click(int index) {

@@ -18,7 +18,7 @@ public:
     CollectionCommands(frmMain& window, QMenu* fileMenu);
 
     // Shows the open collection's file and puts it first in the recent list.
-    void showOpenCollection(const QString& strFile);
+    void showOpenCollection(const QString& file);
 
 private:
     void addOpenAndNew(QMenu* fileMenu);
@@ -28,7 +28,7 @@ private:
     void mnuNewCollection_Click();
     void mnuRecentCollection_Click(int index);
     QString askNewCollectionFile();
-    void switchTo(const QString& strFile);
+    void switchTo(const QString& file);
 
     frmMain& m_window;
     PathLabel* m_lblCollectionFile = nullptr;

@@ -71,15 +71,15 @@ void frmMain::deleteDVD_Click() {
     if (MsgBox::show(tr("Are you sure you want to delete this DVD?"), tr("Deletion Warning"),
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
-    const qint32 lngDeleted = m_global.currentDVD->lngID();
-    UndoHistory::of(*this).deleteAboutToHappen(lngDeleted, m_global.currentDVD->strTitle());
+    const qint32 deletedID = m_global.currentDVD->lngID();
+    UndoHistory::of(*this).deleteAboutToHappen(deletedID, m_global.currentDVD->strTitle());
     if (!storedOrShown(m_global.currentDVD->deleteDVD(), RetryBy::DeletingAgain))
         return;
     UndoHistory::of(*this).deleteDone();
-    m_details->discChanged(lngDeleted);
+    m_details->discChanged(deletedID);
     setWindowTitle(caption());
     if (findFilter().isActive() ||
-        !removeDVDNode(*m_c.treDiscs, m_global.database, sortWord(), lngDeleted))
+        !removeDVDNode(*m_c.treDiscs, m_global.database, sortWord(), deletedID))
         fillTree(sortWord(), 0);
     clearFields(m_c);
     setBrowseState(m_c);

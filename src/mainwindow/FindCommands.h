@@ -30,7 +30,7 @@ public:
     void collectionOpened(Connection& connection);
     // The open DVD's list chose another category: moves its node, or under
     // a find builds the tree anew, since the target may not be listed.
-    void moveOpenNode(const QString& strCategory, const QString& strTarget);
+    void moveOpenNode(const QString& category, const QString& target);
 
 private:
     void placeBox();

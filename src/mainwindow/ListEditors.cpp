@@ -20,9 +20,9 @@ void frmMain::wireLookupLists() {
                  {&m_c.pages.currentLocation, ""}};
     for (const auto& entry : lists) {
         LookupBinding* list = entry.list;
-        const QString strCategory = QString::fromLatin1(entry.category);
+        const QString categoryWord = QString::fromLatin1(entry.category);
         connect(list->combo, &QComboBox::currentIndexChanged, this,
-                guarded([this, list, strCategory] { lookupList_Click(*list, strCategory); }));
+                guarded([this, list, categoryWord] { lookupList_Click(*list, categoryWord); }));
     }
     // A pick stores its value even when the list already showed it: the list
     // is not brought up to date when another DVD is shown.
@@ -97,10 +97,10 @@ void frmMain::optNTSCPAL_Click() {
 void frmMain::showStoredList(const LookupBinding& list) {
     const clsDVD& dvd = *m_global.currentDVD;
     const DiscPages& p = m_c.pages;
-    const qint32 lngStored = &list == &p.genre      ? dvd.lngGenre()
-                             : &list == &p.region   ? dvd.lngRegion()
-                             : &list == &p.rating   ? dvd.lngRating()
-                             : &list == &p.caseType ? dvd.lngCaseType()
-                                                    : dvd.lngCurrentLocation();
-    showStoredLookup(list, lngStored);
+    const qint32 storedID = &list == &p.genre      ? dvd.lngGenre()
+                            : &list == &p.region   ? dvd.lngRegion()
+                            : &list == &p.rating   ? dvd.lngRating()
+                            : &list == &p.caseType ? dvd.lngCaseType()
+                                                   : dvd.lngCurrentLocation();
+    showStoredLookup(list, storedID);
 }

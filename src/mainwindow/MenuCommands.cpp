@@ -38,11 +38,11 @@ bool reported(const ExportResult& result) {
 }
 
 // Writes to the path chosen (none: cancelled) and opens the file written.
-void exportTo(Exporter& exporter, const QString& strPath) {
-    if (strPath.isEmpty())
+void exportTo(Exporter& exporter, const QString& filePath) {
+    if (filePath.isEmpty())
         return;
-    if (reported(whileBusy([&] { return exporter.write(strPath); })))
-        DesktopOpener::open(strPath);
+    if (reported(whileBusy([&] { return exporter.write(filePath); })))
+        DesktopOpener::open(filePath);
 }
 } // namespace
 

@@ -10,7 +10,7 @@ class PathLabel : public QLabel {
 public:
     explicit PathLabel(QWidget* parent = nullptr);
 
-    void setPath(const QString& strPath);
+    void setPath(const QString& path);
     QString path() const { return m_path; }
 
 protected:

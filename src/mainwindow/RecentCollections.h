@@ -11,6 +11,6 @@ constexpr int kMaximum = 5;
 // The remembered files that still exist, newest first, at most kMaximum.
 QStringList files();
 // Puts the file first; files that are gone and the oldest beyond the maximum drop out.
-void add(const QString& strFile);
+void add(const QString& file);
 
 } // namespace RecentCollections

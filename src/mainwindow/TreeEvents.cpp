@@ -88,7 +88,7 @@ void frmMain::treDiscs_Collapse(TreeNode* node) {
 }
 
 void frmMain::tabMain_Click() {
-    const QString strTag = selectedTabTag(m_c.pages.tabMain);
+    const QString tabTag = selectedTabTag(m_c.pages.tabMain);
     const struct {
         const char* tag;
         QGroupBox* frame;
@@ -98,7 +98,7 @@ void frmMain::tabMain_Click() {
                  {"Features", m_c.fraFeatures}};
     QGroupBox* shown = nullptr;
     for (const auto& page : pages)
-        if (strTag == QLatin1String(page.tag))
+        if (tabTag == QLatin1String(page.tag))
             shown = page.frame;
     if (!shown)
         return;

@@ -19,8 +19,8 @@ bool storedOrShown(const WriteResult& result, RetryBy retry);
 
 // Controls put back to the stored value after a refused write, silently:
 // showing is not editing.
-void showStoredCheck(QCheckBox* box, bool blnStored);
-void showStoredLookup(const LookupBinding& list, qint32 lngStored);
+void showStoredCheck(QCheckBox* box, bool stored);
+void showStoredLookup(const LookupBinding& list, qint32 stored);
 // The stored option of a group checked, the others not; none when it is null.
 void showStoredOption(std::initializer_list<QRadioButton*> group, QRadioButton* stored);
-void showStoredReview(QComboBox* review, int intStored);
+void showStoredReview(QComboBox* review, int stored);

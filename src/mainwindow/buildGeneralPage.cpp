@@ -19,22 +19,22 @@ struct GeneralGrid {
     QGridLayout* grid;
 
     template <typename T>
-    T* row(int intRow, int column, const char* labelName, const QString& caption, T* editor,
+    T* row(int gridRow, int column, const char* labelName, const QString& caption, T* editor,
            const char* editorName) {
         auto* label = c.named(new QLabel(caption, frame), labelName);
         c.named(editor, editorName);
         labelEditor(label, editor);
-        grid->addWidget(label, intRow, column);
-        grid->addWidget(editor, intRow, column + 1);
+        grid->addWidget(label, gridRow, column);
+        grid->addWidget(editor, gridRow, column + 1);
         return editor;
     }
-    QLineEdit* text(int intRow, int column, const char* labelName, const QString& caption,
+    QLineEdit* text(int gridRow, int column, const char* labelName, const QString& caption,
                     const char* editorName) {
-        return row(intRow, column, labelName, caption, new QLineEdit(frame), editorName);
+        return row(gridRow, column, labelName, caption, new QLineEdit(frame), editorName);
     }
-    QComboBox* list(int intRow, const char* labelName, const QString& caption,
+    QComboBox* list(int gridRow, const char* labelName, const QString& caption,
                     const char* editorName) {
-        return row(intRow, 0, labelName, caption, new LabelledList(frame), editorName);
+        return row(gridRow, 0, labelName, caption, new LabelledList(frame), editorName);
     }
 };
 

@@ -7,7 +7,7 @@
 // text cannot be read. Parts are regional numbers rounded half to even; the
 // sum is checked against 65000 in 32 bits and computed in 16 bits. An
 // overflow shows its own message and gives -1.
-qint16 parseTime(const QString& strText);
+qint16 parseTime(const QString& text);
 
 // What the running-time box says when parseTime gives -1.
 extern const QString runningTimeMessage;

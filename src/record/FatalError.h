@@ -15,7 +15,7 @@ public:
 
     // What happens after the message; by default the event loop is left with
     // status 1. Tests replace it to observe the end.
-    using EndHandler = std::function<void(int intStatus)>;
+    using EndHandler = std::function<void(int status)>;
     static void setEndHandler(EndHandler handler);
 };
 

@@ -28,7 +28,7 @@ public:
     void fillDVD(qint32 newID);
     void resetDVD();
     void displayDVD(DiscPages& pages);
-    void displayCover(DiscPages& pages, bool blnFront);
+    void displayCover(DiscPages& pages, bool front);
     WriteResult imgFront(const QString& path);
     WriteResult imgBack(const QString& path);
     WriteResult storeCoverBytes(bool front, const QByteArray& bytes);
@@ -39,7 +39,7 @@ public:
     const DiscValues& values() const { return m_values; }
     // The outcome of the last property set.
     const WriteResult& lastWrite() const { return m_lastWrite; }
-    QByteArray coverBytes(bool blnFront) const;
+    QByteArray coverBytes(bool front) const;
 
     // Properties: the getters return the held value.
     qint32 lngID() const { return m_values.lngID; }
@@ -118,7 +118,7 @@ public:
     // Told the DVD's id after each of its values was written.
     std::function<void(qint32 id)> written;
 
-    static quint8 blnToCheckValue(bool blnValue) { return blnValue ? 1 : 0; }
+    static quint8 blnToCheckValue(bool value) { return value ? 1 : 0; }
 
 private:
     enum class Guard { None, RecordMustBeOpen, SkipWhenUnchanged };

@@ -45,7 +45,7 @@ private:
         }
     };
     static Stamp stampOf(CollectionDatabase& database);
-    void append(qint32 id, const QString& strTitle, qint64 lngCategory, bool grouped);
+    void append(qint32 id, const QString& strTitle, qint64 category, bool grouped);
     void takeDVDNodes(TreeNode* parent, bool grouped);
 
     bool m_read = false;
