@@ -120,7 +120,7 @@ int runLargeCover(const ScenarioContext& context) {
     TreeNode* node = program.dvdNodeAt(0.25);
     if (!node)
         return 1;
-    const qint32 lngID = node->key.mid(kDVDNodePrefix.size()).toInt();
+    const qint32 lngID = node->id;
     if (!storeFrontCover(context, lngID,
                          QDir(context.strDataFolder).filePath(QStringLiteral("cover-5mb.jpg"))))
         return 1;

@@ -60,7 +60,7 @@ bool ProgramUnderTest::succeeded() const {
 TreeNode* ProgramUnderTest::dvdNodeAt(double fraction) {
     TreeNodes& nodes = m_window->controls().treDiscs->nodes();
     int firstDVD = 1;
-    while (firstDVD <= nodes.count() && !nodes.item(firstDVD)->key.startsWith(kDVDNodePrefix))
+    while (firstDVD <= nodes.count() && !nodes.item(firstDVD)->isDVD())
         ++firstDVD;
     const int dvDs = nodes.count() - firstDVD + 1;
     if (dvDs < 1)

@@ -25,7 +25,7 @@ int runUndoDelete(const ScenarioContext& context) {
         ScenarioReport::error(QStringLiteral("the collection is empty or has no Undo"));
         return 1;
     }
-    const QString strKey = node->key;
+    const QString strKey = node->key();
     program.revealNode(node);
     program.clickNode(node);
     program.settle(c.pages.txtTitle);

@@ -162,7 +162,7 @@ void DetailsView::rowChosen() {
     DiscTree* tree = m_window.controls().treDiscs;
     if (id == getSelectedDVDID(*tree))
         return;
-    TreeNode* node = tree->nodes().find(kDVDNodePrefix + QString::number(id));
+    TreeNode* node = tree->nodes().findDVD(id);
     if (!node || !m_window.focusValidator().validateFocusedEditor()) {
         followTree();
         return;

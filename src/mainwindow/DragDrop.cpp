@@ -30,8 +30,8 @@ void frmMain::treDiscs_MouseDown(Qt::MouseButton button, const QPoint& point) {
     }
     tree.setDropHighlight(pressed);
     TreeNode* selected = tree.selectedNode();
-    if (tree.dropHighlight() && selected && selected->key.startsWith(kDVDNodePrefix)) {
-        dragNodeKey = selected->key;
+    if (tree.dropHighlight() && selected && selected->isDVD()) {
+        dragNodeKey = selected->key();
         return;
     }
     dragNodeKey.clear();

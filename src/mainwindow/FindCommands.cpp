@@ -28,7 +28,7 @@ QBoxLayout* layoutHolding(QLayout* layout, QWidget* widget) {
 // The first DVD node in the order the tree shows them.
 TreeNode* firstDVDNode(TreeNode* node) {
     for (TreeNode* child : node->children) {
-        if (child->key.startsWith(kDVDNodePrefix))
+        if (child->isDVD())
             return child;
         if (TreeNode* found = firstDVDNode(child))
             return found;
@@ -130,7 +130,7 @@ void FindCommands::showFound() {
     const clsDVD* dvd = m_window.global().currentDVD.get();
     if (!dvd || !dvd->isOpen())
         return;
-    if (TreeNode* node = tree->nodes().find(kDVDNodePrefix + QString::number(dvd->lngID()))) {
+    if (TreeNode* node = tree->nodes().findDVD(dvd->lngID())) {
         tree->setSelectedNode(node);
         tree->ensureNodeVisible(node);
     }

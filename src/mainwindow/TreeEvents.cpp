@@ -34,7 +34,7 @@ void frmMain::fillTree(const QString& categoryWord, qint32 lngID) {
 void frmMain::reopenDVD(qint32 lngID) {
     if (lngID <= 0)
         return;
-    TreeNode* node = m_c.treDiscs->nodes().find(kDVDNodePrefix + QString::number(lngID));
+    TreeNode* node = m_c.treDiscs->nodes().findDVD(lngID);
     m_c.treDiscs->setSelectedNode(node);
     m_c.treDiscs->ensureNodeVisible(node);
     enableAllControls(m_c);
@@ -67,9 +67,9 @@ void frmMain::sortOption_Click(const QString& categoryWord) {
 
 void frmMain::treDiscs_Click() {
     TreeNode* node = m_c.treDiscs->selectedNode();
-    if (!node || !node->key.startsWith(kDVDNodePrefix))
+    if (!node || !node->isDVD())
         return;
-    const qint32 lngID = node->key.mid(kDVDNodePrefix.size()).toInt();
+    const qint32 lngID = node->id;
     if (!m_c.pages.txtDirector->isEnabled())
         enableAllControls(m_c);
     m_c.btnAddDVD->hide();
@@ -78,12 +78,12 @@ void frmMain::treDiscs_Click() {
 }
 
 void frmMain::treDiscs_Expand(TreeNode* node) {
-    if (node && node->parent && node->parent->key == kRootKey)
+    if (node && node->parent && node->parent->key() == kRootKey)
         m_c.treDiscs->nodes().setImage(node, QStringLiteral("Open"));
 }
 
 void frmMain::treDiscs_Collapse(TreeNode* node) {
-    if (node && node->parent && node->parent->key == kRootKey)
+    if (node && node->parent && node->parent->key() == kRootKey)
         m_c.treDiscs->nodes().setImage(node, QStringLiteral("Closed"));
 }
 

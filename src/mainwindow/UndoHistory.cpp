@@ -217,7 +217,7 @@ void UndoHistory::showValueChange(qint32 id, const QString& column) {
     showDisc(id);
     frmMainControls& c = m_window.controls();
     if (column == kTitleColumn) {
-        if (TreeNode* node = c.treDiscs->nodes().find(kDVDNodePrefix + QString::number(id)))
+        if (TreeNode* node = c.treDiscs->nodes().findDVD(id))
             c.treDiscs->nodes().setText(node, openTitle());
         return;
     }

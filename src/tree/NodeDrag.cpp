@@ -87,7 +87,7 @@ QPixmap DiscTree::dragImage(const TreeNode* node) const {
 
 void DiscTree::dragNode(const TreeNode* node) {
     auto* data = new QMimeData;
-    data->setData(kDiscNodeMimeType, node->key.toUtf8());
+    data->setData(kDiscNodeMimeType, node->key().toUtf8());
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     drag->setPixmap(dragImage(node));

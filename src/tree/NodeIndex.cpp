@@ -1,13 +1,10 @@
 #include "NodeIndex.h"
 
-#include "fillTree.h"
+#include "TreeNode.h"
 
 #include <limits>
 
-namespace {
-// The id of a key written as the DVD prefix and QString::number(id) of an id
-// from 0 up, -1 for any other key: each such key names one id and back.
-qint32 dvdID(const QString& key) {
+qint32 dvdIdOfKey(const QString& key) {
     if (!key.startsWith(kDVDNodePrefix))
         return -1;
     const QStringView digits = QStringView(key).mid(kDVDNodePrefix.size());
@@ -21,26 +18,27 @@ qint32 dvdID(const QString& key) {
     }
     return id <= std::numeric_limits<qint32>::max() ? qint32(id) : -1;
 }
-} // namespace
 
-void NodeIndex::insert(const QString& key, TreeNode* node) {
-    const qint32 id = dvdID(key);
-    if (id >= 0)
-        m_byID.insert(id, node);
+void NodeIndex::insert(TreeNode* node) {
+    if (node->isDVD())
+        m_byID.insert(node->id, node);
     else
-        m_byText.insert(key, node);
+        m_byText.insert(node->name, node);
 }
 
-void NodeIndex::remove(const QString& key) {
-    const qint32 id = dvdID(key);
-    if (id >= 0)
-        m_byID.remove(id);
+void NodeIndex::remove(const TreeNode* node) {
+    if (node->isDVD())
+        m_byID.remove(node->id);
     else
-        m_byText.remove(key);
+        m_byText.remove(node->name);
+}
+
+TreeNode* NodeIndex::find(qint32 id) const {
+    return m_byID.value(id, nullptr);
 }
 
 TreeNode* NodeIndex::find(const QString& key) const {
-    const qint32 id = dvdID(key);
+    const qint32 id = dvdIdOfKey(key);
     return id >= 0 ? m_byID.value(id, nullptr) : m_byText.value(key, nullptr);
 }
 

@@ -5,15 +5,15 @@
 
 struct TreeNode;
 
-// The tree's nodes by key. A DVD node's key is its id after the DVD prefix,
-// so those nodes are looked up by the number: a find adds and drops them by
-// the hundred thousand, and an integer hashes and compares far quicker than
-// the key's text.
+// The tree's nodes by key. DVD nodes are looked up by their id: a find adds
+// and drops them by the hundred thousand, and an integer hashes and compares
+// far quicker than the key's text.
 class NodeIndex {
 public:
-    void insert(const QString& key, TreeNode* node);
-    void remove(const QString& key);
+    void insert(TreeNode* node);
+    void remove(const TreeNode* node);
     TreeNode* find(const QString& key) const;
+    TreeNode* find(qint32 id) const; // a DVD node
     void clear();
     void reserve(int size) { m_byID.reserve(size); }
 

@@ -4,14 +4,38 @@
 
 #include <algorithm>
 
-TreeNode* TreeNodes::add(TreeNode* relative, const QString& key, const QString& text,
-                         const QString& image) {
+namespace {
+std::unique_ptr<TreeNode> makeNode(TreeNode* parent, const QString& key, const QString& text,
+                                   const QString& image) {
     auto node = std::make_unique<TreeNode>();
-    node->key = key;
+    node->id = dvdIdOfKey(key);
+    if (node->id < 0)
+        node->name = key;
     node->text = text;
     node->image = image;
-    node->parent = relative;
+    node->parent = parent;
+    return node;
+}
+} // namespace
+
+TreeNode* TreeNodes::add(TreeNode* relative, const QString& key, const QString& text,
+                         const QString& image) {
+    return append(makeNode(relative, key, text, image));
+}
+
+TreeNode* TreeNodes::addDVD(TreeNode* parent, qint32 id, const QString& title,
+                            const QString& image) {
+    auto node = std::make_unique<TreeNode>();
+    node->id = id;
+    node->text = title;
+    node->image = image;
+    node->parent = parent;
+    return append(std::move(node));
+}
+
+TreeNode* TreeNodes::append(std::unique_ptr<TreeNode> node) {
     TreeNode* added = node.get();
+    TreeNode* relative = added->parent;
     ++m_changeSerial;
     const int row = relative ? relative->childCount() : (root() ? 1 : 0);
     added->row = row;
@@ -22,7 +46,7 @@ TreeNode* TreeNodes::add(TreeNode* relative, const QString& key, const QString& 
     if (relative)
         relative->children.push_back(added);
     m_nodes.push_back(std::move(node));
-    m_byKey.insert(key, added);
+    m_byKey.insert(added);
     if (!m_building)
         m_model.endInsertRows();
     return added;
@@ -30,11 +54,7 @@ TreeNode* TreeNodes::add(TreeNode* relative, const QString& key, const QString& 
 
 TreeNode* TreeNodes::insert(TreeNode* relative, int row, int position, const QString& key,
                             const QString& text, const QString& image) {
-    auto node = std::make_unique<TreeNode>();
-    node->key = key;
-    node->text = text;
-    node->image = image;
-    node->parent = relative;
+    std::unique_ptr<TreeNode> node = makeNode(relative, key, text, image);
     node->row = row;
     TreeNode* added = node.get();
     ++m_changeSerial;
@@ -45,7 +65,7 @@ TreeNode* TreeNodes::insert(TreeNode* relative, int row, int position, const QSt
     for (size_t i = size_t(row) + 1; i < siblings.size(); ++i)
         siblings[i]->row = int(i);
     m_nodes.insert(m_nodes.begin() + (position - 1), std::move(node));
-    m_byKey.insert(key, added);
+    m_byKey.insert(added);
     m_model.endInsertRows();
     return added;
 }
@@ -67,11 +87,13 @@ void TreeNodes::reserve(int size) {
 }
 
 void TreeNodes::remove(const QString& key) {
-    TreeNode* node = find(key);
-    if (!node)
-        return;
+    if (TreeNode* node = find(key))
+        remove(node);
+}
+
+void TreeNodes::remove(TreeNode* node) {
     while (!node->children.empty())
-        remove(node->children.back()->key);
+        remove(node->children.back());
     TreeNode* parent = node->parent;
     ++m_changeSerial;
     if (!m_building) {
@@ -84,7 +106,7 @@ void TreeNodes::remove(const QString& key) {
         for (size_t i = size_t(node->row); i < siblings.size(); ++i)
             siblings[i]->row = int(i);
     }
-    m_byKey.remove(key);
+    m_byKey.remove(node);
     auto it = std::find_if(m_nodes.begin(), m_nodes.end(),
                            [node](const std::unique_ptr<TreeNode>& n) { return n.get() == node; });
     m_nodes.erase(it);
@@ -100,7 +122,7 @@ void TreeNodes::keepOnly(const std::vector<TreeNode*>& order) {
         if (node->kept) {
             node.release(); // owned again below, in its new place
         } else {
-            m_byKey.remove(node->key);
+            m_byKey.remove(node.get());
             node.reset();
         }
     }

@@ -18,16 +18,19 @@ public:
     // Adds a child of relative (the last one), or the root when relative is null.
     TreeNode* add(TreeNode* relative, const QString& key, const QString& text,
                   const QString& image);
+    // Adds the node of a DVD as the last child of parent.
+    TreeNode* addDVD(TreeNode* parent, qint32 id, const QString& title, const QString& image);
     // Adds a child of relative as its child row (from 0) at position (from 1).
     TreeNode* insert(TreeNode* relative, int row, int position, const QString& key,
                      const QString& text, const QString& image);
     void clear();
     void remove(const QString& key);
+    void remove(TreeNode* node);
     int count() const { return int(m_nodes.size()); }
     TreeNode* item(int position) const; // from 1
     TreeNode* find(const QString& key) const { return m_byKey.find(key); }
+    TreeNode* findDVD(qint32 id) const { return m_byKey.find(id); }
     TreeNode* root() const { return m_nodes.empty() ? nullptr : m_nodes.front().get(); }
-    // The former spellings, for callers not yet moved to the ones above.
 
     void setText(TreeNode* node, const QString& text);
     void setImage(TreeNode* node, const QString& image);
@@ -49,6 +52,8 @@ public:
     bool isAsBuilt(qint64 stamp) const { return m_asBuilt && m_buildStamp == stamp; }
 
 private:
+    TreeNode* append(std::unique_ptr<TreeNode> node);
+
     DiscTreeModel& m_model;
     std::vector<std::unique_ptr<TreeNode>> m_nodes;
     NodeIndex m_byKey;

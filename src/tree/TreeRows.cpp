@@ -64,10 +64,9 @@ bool TreeRows::takeFrom(TreeNodes& nodes, CollectionDatabase& database,
 
 void TreeRows::takeDVDNodes(TreeNode* parent, bool grouped) {
     for (TreeNode* node : parent->children) {
-        if (!node->key.startsWith(kDVDNodePrefix))
+        if (!node->isDVD())
             continue;
-        append(QStringView(node->key).mid(kDVDNodePrefix.size()).toInt(), node->text,
-               node->category, grouped);
+        append(node->id, node->text, node->category, grouped);
         m_nodes.push_back(node);
     }
 }

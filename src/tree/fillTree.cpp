@@ -36,8 +36,8 @@ void finishFiltered(TreeNodes& nodes, const TreeFilter& filter, int shown, int a
     TreeNode* root = nodes.root();
     QStringList emptyCategories;
     for (const TreeNode* category : root->children)
-        if (!category->key.startsWith(kDVDNodePrefix) && category->children.empty())
-            emptyCategories << category->key;
+        if (!category->isDVD() && category->children.empty())
+            emptyCategories << category->key();
     for (const QString& key : std::as_const(emptyCategories))
         nodes.remove(key);
     root->text = filteredRootText(filter.nothingFound, shown, all);
@@ -70,7 +70,7 @@ void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& 
         if (grouped)
             parent = qint32(category) < 1 ? noCategory
                                           : categoryByID.value(qint32(category), noCategory);
-        TreeNode* node = nodes.add(parent, kDVDNodePrefix + QString::number(id), title, kDiscImage);
+        TreeNode* node = nodes.addDVD(parent, id, title, kDiscImage);
         node->category = category;
         if (parent != root) {
             parent->image = kOpenImage;
@@ -128,7 +128,7 @@ qint32 getSelectedDVDID(DiscTree& tree) {
     if (tree.nodes().count() == 0)
         return -1;
     TreeNode* node = tree.selectedNode();
-    if (!node || !node->key.startsWith(kDVDNodePrefix))
+    if (!node || !node->isDVD())
         return -1;
-    return node->key.mid(kDVDNodePrefix.size()).toInt();
+    return node->id;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TreeNode.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -16,7 +18,6 @@ struct CategoryList {
     qint16 count = 0;
 };
 
-inline const QString kDVDNodePrefix = QStringLiteral("Node_");
 inline const QString kRootKey = QStringLiteral("Collection");
 inline const QString kRootText = QStringLiteral("DVD Collection");
 

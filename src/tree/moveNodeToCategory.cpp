@@ -12,7 +12,7 @@ const QString kClosed = QStringLiteral("Closed");
 TreeNode* openDVDNode(DiscTree& tree, qint32 currentID) {
     if (currentID < 1)
         return nullptr;
-    return tree.nodes().find(kDVDNodePrefix + QString::number(currentID));
+    return tree.nodes().findDVD(currentID);
 }
 } // namespace
 
@@ -25,13 +25,13 @@ void moveNodeToCategory(DiscTree& tree, const QString& category, const QString& 
     if (category.isEmpty() || category != sortWord)
         return;
     TreeNode* node = openDVDNode(tree, currentID);
-    if (!node || !node->parent || node->parent->key == targetName)
+    if (!node || !node->parent || node->parent->key() == targetName)
         return;
     TreeNodes& nodes = tree.nodes();
     TreeNode* target = nodes.find(targetName);
     if (!target || target->parent != nodes.root())
         return;
-    const QString key = node->key, title = node->text;
+    const QString key = node->key(), title = node->text;
     TreeNode* oldCategory = node->parent;
     const int n = oldCategory->childCount();
     if (oldCategory != nodes.root()) {
@@ -40,11 +40,11 @@ void moveNodeToCategory(DiscTree& tree, const QString& category, const QString& 
             // Closed in the view too, so that a DVD moved back in opens it again.
             tree.setNodeExpanded(oldCategory, false);
         }
-        nodes.setText(oldCategory, categoryText(oldCategory->key, n - 1));
+        nodes.setText(oldCategory, categoryText(oldCategory->key(), n - 1));
     }
     nodes.remove(key);
     TreeNode* moved = nodes.add(target, key, title, QStringLiteral("Disc"));
-    nodes.setText(target, categoryText(target->key, target->childCount()));
+    nodes.setText(target, categoryText(target->key(), target->childCount()));
     tree.setSelectedNode(moved);
     tree.setNodeExpanded(target, true);
     tree.scrollTo(tree.discModel().indexOf(moved));

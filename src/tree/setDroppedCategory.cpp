@@ -9,9 +9,10 @@ void setDroppedCategory(const QString& category, QComboBox* cboCategory, const T
                         const TreeNode* target, const QString& sortWord) {
     if (category.isEmpty() || category != sortWord)
         return;
-    if (dragged->parent && dragged->parent->key == target->key)
+    if (dragged->parent && dragged->parent->key() == target->key())
         return;
-    const int index = cboCategory->findText(target->key, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index =
+        cboCategory->findText(target->key(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
         return;
     // A choice made here must run the list's handler as a user's would, even
@@ -24,5 +25,5 @@ void setDroppedCategory(const QString& category, QComboBox* cboCategory, const T
 
 bool isRefusedDropTarget(const TreeNode* target, const TreeNode* dragged) {
     return target->text.startsWith(QLatin1String("No ")) || target->text == dragged->text ||
-           target->key == kRootKey || target->key.startsWith(kDVDNodePrefix);
+           target->key() == kRootKey || target->isDVD();
 }

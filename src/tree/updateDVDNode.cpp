@@ -22,7 +22,7 @@ struct Listing {
 };
 
 Listing listingOf(const TreeNode* node) {
-    return {node->category, node->text, node->key.mid(kDVDNodePrefix.size()).toLongLong()};
+    return {node->category, node->text, node->id};
 }
 
 bool listedBefore(const Listing& a, const Listing& b, bool grouped) {
@@ -70,7 +70,7 @@ void showAsBuilt(DiscTree& tree, bool grouped) {
         for (TreeNode* category : root->children) {
             const int n = category->childCount();
             total += n;
-            nodes.setText(category, categoryText(category->key, n));
+            nodes.setText(category, categoryText(category->key(), n));
             nodes.setImage(category, n > 0 ? kOpen : kClosed);
             tree.setNodeExpanded(category, n > 0);
         }

@@ -113,8 +113,8 @@ void DiscCommandsTest::addDVD() {
     QCOMPARE(m_folder->column(lngNew, "binFrontImage").toByteArray(), m_folder->frontCover());
     QCOMPARE(m_folder->column(lngNew, "binBackImage").toByteArray(), m_folder->backCover());
 
-    QCOMPARE(tree()->selectedNode()->key, QStringLiteral("Node_%1").arg(lngNew));
-    QCOMPARE(tree()->selectedNode()->parent->key, parentKey);
+    QCOMPARE(tree()->selectedNode()->key(), QStringLiteral("Node_%1").arg(lngNew));
+    QCOMPARE(tree()->selectedNode()->parent->key(), parentKey);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
     QVERIFY(find<QPushButton>("btnAddDVD")->isHidden());
     QCOMPARE(m_window->global().editMode, EditMode::Editing);

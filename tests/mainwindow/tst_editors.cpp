@@ -226,7 +226,7 @@ void EditorsTest::refusedEditStopsWhatTheUserPressed() {
     QVERIFY(s.find("btnAddDVD")->isHidden());
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(s.window->global().currentDVD->lngID(), s.lngHeat);
-    QCOMPARE(s.tree()->selectedNode()->key, "Node_" + QString::number(s.lngHeat));
+    QCOMPARE(s.tree()->selectedNode()->key(), "Node_" + QString::number(s.lngHeat));
     QCOMPARE(s.find<QLineEdit>("txtCost")->text(), QStringLiteral("abc"));
 }
 

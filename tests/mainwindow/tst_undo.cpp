@@ -254,7 +254,7 @@ void UndoTest::fieldEdits() {
     undoKey();
     QCOMPARE(fullRow(id), before);
     QCOMPARE(shownTree(tree()), treeBefore);
-    QCOMPARE(tree()->selectedNode()->key, QStringLiteral("Node_%1").arg(id));
+    QCOMPARE(tree()->selectedNode()->key(), QStringLiteral("Node_%1").arg(id));
     QCOMPARE(m_window->global().currentDVD->lngID(), id);
     QCOMPARE(redoText(), "Redo " + step);
     redoKey();
@@ -299,11 +299,11 @@ void UndoTest::categoryByDragAndDrop() {
     find<QAction>("mnuUndo")->trigger();
     QCOMPARE(fullRow(id), before);
     QCOMPARE(shownTree(tree()), treeBefore);
-    QCOMPARE(tree()->nodes().find("Node_" + QString::number(id))->parent->key,
+    QCOMPARE(tree()->nodes().find("Node_" + QString::number(id))->parent->key(),
              QStringLiteral("Action"));
     find<QAction>("mnuRedo")->trigger();
     QCOMPARE(m_folder->column(id, "lngGenre").toInt(), 3);
-    QCOMPARE(tree()->nodes().find("Node_" + QString::number(id))->parent->key,
+    QCOMPARE(tree()->nodes().find("Node_" + QString::number(id))->parent->key(),
              QStringLiteral("Drama"));
 }
 

@@ -224,8 +224,8 @@ void ShowDVDTest::sortChangeReopensSelectedDVD() {
     clickDisc(lngID);
     find<QRadioButton>("optGenreSort")->click();
     DiscTree* tree = m_window->controls().treDiscs;
-    QCOMPARE(tree->selectedNode()->key, QStringLiteral("Node_%1").arg(lngID));
-    QCOMPARE(tree->selectedNode()->parent->key, QStringLiteral("Comedy"));
+    QCOMPARE(tree->selectedNode()->key(), QStringLiteral("Node_%1").arg(lngID));
+    QCOMPARE(tree->selectedNode()->parent->key(), QStringLiteral("Comedy"));
     QCOMPARE(text("txtStudio"), QStringLiteral("Universal"));
     clickTreeNode(tree, tree->nodes().find("Drama"));
     find<QRadioButton>("optRatingSort")->click();

@@ -116,13 +116,13 @@ QStringList TreeAfterAddAndDeleteTest::treeState() {
     for (int i = 1; i <= nodes.count(); ++i) {
         TreeNode* node = nodes.item(i);
         state << QStringLiteral("%1 | %2 #%3 | %4 | %5%6")
-                     .arg(node->key, node->parent ? node->parent->key : QString())
+                     .arg(node->key(), node->parent ? node->parent->key() : QString())
                      .arg(node->row)
                      .arg(node->text, node->image,
                           tree()->isNodeExpanded(node) ? QStringLiteral(" | open") : QString());
     }
     TreeNode* selected = tree()->selectedNode();
-    state << QStringLiteral("selected: ") + (selected ? selected->key : QString());
+    state << QStringLiteral("selected: ") + (selected ? selected->key() : QString());
     return state;
 }
 
@@ -208,7 +208,7 @@ void TreeAfterAddAndDeleteTest::addShowsWhatABuildShows() {
     TreeNode* added = tree()->selectedNode();
     QVERIFY(added);
     QCOMPARE(added->text, title);
-    QCOMPARE(added->parent->key, parentKey);
+    QCOMPARE(added->parent->key(), parentKey);
     QCOMPARE(m_window->global().currentDVD->strTitle(), title);
     QCOMPARE(state, rebuiltState(sortOption));
 }
