@@ -1,118 +1,94 @@
 #include "TitleCollation.h"
 
-#include <QCollator>
-#include <QLocale>
+#include "TitleKeyStore.h"
+
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
 
 namespace {
-QCollator titleCollator() {
-    QLocale locale = QLocale::system();
-    // The C locale compares code points; English rules are the closer guess.
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    QCollator collator(locale);
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    return collator;
-}
-
-// A title's sort key, kept for the run: every rebuild of the tree sorts the
-// same titles again, and making a key costs far more than finding it. With
-// it, the title's place in the last list of texts ordered, when it was in it.
-struct TitleEntry {
-    QCollatorSortKey key;
+// Each slot's place along the keySlots in order, equal places for equal keys.
+std::vector<int> ranksAlong(const std::vector<qint32>& ordered) {
+    const TitleKeyStore& store = TitleKeyStore::instance();
+    std::vector<int> ranks(ordered.size());
     int rank = 0;
-    quint64 order = 0; // which ordering the rank comes from; 0 for none
-};
-
-quint64 lastOrder = 0;
-
-// Node-based, so that an entry stays where it is while others are added.
-std::unordered_map<QString, TitleEntry>& titleEntries() {
-    static std::unordered_map<QString, TitleEntry> entries;
-    return entries;
+    for (size_t k = 0; k < ordered.size(); ++k) {
+        if (k > 0 && store.compare(ordered[k], ordered[k - 1]) != 0)
+            ++rank;
+        ranks[k] = rank;
+    }
+    return ranks;
 }
 
-TitleEntry& entryOf(const QString& text) {
-    static const QCollator collator = titleCollator();
-    std::unordered_map<QString, TitleEntry>& entries = titleEntries();
-    auto it = entries.find(text);
-    if (it == entries.end())
-        it = entries.emplace(text, TitleEntry{collator.sortKey(text)}).first;
-    return it->second;
+// The positions of the keySlots in their order, equal keys in the order given.
+QVector<int> orderOfSlots(const std::vector<qint32>& keySlots) {
+    const TitleKeyStore& store = TitleKeyStore::instance();
+    QVector<int> order(qsizetype(keySlots.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return store.compare(keySlots[size_t(a)], keySlots[size_t(b)]) < 0;
+    });
+    return order;
+}
+} // namespace
+
+int TitleKey::compare(const TitleKey& other) const {
+    return TitleKeyStore::instance().compare(m_slot, other.m_slot);
 }
 
-QCollatorSortKey sortKeyOf(const QString& text) {
-    return entryOf(text).key;
+TitleKey titleSortKey(const QString& text) {
+    return TitleKey(TitleKeyStore::instance().slotOf(text));
 }
 
-// Each key's place along the order, equal places for keys that collate equal.
-std::vector<int> ranksAlong(const QVector<int>& order, const std::vector<QCollatorSortKey>& keys) {
+QVector<int> collatedOrder(const QStringList& texts) {
+    TitleKeyStore& store = TitleKeyStore::instance();
+    const std::vector<qint32> keySlots = store.slotsOf(texts);
+    const QVector<int> order = orderOfSlots(keySlots);
+    std::vector<qint32> ordered;
+    ordered.reserve(keySlots.size());
+    for (int position : order)
+        ordered.push_back(keySlots[size_t(position)]);
+    store.recordOrder(ordered, ranksAlong(ordered));
+    return order;
+}
+
+std::vector<int> ranksInLastOrder(const std::vector<const QString*>& texts) {
+    const TitleKeyStore& store = TitleKeyStore::instance();
+    std::vector<int> ranks;
+    ranks.reserve(texts.size());
+    for (const QString* text : texts) {
+        const int rank = store.rankInLastOrder(*text);
+        if (rank < 0)
+            return {};
+        ranks.push_back(rank);
+    }
+    return ranks;
+}
+
+QVector<int> collatedOrder(const std::vector<TitleKey>& keys) {
+    std::vector<qint32> keySlots;
+    keySlots.reserve(keys.size());
+    for (const TitleKey& key : keys)
+        keySlots.push_back(key.m_slot);
+    return orderOfSlots(keySlots);
+}
+
+std::vector<int> collatedRanks(const std::vector<TitleKey>& keys) {
+    const QVector<int> order = collatedOrder(keys);
     std::vector<int> ranks(keys.size());
     int rank = 0;
     for (qsizetype k = 0; k < order.size(); ++k) {
-        if (k > 0 && keys[size_t(order[k])].compare(keys[size_t(order[k - 1])]) != 0)
+        const TitleKey& key = keys[size_t(order[k])];
+        if (k > 0 && key.compare(keys[size_t(order[k - 1])]) != 0)
             ++rank;
         ranks[size_t(order[k])] = rank;
     }
     return ranks;
 }
-} // namespace
-
-QVector<int> collatedOrder(const QStringList& texts) {
-    std::vector<TitleEntry*> entries;
-    std::vector<QCollatorSortKey> keys;
-    entries.reserve(size_t(texts.size()));
-    keys.reserve(size_t(texts.size()));
-    for (const QString& text : texts) {
-        entries.push_back(&entryOf(text));
-        keys.push_back(entries.back()->key);
-    }
-    const QVector<int> order = collatedOrder(keys);
-    const std::vector<int> ranks = ranksAlong(order, keys);
-    ++lastOrder;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        entries[i]->rank = ranks[i];
-        entries[i]->order = lastOrder;
-    }
-    return order;
-}
-
-std::vector<int> ranksInLastOrder(const std::vector<const QString*>& texts) {
-    const std::unordered_map<QString, TitleEntry>& entries = titleEntries();
-    std::vector<int> ranks;
-    ranks.reserve(texts.size());
-    for (const QString* text : texts) {
-        const auto it = entries.find(*text);
-        if (it == entries.end() || it->second.order != lastOrder || lastOrder == 0)
-            return {};
-        ranks.push_back(it->second.rank);
-    }
-    return ranks;
-}
-
-QVector<int> collatedOrder(const std::vector<QCollatorSortKey>& keys) {
-    QVector<int> order(qsizetype(keys.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
-        return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
-    });
-    return order;
-}
-
-std::vector<int> collatedRanks(const std::vector<QCollatorSortKey>& keys) {
-    return ranksAlong(collatedOrder(keys), keys);
-}
 
 int compareTitles(const QString& a, const QString& b) {
-    const int collated = sortKeyOf(a).compare(sortKeyOf(b));
+    const int collated = titleSortKey(a).compare(titleSortKey(b));
     if (collated != 0)
         return collated;
     // The file's own order: its bytes, which is the order of code points.
     return a.toUtf8().compare(b.toUtf8());
-}
-
-QCollatorSortKey titleSortKey(const QString& text) {
-    return sortKeyOf(text);
 }

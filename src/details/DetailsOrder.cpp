@@ -26,7 +26,7 @@ std::vector<int> textRanks(const std::vector<DetailsRow>& rows, const DetailsNam
     const QHash<qint32, QString>* list = names.list(column);
     QHash<qint32, int> distinctIDs;
     QHash<QString, int> distinctTexts;
-    std::vector<QCollatorSortKey> keys;
+    std::vector<TitleKey> keys;
     std::vector<int> textOfRow(rows.size(), kUnset);
     for (int position : positions) {
         const DetailsRow& row = rows[size_t(position)];
@@ -75,7 +75,7 @@ std::vector<int> titleRanks(const std::vector<DetailsRow>& rows,
     }
     std::vector<int> ranks = ranksInLastOrder(titles);
     if (ranks.empty() && !titles.empty()) {
-        std::vector<QCollatorSortKey> keys;
+        std::vector<TitleKey> keys;
         keys.reserve(titles.size());
         for (const QString* title : titles)
             keys.push_back(titleSortKey(*title));

@@ -53,7 +53,7 @@ void DiscsInTitleOrder::readTitleOrder(Connection& connection) {
     RowReader titles(connection,
                      QStringLiteral("SELECT lngID,strTitle FROM Discs ORDER BY Discs.strTitle"));
     QVector<qint64> ids;
-    std::vector<QCollatorSortKey> keys;
+    std::vector<TitleKey> keys;
     while (titles.next()) {
         ids.append(titles.integerValue(0));
         keys.push_back(titleSortKey(titles.textValue(1)));

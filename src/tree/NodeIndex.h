@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <vector>
 
 struct TreeNode;
 
@@ -15,9 +16,16 @@ public:
     TreeNode* find(const QString& key) const;
     TreeNode* find(qint32 id) const; // a DVD node
     void clear();
-    void reserve(int size) { m_byID.reserve(size); }
+    void reserve(int size) { m_byDenseID.reserve(size_t(size) + 1); }
 
 private:
-    QHash<qint32, TreeNode*> m_byID;    // DVD nodes whose key is the prefix and a plain number
+    bool isDense(qint32 id) const;
+
+    // DVD nodes: ids are mostly 1 to the number of DVDs, and a vector indexed
+    // by them is filled far quicker than a hash, which takes the rare id far
+    // beyond the others.
+    std::vector<TreeNode*> m_byDenseID;
+    QHash<qint32, TreeNode*> m_bySparseID;
+    qsizetype m_dvdCount = 0;
     QHash<QString, TreeNode*> m_byText; // the others
 };
