@@ -1,0 +1,1 @@
+set(TEST_LINKS reelbox_core Qt6::Test)
