@@ -112,6 +112,12 @@ std::vector<qint32> TitleKeyStore::slotsOf(const QStringList& texts) {
     } else {
         makeKeys(m_collator, texts, missing, 0, missing.size(), first);
     }
+    if (m_starts.empty()) { // the first order, which has every title
+        m_bytes.reserve(first.bytes.size() + second.bytes.size());
+        m_starts.reserve(missing.size());
+        m_ranks.reserve(missing.size());
+        m_orders.reserve(missing.size());
+    }
     for (const MadeKeys* made : {&first, &second}) {
         quint32 begin = 0;
         for (quint32 end : made->ends) {

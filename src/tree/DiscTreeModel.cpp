@@ -48,7 +48,7 @@ QVariant DiscTreeModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return node->text;
     if (role == Qt::DecorationRole)
-        return m_images.value(node->image);
+        return m_images.value(node->image());
     return QVariant();
 }
 

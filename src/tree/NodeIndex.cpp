@@ -2,24 +2,6 @@
 
 #include "TreeNode.h"
 
-#include <algorithm>
-#include <limits>
-
-qint32 dvdIdOfKey(const QString& key) {
-    if (!key.startsWith(kDVDNodePrefix))
-        return -1;
-    const QStringView digits = QStringView(key).mid(kDVDNodePrefix.size());
-    if (digits.isEmpty() || digits.size() > 10 || (digits.size() > 1 && digits.front() == u'0'))
-        return -1;
-    qint64 id = 0;
-    for (QChar digit : digits) {
-        if (digit < u'0' || digit > u'9')
-            return -1;
-        id = id * 10 + (digit.unicode() - u'0');
-    }
-    return id <= std::numeric_limits<qint32>::max() ? qint32(id) : -1;
-}
-
 bool NodeIndex::isDense(qint32 id) const {
     return size_t(id) < m_byDenseID.size() || qsizetype(id) <= 4 * (m_dvdCount + 1024);
 }
@@ -35,7 +17,7 @@ void NodeIndex::insert(TreeNode* node) {
         return;
     }
     if (size_t(node->id) >= m_byDenseID.size())
-        m_byDenseID.resize(std::max(size_t(node->id) + 1, m_byDenseID.size() * 3 / 2), nullptr);
+        m_byDenseID.resize(size_t(node->id) + 1, nullptr);
     m_byDenseID[size_t(node->id)] = node;
 }
 

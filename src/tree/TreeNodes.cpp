@@ -12,7 +12,7 @@ std::unique_ptr<TreeNode> makeNode(TreeNode* parent, const QString& key, const Q
     if (node->id < 0)
         node->name = key;
     node->text = text;
-    node->image = image;
+    node->setImage(image);
     node->parent = parent;
     return node;
 }
@@ -28,7 +28,7 @@ TreeNode* TreeNodes::addDVD(TreeNode* parent, qint32 id, const QString& title,
     auto node = std::make_unique<TreeNode>();
     node->id = id;
     node->text = title;
-    node->image = image;
+    node->setImage(image);
     node->parent = parent;
     return append(std::move(node));
 }
@@ -151,9 +151,9 @@ void TreeNodes::setText(TreeNode* node, const QString& text) {
 }
 
 void TreeNodes::setImage(TreeNode* node, const QString& image) {
-    if (node->image == image)
+    if (node->image() == image)
         return;
-    node->image = image;
+    node->setImage(image);
     if (!m_building) {
         const QModelIndex index = m_model.indexOf(node);
         emit m_model.dataChanged(index, index, {Qt::DecorationRole});

@@ -73,7 +73,7 @@ void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& 
         TreeNode* node = nodes.addDVD(parent, id, title, kDiscImage);
         node->category = category;
         if (parent != root) {
-            parent->image = kOpenImage;
+            parent->setImage(kOpenImage);
             parent->expanded = true;
         }
         root->expanded = true;

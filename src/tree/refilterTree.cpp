@@ -32,7 +32,7 @@ TreeNode* categoryNode(TreeNodes& nodes, TreeNode* root, const QString& name,
     node->parent = root;
     node->children.clear();
     node->text = name;
-    node->image = kClosedImage;
+    node->setImage(kClosedImage);
     node->expanded = false;
     layer.order.push_back(node);
     return node;
@@ -96,7 +96,7 @@ std::vector<TreeNode*> attachShown(TreeNodes& nodes, TreeNode* root, const Categ
         rows.setNode(row, node);
         shown.push_back(node);
         if (parent != root) {
-            parent->image = kOpenImage;
+            parent->setImage(kOpenImage);
             parent->expanded = true;
         }
         root->expanded = true;

@@ -48,7 +48,7 @@ void StartUpTest::emptyCollectionShowsRootAlone() {
     QCOMPARE(nodeTexts(tree), (QStringList{"DVD Collection (0)", "No Genre", "Action", "Comedy", "Drama",
                                            "Horror (Classic)"}));
     for (int i = 2; i <= tree->nodes().count(); ++i) {
-        QCOMPARE(tree->nodes().item(i)->image, QStringLiteral("Closed"));
+        QCOMPARE(tree->nodes().item(i)->image(), QStringLiteral("Closed"));
         QVERIFY(!tree->isNodeExpanded(tree->nodes().item(i)));
     }
 }
@@ -132,7 +132,7 @@ void StartUpTest::groupedViews() {
     DiscTree* tree = window->controls().treDiscs;
     for (int i = 2; i <= texts.size(); ++i) {
         TreeNode* category = tree->nodes().item(i);
-        QCOMPARE(category->image,
+        QCOMPARE(category->image(),
                  category->childCount() ? QStringLiteral("Open") : QStringLiteral("Closed"));
         QCOMPARE(tree->isNodeExpanded(category), category->childCount() > 0);
     }
@@ -164,12 +164,12 @@ void StartUpTest::categoryNodesShowOpenOrClosedFolder() {
     DiscTree* tree = window->controls().treDiscs;
     TreeNode* action = tree->nodes().find("Action");
     tree->collapse(tree->discModel().indexOf(action));
-    QCOMPARE(action->image, QStringLiteral("Closed"));
+    QCOMPARE(action->image(), QStringLiteral("Closed"));
     tree->expand(tree->discModel().indexOf(action));
-    QCOMPARE(action->image, QStringLiteral("Open"));
+    QCOMPARE(action->image(), QStringLiteral("Open"));
     TreeNode* root = tree->nodes().root();
     tree->collapse(tree->discModel().indexOf(root));
-    QCOMPARE(root->image, QStringLiteral("Open"));
+    QCOMPARE(root->image(), QStringLiteral("Open"));
 }
 
 void StartUpTest::everyControlHasAnAccessibleName() {

@@ -32,10 +32,10 @@ void MoveNodeTest::actionToDrama() {
     QCOMPARE(moved->parent, drama);
     QCOMPARE(drama->children.back(), moved);
     QCOMPARE(moved->text, QStringLiteral("Ronin"));
-    QCOMPARE(moved->image, QStringLiteral("Disc"));
+    QCOMPARE(moved->image(), QStringLiteral("Disc"));
     QCOMPARE(c.tree()->selectedNode(), moved);
     QVERIFY(c.tree()->isNodeExpanded(drama));
-    QCOMPARE(drama->image, QStringLiteral("Open"));
+    QCOMPARE(drama->image(), QStringLiteral("Open"));
     QCOMPARE(c.tree()->nodes().root()->text, QStringLiteral("DVD Collection (6)"));
     c.clickDisc(c.heatID);
     c.clickDisc(c.roninID);
@@ -50,12 +50,12 @@ void MoveNodeTest::lastDVDOutAndBackIn() {
     c.choose("cboGenre", "Action");
     TreeNode* drama = c.node("Drama");
     QCOMPARE(drama->text, QStringLiteral("Drama"));
-    QCOMPARE(drama->image, QStringLiteral("Closed"));
+    QCOMPARE(drama->image(), QStringLiteral("Closed"));
     QCOMPARE(c.node("Action")->text, QStringLiteral("Action (4)"));
     c.choose("cboGenre", "Drama");
     QCOMPARE(drama->text, QStringLiteral("Drama (1)"));
     QVERIFY(c.tree()->isNodeExpanded(drama));
-    QCOMPARE(drama->image, QStringLiteral("Open"));
+    QCOMPARE(drama->image(), QStringLiteral("Open"));
     QCOMPARE(c.node("Action")->text, QStringLiteral("Action (3)"));
 }
 
@@ -69,7 +69,7 @@ void MoveNodeTest::intoAnEmptyCategory() {
     QCOMPARE(c.node("No Genre")->text, QStringLiteral("No Genre"));
     QCOMPARE(c.disc(c.untitledID)->parent, comedy);
     QVERIFY(c.tree()->isNodeExpanded(comedy));
-    QCOMPARE(comedy->image, QStringLiteral("Open"));
+    QCOMPARE(comedy->image(), QStringLiteral("Open"));
     QCOMPARE(c.tree()->selectedNode(), c.disc(c.untitledID));
 }
 

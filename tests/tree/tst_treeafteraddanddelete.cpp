@@ -118,7 +118,7 @@ QStringList TreeAfterAddAndDeleteTest::treeState() {
         state << QStringLiteral("%1 | %2 #%3 | %4 | %5%6")
                      .arg(node->key(), node->parent ? node->parent->key() : QString())
                      .arg(node->row)
-                     .arg(node->text, node->image,
+                     .arg(node->text, node->image(),
                           tree()->isNodeExpanded(node) ? QStringLiteral(" | open") : QString());
     }
     TreeNode* selected = tree()->selectedNode();
@@ -284,7 +284,7 @@ void TreeAfterAddAndDeleteTest::deletingTheLastDVDLeavesTheRootAlone() {
     click(find<QPushButton>("btnDelete"));
     QCOMPARE(tree()->nodes().root()->text, QStringLiteral("DVD Collection (0)"));
     QCOMPARE(tree()->nodes().find(QStringLiteral("Action"))->text, QStringLiteral("Action"));
-    QCOMPARE(tree()->nodes().find(QStringLiteral("Action"))->image, QStringLiteral("Closed"));
+    QCOMPARE(tree()->nodes().find(QStringLiteral("Action"))->image(), QStringLiteral("Closed"));
     const QStringList state = treeState();
     QCOMPARE(state, rebuiltState(QStringLiteral("optGenreSort")));
 }
