@@ -19,56 +19,45 @@ QString selectSql(const DiscColumn* category) {
     return QStringLiteral("SELECT %1,%2,%3 FROM %4 ORDER BY %3,%2,%1").arg(id, title, word, table);
 }
 
-// The rows of one title, which the file lists together.
-struct TitleRun {
-    int first = 0;
-    int count = 0;
-};
-
 // The file orders text by code points; people expect the order of their
-// language. Equal titles stand together, so only one of each is put in order
-// and its rows follow it as they came (by id), which is the order a stable
-// sort of every row would give.
-void sortByCollation(TitleRows& rows, const std::vector<TitleRun>& runs) {
-    QStringList distinct;
-    distinct.reserve(qsizetype(runs.size()));
-    for (const TitleRun& run : runs)
-        distinct.append(rows.titles.at(run.first));
-    const QVector<int> order = collatedOrder(distinct);
-    TitleRows sorted;
-    sorted.ids.reserve(rows.ids.size());
-    sorted.titles.reserve(rows.titles.size());
-    for (int index : order) {
-        const TitleRun& run = runs[size_t(index)];
-        for (int row = run.first; row < run.first + run.count; ++row) {
-            sorted.ids.push_back(rows.ids[size_t(row)]);
-            sorted.titles.append(std::move(rows.titles[row]));
+// language. Equal titles stand together, each title once in the list of
+// titles, so only those are put in order, and the rows of each follow it as
+// they came (by id): the order a stable sort of every row would give.
+void sortByCollation(TitleRows& rows) {
+    std::vector<int> firstRow(size_t(rows.titles.size()) + 1, rows.count());
+    for (int row = rows.count() - 1; row >= 0; --row)
+        firstRow[size_t(rows.titleOf[size_t(row)])] = row;
+    const QVector<int> order = collatedOrder(rows.titles);
+    std::vector<qint32> ids;
+    std::vector<qint32> titleOf;
+    ids.reserve(rows.ids.size());
+    titleOf.reserve(rows.ids.size());
+    for (int title : order) {
+        for (int row = firstRow[size_t(title)]; row < firstRow[size_t(title) + 1]; ++row) {
+            ids.push_back(rows.ids[size_t(row)]);
+            titleOf.push_back(title);
         }
     }
-    rows = std::move(sorted);
+    rows.ids = std::move(ids);
+    rows.titleOf = std::move(titleOf);
 }
 
-// Reads each title once per run of equal titles: the rows of a run share its text.
+// Reads each title once per run of equal titles.
 class TitleReader {
 public:
     void read(sqlite3_stmt* stmt, int column, TitleRows& rows) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
         const int size = sqlite3_column_bytes(stmt, column);
         const QByteArrayView bytes(text, size);
-        if (m_runs.empty() || bytes != QByteArrayView(m_last)) {
+        if (rows.titles.isEmpty() || bytes != QByteArrayView(m_last)) {
             m_last.assign(text, text + size);
-            m_runs.push_back({int(rows.titles.size()), 0});
             rows.titles.append(QString::fromUtf8(bytes));
-        } else {
-            rows.titles.append(rows.titles.constLast());
         }
-        ++m_runs.back().count;
+        rows.titleOf.push_back(qint32(rows.titles.size() - 1));
     }
-    const std::vector<TitleRun>& runs() const { return m_runs; }
 
 private:
     std::string m_last;
-    std::vector<TitleRun> m_runs;
 };
 } // namespace
 
@@ -87,7 +76,7 @@ TitleRows readTitleRows(Connection& connection, const DiscColumn* category) {
     if (rc != SQLITE_DONE)
         connection.fail();
     if (!category && rows.count() > 1)
-        sortByCollation(rows, titles.runs());
+        sortByCollation(rows);
     return rows;
 }
 

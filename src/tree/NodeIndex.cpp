@@ -8,7 +8,7 @@ bool NodeIndex::isDense(qint32 id) const {
 
 void NodeIndex::insert(TreeNode* node) {
     if (!node->isDVD()) {
-        m_byText.insert(node->name, node);
+        m_byText.insert(*node->name, node);
         return;
     }
     ++m_dvdCount;
@@ -23,7 +23,7 @@ void NodeIndex::insert(TreeNode* node) {
 
 void NodeIndex::remove(const TreeNode* node) {
     if (!node->isDVD()) {
-        m_byText.remove(node->name);
+        m_byText.remove(*node->name);
         return;
     }
     const size_t id = size_t(node->id);

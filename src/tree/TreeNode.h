@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 inline const QString kDVDNodePrefix = QStringLiteral("Node_");
@@ -15,7 +16,6 @@ const QString& imageOfNumber(quint16 number);
 // carry texts of their own.
 struct TreeNode {
     QString text;
-    QString name; // the key of a node that is no DVD's
     std::vector<TreeNode*> children;
     TreeNode* parent = nullptr;
     qint64 category = 0; // a DVD node's category id in the grouped view it was listed in
@@ -24,8 +24,9 @@ struct TreeNode {
     quint16 imageKey = 0;
     bool expanded = false;
     bool kept = false; // scratch mark of TreeNodes::keepOnly
+    std::unique_ptr<const QString> name; // the key of a node that is no DVD's
 
-    QString key() const { return id >= 0 ? kDVDNodePrefix + QString::number(id) : name; }
+    QString key() const { return id >= 0 ? kDVDNodePrefix + QString::number(id) : *name; }
     bool isDVD() const { return id >= 0; }
     int childCount() const { return int(children.size()); }
     const QString& image() const { return imageOfNumber(imageKey); }

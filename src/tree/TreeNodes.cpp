@@ -10,7 +10,7 @@ std::unique_ptr<TreeNode> makeNode(TreeNode* parent, const QString& key, const Q
     auto node = std::make_unique<TreeNode>();
     node->id = dvdIdOfKey(key);
     if (node->id < 0)
-        node->name = key;
+        node->name = std::make_unique<const QString>(key);
     node->text = text;
     node->setImage(image);
     node->parent = parent;
@@ -25,6 +25,8 @@ TreeNode* TreeNodes::add(TreeNode* relative, const QString& key, const QString& 
 
 TreeNode* TreeNodes::addDVD(TreeNode* parent, qint32 id, const QString& title,
                             const QString& image) {
+    if (id < 0) // a damaged row's: its key is held as a text
+        return add(parent, kDVDNodePrefix + QString::number(id), title, image);
     auto node = std::make_unique<TreeNode>();
     node->id = id;
     node->text = title;

@@ -26,11 +26,11 @@ void TreeRows::refresh(CollectionDatabase& database, const QString& categoryWord
         return;
     clear();
     TitleRows rows = pickTreeRows(database, categoryWord);
+    m_titles.reserve(rows.ids.size());
+    for (int row = 0; row < rows.count(); ++row)
+        m_titles.push_back(rows.title(row));
     m_ids = std::move(rows.ids);
     m_categories = std::move(rows.categories);
-    m_titles.reserve(m_ids.size());
-    for (QString& title : rows.titles)
-        m_titles.push_back(std::move(title));
     m_nodes.assign(m_ids.size(), nullptr);
     m_read = true;
     m_stamp = stamp;

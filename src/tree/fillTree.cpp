@@ -106,7 +106,7 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QSt
     buildFromRows(tree, database, categoryWord, categories, filter, rows.count(),
                   [&](const auto& add) {
                       for (int row = 0; row < rows.count(); ++row)
-                          add(rows.ids[size_t(row)], rows.titles.at(row),
+                          add(rows.ids[size_t(row)], rows.title(row),
                               grouped ? rows.categories[size_t(row)] : 0);
                   });
 }

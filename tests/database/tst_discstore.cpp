@@ -281,7 +281,7 @@ void DiscStoreTest::titleRowsOrderNeverDependsOnTheEngine() {
         const TitleRows grouped = readTitleRows(m_db->dbConnection, categoryColumn("Genre"));
         QCOMPARE(grouped.ids, (std::vector<qint32>{b2, accented, a, b1, b3}));
         QCOMPARE(grouped.categories, (std::vector<qint64>{1, 1, 2, 2, 2}));
-        QCOMPARE(grouped.titles.first(), QStringLiteral("b"));
+        QCOMPARE(grouped.title(0), QStringLiteral("b"));
     }
 }
 
