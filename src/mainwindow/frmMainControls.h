@@ -38,13 +38,11 @@ struct frmMainControls {
             *mnuExporttoExcel = nullptr, *mnuExportToFile = nullptr, *mnuSeparator2 = nullptr,
             *mnuPrintDVDList = nullptr, *mnuAbout = nullptr;
 
-    QList<QObject*> registry;
+    ControlRegistry registry;
 
     // Names the control, registers it and returns it.
     template <typename T> T* named(T* control, const char* name) {
-        control->setObjectName(QString::fromLatin1(name));
-        registry.append(control);
-        return control;
+        return ::named(registry, control, name);
     }
 };
 
