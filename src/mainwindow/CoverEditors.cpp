@@ -1,7 +1,6 @@
-// The Cover page: Front/Back, Load Picture and the summary.
+// The Cover page: Front/Back and Load Picture.
 #include "ChosenPicture.h"
 #include "FileDialogs.h"
-#include "FocusValidator.h"
 #include "Guarded.h"
 #include "MsgBox.h"
 #include "UndoHistory.h"
@@ -10,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -27,19 +25,14 @@ void frmMain::wireCoverPage() {
             guarded(this, &frmMain::btnFrontBack_Click));
     connect(m_c.btnLoadPicture, &QPushButton::clicked, this,
             guarded(this, &frmMain::btnLoadPicture_Click));
-    // The summary is stored as the focus leaves the box; only the file can refuse it.
-    m_validator->registerEditor(m_c.pages.txtSummary, [this] {
-        txtSummary_Validate();
-        return storedOrShown(m_global.currentDVD->lastWrite(), RetryBy::LeavingTheBox);
-    });
 }
 
 void frmMain::btnFrontBack_Click() {
     const QString side = m_c.pages.lblCover->text();
     if (side == frontCoverText())
-        m_global.currentDVD->displayCover(m_c.pages, false);
+        displayCover(false);
     else if (side == backCoverText())
-        m_global.currentDVD->displayCover(m_c.pages, true);
+        displayCover(true);
 }
 
 void frmMain::btnLoadPicture_Click() {
@@ -71,10 +64,6 @@ void frmMain::btnLoadPicture_Click() {
     // Refused, the cover shown is still the one stored.
     if (storedOrShown(result, RetryBy::LoadingAgain)) {
         UndoHistory::of(*this).pictureChanged();
-        dvd.displayCover(m_c.pages, front);
+        displayCover(front);
     }
-}
-
-void frmMain::txtSummary_Validate() {
-    m_global.currentDVD->setMemSummary(m_c.pages.txtSummary->toPlainText());
 }

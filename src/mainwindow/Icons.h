@@ -6,5 +6,4 @@
 
 // The pictures of the main window, drawn here rather than shipped.
 QHash<QString, QIcon> treeImageList(); // keys "Disc", "Closed", "Open"
-QPixmap starPicture();
 QIcon reelboxIcon();

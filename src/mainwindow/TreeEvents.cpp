@@ -56,7 +56,7 @@ bool frmMain::openDVD(qint32 lngID) {
         fillTree(sortWord(), 0);
         return false;
     }
-    m_global.currentDVD->displayDVD(m_c.pages);
+    displayDVD();
     return true;
 }
 
@@ -104,7 +104,7 @@ void frmMain::tabMain_Click() {
         return;
     for (const auto& page : pages)
         page.frame->setVisible(page.frame == shown);
-    m_global.currentDVD->displayDVD(m_c.pages);
+    displayDVD();
 }
 
 LookupBinding& frmMain::lookup(const QString& comboName) {

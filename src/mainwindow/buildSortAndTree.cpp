@@ -11,11 +11,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 
-void labelEditor(QLabel* label, QWidget* editor) {
-    label->setBuddy(editor);
-    editor->setAccessibleName(label->text().remove(u'&'));
-}
-
 namespace {
 QRadioButton* sortOption(frmMainControls& c, QWidget* frame, const char* name,
                          const QString& caption, const QString& tip) {

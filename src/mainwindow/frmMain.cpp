@@ -45,10 +45,15 @@ void frmMain::buildWindow() {
     buildSortAndTree(m_c, central);
     buildTabStrip(m_c, central);
     auto* pageArea = new QWidget(central);
-    buildGeneralPage(m_c, pageArea);
-    buildCoverPage(m_c, pageArea);
-    buildAudioVideoPage(m_c, pageArea);
-    buildFeaturesPage(m_c, pageArea);
+    m_c.fraGeneral = new GeneralPage(
+        m_c.pages, m_c.registry, [this] { return m_global.editMode; }, pageArea);
+    m_c.cboUserReview = m_c.fraGeneral->userReview();
+    m_c.btnAddDVD = m_c.fraGeneral->addButton();
+    m_c.fraCoversSummary = new CoverPage(m_c.pages, m_c.registry, pageArea);
+    m_c.btnFrontBack = m_c.fraCoversSummary->frontBackButton();
+    m_c.btnLoadPicture = m_c.fraCoversSummary->loadPictureButton();
+    m_c.fraAudioVideo = new AudioVideoPage(m_c.pages, m_c.registry, pageArea);
+    m_c.fraFeatures = new FeaturesPage(m_c.pages, m_c.registry, pageArea);
     layOutWindow(central, pageArea);
     buildMenus();
     m_c.pages.genre.ids = &m_global.genreIds;
@@ -68,9 +73,8 @@ void frmMain::buildWindow() {
 void frmMain::layOutWindow(QWidget* central, QWidget* pageArea) {
     auto* pages = new QGridLayout(pageArea);
     pages->setContentsMargins(0, 0, 0, 0);
-    for (QGroupBox* frame :
-         {m_c.fraGeneral, m_c.fraCoversSummary, m_c.fraAudioVideo, m_c.fraFeatures})
-        pages->addWidget(frame, 0, 0);
+    for (DiscPage* page : discPages())
+        pages->addWidget(page, 0, 0);
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(m_c.btnNew);
     buttons->addStretch();
@@ -142,8 +146,6 @@ void frmMain::wireEvents() {
     connect(m_c.mnuPrintDVDList, &QAction::triggered, this,
             guarded(this, &frmMain::mnuPrintDVDList_Click));
     connect(m_c.mnuAbout, &QAction::triggered, this, guarded(this, &frmMain::mnuAbout_Click));
-    wireLookupLists();
-    wireOptions();
     wireEditors();
     wireDragDrop();
     wireCoverPage();
@@ -152,9 +154,8 @@ void frmMain::wireEvents() {
 void frmMain::Form_Load() {
     resize(sizeHint().expandedTo(QSize(820, 500)));
     m_global.initDatabase();
-    m_c.fraGeneral->show();
-    for (QGroupBox* frame : {m_c.fraCoversSummary, m_c.fraAudioVideo, m_c.fraFeatures})
-        frame->hide();
+    for (DiscPage* page : discPages())
+        page->setVisible(page == m_c.fraGeneral);
     for (const char* combo :
          {"cboGenre", "cboRegion", "cboRating", "cboCaseType", "cboCurrentLocation"})
         fillCombo(QString::fromLatin1(combo));
@@ -174,4 +175,8 @@ QString frmMain::sortWord() const {
     if (m_c.optRatingSort->isChecked())
         return QStringLiteral("Rating");
     return QString();
+}
+
+std::array<DiscPage*, 4> frmMain::discPages() const {
+    return {m_c.fraGeneral, m_c.fraCoversSummary, m_c.fraAudioVideo, m_c.fraFeatures};
 }

@@ -7,9 +7,12 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <memory>
 
 class CollectionCommands;
+class DiscPage;
+struct DiscColumn;
 class FindCommands;
 class FindFilter;
 class DetailsView;
@@ -66,12 +69,8 @@ private:
     void buildBackupCommands();
     void wireFindToViews();
     void wireEvents();
-    void wireLookupLists();
-    void wireOptions();
     void wireEditors();
-    void wirePlainTextBoxes();
-    void wireConvertedBoxes();
-    void wireCheckBoxes();
+    void wirePages();
     void wireDragDrop();
     void Form_Load();
     void fillCombo(const QString& comboName);
@@ -83,17 +82,17 @@ private:
     void treDiscs_Collapse(TreeNode* node);
     void tabMain_Click();
     void sortOption_Click(const QString& categoryWord);
-    void lookupList_Click(LookupBinding& list, const QString& category);
-    void showStoredList(const LookupBinding& list);
-    void cboUserReview_Click();
-    void discFormat_Click();
-    void optNTSCPAL_Click();
+    // The four pages, in the order of their tabs.
+    std::array<DiscPage*, 4> discPages() const;
+    // Shows the current DVD on the page of the selected tab.
+    void displayDVD();
+    void displayCover(bool front);
+    void writeEdit(DiscPage& page, const DiscColumn* field, const QVariant& value);
+    void moveToCategory(const DiscColumn* field);
     void newDVD_Click();
     void btnAddDVD_Click();
     void deleteDVD_Click();
     void txtTitle_Change();
-    bool txtTitle_Validate();
-    bool txtRunningTime_Validate();
     void treDiscs_MouseDown(Qt::MouseButton button, const QPoint& point);
     void treDiscs_MouseMove(Qt::MouseButtons buttons, const QPoint& point);
     void treDiscs_DragOver(const QPoint& point);
@@ -103,7 +102,6 @@ private:
     void wireCoverPage();
     void btnFrontBack_Click();
     void btnLoadPicture_Click();
-    void txtSummary_Validate();
 
     void mnuExportToFile_Click();
     void mnuExporttoExcel_Click();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "AudioVideoPage.h"
+#include "CoverPage.h"
 #include "DiscPages.h"
+#include "FeaturesPage.h"
+#include "GeneralPage.h"
 
 #include <QList>
 #include <QString>
@@ -8,6 +12,7 @@
 class DiscTree;
 class QAction;
 class QGroupBox;
+class QTabBar;
 class QObject;
 class QPushButton;
 class QRadioButton;
@@ -22,8 +27,10 @@ struct frmMainControls {
                  *optRatingSort = nullptr;
     DiscTree* treDiscs = nullptr;
     QPushButton *btnNew = nullptr, *btnDelete = nullptr, *btnAddDVD = nullptr;
-    QGroupBox *fraGeneral = nullptr, *fraCoversSummary = nullptr, *fraAudioVideo = nullptr,
-              *fraFeatures = nullptr;
+    GeneralPage* fraGeneral = nullptr;
+    CoverPage* fraCoversSummary = nullptr;
+    AudioVideoPage* fraAudioVideo = nullptr;
+    FeaturesPage* fraFeatures = nullptr;
     QComboBox* cboUserReview = nullptr;
     QPushButton *btnFrontBack = nullptr, *btnLoadPicture = nullptr;
 
@@ -31,12 +38,13 @@ struct frmMainControls {
             *mnuExporttoExcel = nullptr, *mnuExportToFile = nullptr, *mnuSeparator2 = nullptr,
             *mnuPrintDVDList = nullptr, *mnuAbout = nullptr;
 
-    QList<QObject*> registry;
+    ControlRegistry registry;
 
     // Names the control, registers it and returns it.
     template <typename T> T* named(T* control, const char* name) {
-        control->setObjectName(QString::fromLatin1(name));
-        registry.append(control);
-        return control;
+        return ::named(registry, control, name);
     }
 };
+
+// The tag of the selected tab: "General", "Cover", "AudioVideo" or "Features".
+QString selectedTabTag(const QTabBar* tabMain);

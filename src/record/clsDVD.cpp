@@ -5,12 +5,30 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 clsDVD::clsDVD(CollectionDatabase& database, const QString& coversFolder)
     : m_database(database), m_coversFolder(coversFolder) {}
 
-template <typename T> void clsDVD::writeThrough(T DiscValues::*field, const T& value, Guard guard) {
+// The disc format and NTSC/PAL write nothing with no DVD open; the lookup
+// lists and the DVD release write nothing when the value is the held one.
+clsDVD::Guard clsDVD::guardOf(const DiscColumn::Member& field) {
+    using M = DiscColumn::Member;
+    for (const M& openOnly : {M(&DiscValues::bytDiscFormat), M(&DiscValues::blnNTSCPAL)})
+        if (field == openOnly)
+            return Guard::RecordMustBeOpen;
+    for (const M& changedOnly : {M(&DiscValues::lngGenre), M(&DiscValues::lngRegion),
+                                 M(&DiscValues::lngRating), M(&DiscValues::lngCaseType),
+                                 M(&DiscValues::lngCurrentLocation), M(&DiscValues::datDVDRelease)})
+        if (field == changedOnly)
+            return Guard::SkipWhenUnchanged;
+    return Guard::None;
+}
+
+template <typename T> void clsDVD::writeThrough(T DiscValues::*field, const T& value) {
     m_lastWrite = WriteResult();
+    const Guard guard = guardOf(field);
     if (guard == Guard::RecordMustBeOpen && !m_record)
         return;
     T& held = m_values.*field;
@@ -55,7 +73,7 @@ WriteResult clsDVD::write(DiscWrite changes) {
 }
 
 void clsDVD::setBytDiscFormat(quint8 v) {
-    writeThrough(&DiscValues::bytDiscFormat, v, Guard::RecordMustBeOpen);
+    writeThrough(&DiscValues::bytDiscFormat, v);
 }
 void clsDVD::setBlnDVDRom(bool v) {
     writeThrough(&DiscValues::blnDVDRom, v);
@@ -130,7 +148,7 @@ void clsDVD::setBlnEnglish(bool v) {
     writeThrough(&DiscValues::blnEnglish, v);
 }
 void clsDVD::setBlnNTSCPAL(bool v) {
-    writeThrough(&DiscValues::blnNTSCPAL, v, Guard::RecordMustBeOpen);
+    writeThrough(&DiscValues::blnNTSCPAL, v);
 }
 void clsDVD::setDblRatio(double v) {
     writeThrough(&DiscValues::dblRatio, v);
@@ -163,19 +181,19 @@ void clsDVD::setStrLocationPurchased(const QString& v) {
     writeThrough(&DiscValues::strLocationPurchased, v);
 }
 void clsDVD::setLngCurrentLocation(qint32 v) {
-    writeThrough(&DiscValues::lngCurrentLocation, v, Guard::SkipWhenUnchanged);
+    writeThrough(&DiscValues::lngCurrentLocation, v);
 }
 void clsDVD::setLngCaseType(qint32 v) {
-    writeThrough(&DiscValues::lngCaseType, v, Guard::SkipWhenUnchanged);
+    writeThrough(&DiscValues::lngCaseType, v);
 }
 void clsDVD::setLngRating(qint32 v) {
-    writeThrough(&DiscValues::lngRating, v, Guard::SkipWhenUnchanged);
+    writeThrough(&DiscValues::lngRating, v);
 }
 void clsDVD::setLngRegion(qint32 v) {
-    writeThrough(&DiscValues::lngRegion, v, Guard::SkipWhenUnchanged);
+    writeThrough(&DiscValues::lngRegion, v);
 }
 void clsDVD::setDatDVDRelease(double v) {
-    writeThrough(&DiscValues::datDVDRelease, v, Guard::SkipWhenUnchanged);
+    writeThrough(&DiscValues::datDVDRelease, v);
 }
 void clsDVD::setDatMovieYear(double v) {
     writeThrough(&DiscValues::datMovieYear, v);
@@ -184,7 +202,7 @@ void clsDVD::setBytUserReview(quint8 v) {
     writeThrough(&DiscValues::bytUserReview, v);
 }
 void clsDVD::setLngGenre(qint32 v) {
-    writeThrough(&DiscValues::lngGenre, v, Guard::SkipWhenUnchanged);
+    writeThrough(&DiscValues::lngGenre, v);
 }
 void clsDVD::setStrTitle(const QString& v) {
     writeThrough(&DiscValues::strTitle, v);
@@ -194,4 +212,13 @@ void clsDVD::setIntRunningTime(qint16 v) {
 }
 void clsDVD::setMemSummary(const QString& v) {
     writeThrough(&DiscValues::memSummary, v);
+}
+
+void clsDVD::setField(const DiscColumn& column, const QVariant& value) {
+    std::visit(
+        [&](auto field) {
+            using T = std::remove_reference_t<decltype(m_values.*field)>;
+            writeThrough(field, value.value<T>());
+        },
+        column.member);
 }

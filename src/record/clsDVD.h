@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiscColumns.h"
 #include "DiscStore.h"
 #include "DiscValues.h"
 #include "WriteResult.h"
@@ -11,7 +12,6 @@
 #include <optional>
 
 class CollectionDatabase;
-struct DiscPages;
 
 // The current DVD: its held values and its row as read from the store.
 // Setting a property stores the value and writes its column before returning.
@@ -27,8 +27,6 @@ public:
     WriteResult addDVD(const QString& newTitle);
     void fillDVD(qint32 newID);
     void resetDVD();
-    void displayDVD(DiscPages& pages);
-    void displayCover(DiscPages& pages, bool front);
     WriteResult imgFront(const QString& path);
     WriteResult imgBack(const QString& path);
     WriteResult storeCoverBytes(bool front, const QByteArray& bytes);
@@ -110,6 +108,8 @@ public:
     void setStrTitle(const QString& value);
     void setIntRunningTime(qint16 value);
     void setMemSummary(const QString& value);
+    // The property of the column, from a value of its field's type.
+    void setField(const DiscColumn& column, const QVariant& value);
 
     // Told of each property written, with the column and its values before and after.
     using WriteListener =
@@ -118,13 +118,11 @@ public:
     // Told the DVD's id after each of its values was written.
     std::function<void(qint32 id)> written;
 
-    static quint8 blnToCheckValue(bool value) { return value ? 1 : 0; }
-
 private:
     enum class Guard { None, RecordMustBeOpen, SkipWhenUnchanged };
+    static Guard guardOf(const DiscColumn::Member& field);
 
-    template <typename T>
-    void writeThrough(T DiscValues::*field, const T& value, Guard guard = Guard::None);
+    template <typename T> void writeThrough(T DiscValues::*field, const T& value);
     WriteResult storeCover(CoverWrite cover);
     WriteResult write(DiscWrite changes);
     void closeRecord();

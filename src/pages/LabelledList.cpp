@@ -6,7 +6,8 @@
 namespace {
 class LabelledListAccessible : public QAccessibleWidget {
 public:
-    explicit LabelledListAccessible(LabelledList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    explicit LabelledListAccessible(LabelledList* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)

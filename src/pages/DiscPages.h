@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QVector>
 #include <array>
 
@@ -19,7 +20,8 @@ struct LookupBinding {
     const qint16* count = nullptr;
 };
 
-// The controls of the four detail pages that showing a DVD fills.
+// The controls of the four detail pages, which the pages make, with the tab
+// strip over them and the folder of a portable program, which the window sets.
 struct DiscPages {
     QTabBar* tabMain = nullptr;
     // The portable program's folder, where a stale picture file may be left;
@@ -40,22 +42,20 @@ struct DiscPages {
     QPlainTextEdit* txtSummary = nullptr;
 
     // Audio / Video
-    QCheckBox *chkWidescreen = nullptr, *chkFullFrame = nullptr, *chkPanScan = nullptr, *chk169 = nullptr;
+    QCheckBox *chkWidescreen = nullptr, *chkFullFrame = nullptr, *chkPanScan = nullptr,
+              *chk169 = nullptr;
     QLineEdit* txtRatio = nullptr;
     QRadioButton *optNTSC = nullptr, *optPAL = nullptr;
-    QCheckBox *chkEnglish = nullptr, *chkFrench = nullptr, *chkGerman = nullptr, *chkSpanish = nullptr,
-              *chkPortugese = nullptr, *chkJapanese = nullptr, *chkChinese = nullptr,
-              *chkSubTitleOther = nullptr;
+    QCheckBox *chkEnglish = nullptr, *chkFrench = nullptr, *chkGerman = nullptr,
+              *chkSpanish = nullptr, *chkPortugese = nullptr, *chkJapanese = nullptr,
+              *chkChinese = nullptr, *chkSubTitleOther = nullptr;
     QCheckBox *chkStereo = nullptr, *chkDolbySurround = nullptr, *chkDolbyProLogic = nullptr,
               *chkdd51 = nullptr, *chkDDEx = nullptr, *chkDTS = nullptr, *chkSDDS = nullptr,
               *chkAudioOther = nullptr;
 
     // Features
     QCheckBox *chkSceneAccess = nullptr, *chkAnimatedMenus = nullptr, *chkMakingOf = nullptr,
-              *chkCommentary = nullptr, *chkDeletedScenes = nullptr, *chkTheatricalTrailer = nullptr,
-              *chkBios = nullptr, *chkDVDROM = nullptr;
+              *chkCommentary = nullptr, *chkDeletedScenes = nullptr,
+              *chkTheatricalTrailer = nullptr, *chkBios = nullptr, *chkDVDROM = nullptr;
     QRadioButton *optDualLayer = nullptr, *optDualSided = nullptr, *optFlipper = nullptr;
 };
-
-// The tag of the selected tab: "General", "Cover", "AudioVideo" or "Features".
-QString selectedTabTag(const QTabBar* tabMain);
