@@ -54,10 +54,10 @@ int runFloorSpreadsheet(const ScenarioContext& context) {
     std::vector<DiscRow> rows;
     QVector<int> types;
     {
-        DiscsInTitleOrder rsData(connection);
-        types = rsData.fieldTypes();
-        while (rsData.next())
-            rows.push_back(rsData.row());
+        DiscsInTitleOrder discs(connection);
+        types = discs.fieldTypes();
+        while (discs.next())
+            rows.push_back(discs.row());
     }
     const QString path = QDir(context.strFolder).filePath("floor.xlsx");
     const qint64 beforeNs = monotonicNs();

@@ -10,8 +10,8 @@ constexpr double kSecondsPerDay = 86400.0;
 
 double dateValueFromDateTime(const QDateTime& dateTime) {
     const double days = double(kEpoch.daysTo(dateTime.date()));
-    const double dblTime = dateTime.time().msecsSinceStartOfDay() / 1000.0 / kSecondsPerDay;
-    return days < 0 ? days - dblTime : days + dblTime;
+    const double timeOfDay = dateTime.time().msecsSinceStartOfDay() / 1000.0 / kSecondsPerDay;
+    return days < 0 ? days - timeOfDay : days + timeOfDay;
 }
 
 QDateTime dateTimeFromDateValue(double value) {

@@ -8,8 +8,8 @@
 // event loop with its description.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& strDescription)
-        : std::runtime_error(strDescription.toStdString()), m_description(strDescription) {}
+    explicit DbError(const QString& description)
+        : std::runtime_error(description.toStdString()), m_description(description) {}
     QString description() const { return m_description; }
 
 private:

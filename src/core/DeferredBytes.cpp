@@ -23,7 +23,7 @@ class Blob {
 public:
     Blob(Connection& connection, const StoredColumn& column, bool writable)
         : m_connection(connection) {
-        const QByteArray table = column.strTable.toUtf8(), name = column.strColumn.toUtf8();
+        const QByteArray table = column.table.toUtf8(), name = column.name.toUtf8();
         if (sqlite3_blob_open(connection.handle(), "main", table.constData(), name.constData(),
                               column.rowID, writable ? 1 : 0, &m_blob) != SQLITE_OK)
             connection.fail();
@@ -48,11 +48,11 @@ private:
 };
 
 // The value of an expression of the row, or nothing when the row does not exist.
-std::optional<QVariant> selectFromRow(Connection& connection, const QString& strExpression,
+std::optional<QVariant> selectFromRow(Connection& connection, const QString& expression,
                                       const StoredColumn& column) {
-    sqlite3_stmt* stmt = connection.cachedStatement(
-        QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
-            .arg(strExpression, Connection::quotedName(column.strTable)));
+    sqlite3_stmt* stmt =
+        connection.cachedStatement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
+                                       .arg(expression, Connection::quotedName(column.table)));
     const StatementReset reset(stmt);
     sqlite3_bind_int64(stmt, 1, column.rowID);
     const int rc = sqlite3_step(stmt);
@@ -66,8 +66,7 @@ std::optional<QVariant> selectFromRow(Connection& connection, const QString& str
 // it; empty when the row does not exist.
 QByteArray storedTypeOf(Connection& connection, const StoredColumn& column) {
     const std::optional<QVariant> type = selectFromRow(
-        connection, QStringLiteral("typeof(%1)").arg(Connection::quotedName(column.strColumn)),
-        column);
+        connection, QStringLiteral("typeof(%1)").arg(Connection::quotedName(column.name)), column);
     return type ? type->toString().toUtf8() : QByteArray();
 }
 } // namespace
@@ -89,7 +88,7 @@ std::optional<QByteArray> storedBlobOf(Connection& connection, const StoredColum
 }
 
 QVariant storedValueOf(Connection& connection, const StoredColumn& column) {
-    return selectFromRow(connection, Connection::quotedName(column.strColumn), column)
+    return selectFromRow(connection, Connection::quotedName(column.name), column)
         .value_or(QVariant());
 }
 
@@ -103,8 +102,7 @@ StoredBytes storedBytesOf(Connection& connection, const StoredColumn& column) {
     // A number cannot be read a piece at a time; it is small enough to read whole.
     if (type != "blob" && type != "text") {
         const std::optional<QVariant> value = selectFromRow(
-            connection,
-            QStringLiteral("CAST(%1 AS BLOB)").arg(Connection::quotedName(column.strColumn)),
+            connection, QStringLiteral("CAST(%1 AS BLOB)").arg(Connection::quotedName(column.name)),
             column);
         stored.bytes = deferredBytesOf(value ? value->toByteArray() : QByteArray());
         return stored;

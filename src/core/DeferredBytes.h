@@ -33,8 +33,8 @@ Q_DECLARE_METATYPE(PendingFile)
 
 // One column of one row of a table keyed by its row id.
 struct StoredColumn {
-    QString strTable;
-    QString strColumn;
+    QString table;
+    QString name;
     qint64 rowID = 0;
 };
 

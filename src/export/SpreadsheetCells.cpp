@@ -30,11 +30,11 @@ SpreadsheetCells::SpreadsheetCells(lxw_workbook* workbook, lxw_worksheet* worksh
     format_set_num_format_index(m_dateFormat, kShortDateFormat);
 }
 
-lxw_error SpreadsheetCells::writeHeader(const DiscsInTitleOrder& rsData) {
-    m_columnNames = rsData.fieldNames();
+lxw_error SpreadsheetCells::writeHeader(const DiscsInTitleOrder& discs) {
+    m_columnNames = discs.fieldNames();
     m_titleColumn = m_columnNames.indexOf(QStringLiteral("strTitle"));
-    for (int i = 0; i < rsData.fieldCount(); ++i)
-        if (const lxw_error error = writeText(0, lxw_col_t(i), rsData.fieldName(i)))
+    for (int i = 0; i < discs.fieldCount(); ++i)
+        if (const lxw_error error = writeText(0, lxw_col_t(i), discs.fieldName(i)))
             return error;
     return LXW_NO_ERROR;
 }

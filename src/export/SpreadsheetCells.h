@@ -20,7 +20,7 @@ class SpreadsheetCells {
 public:
     SpreadsheetCells(lxw_workbook* workbook, lxw_worksheet* worksheet);
 
-    lxw_error writeHeader(const DiscsInTitleOrder& rsData);
+    lxw_error writeHeader(const DiscsInTitleOrder& discs);
     // The fields of one row; types holds each field's type code.
     lxw_error writeRow(lxw_row_t row, const DiscRow& values, const QVector<int>& types);
     const QList<CutText>& cutTexts() const { return m_cutTexts; }

@@ -18,19 +18,19 @@ QString lxwReason(lxw_error error) {
     return QString::fromUtf8(lxw_strerror(error));
 }
 
-lxw_error writeSheet(lxw_workbook* workbook, DiscsInTitleOrder& rsData, QList<CutText>& cuts) {
+lxw_error writeSheet(lxw_workbook* workbook, DiscsInTitleOrder& discs, QList<CutText>& cuts) {
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, nullptr);
     SpreadsheetCells cells(workbook, worksheet);
-    lxw_error error = cells.writeHeader(rsData);
-    for (lxw_row_t row = 1; !error && rsData.next(); ++row)
-        error = cells.writeRow(row, rsData.row(), rsData.fieldTypes());
+    lxw_error error = cells.writeHeader(discs);
+    for (lxw_row_t row = 1; !error && discs.next(); ++row)
+        error = cells.writeRow(row, discs.row(), discs.fieldTypes());
     cuts = cells.cutTexts();
     return error;
 }
 
 // libxlsxwriter writes to a name of its own; a temporary file beside the
 // target takes the writing and replaces the target at the end.
-ExportResult writeWorkbook(DiscsInTitleOrder& rsData, const QString& tempPath) {
+ExportResult writeWorkbook(DiscsInTitleOrder& discs, const QString& tempPath) {
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(tempPath).constData(), &options);
@@ -38,7 +38,7 @@ ExportResult writeWorkbook(DiscsInTitleOrder& rsData, const QString& tempPath) {
         return ExportResult::failed(QCoreApplication::translate(
             "SpreadsheetExport", "The spreadsheet could not be started."));
     QList<CutText> cuts;
-    const lxw_error writeError = writeSheet(workbook, rsData, cuts);
+    const lxw_error writeError = writeSheet(workbook, discs, cuts);
     const lxw_error closeError = workbook_close(workbook);
     if (writeError || closeError)
         return ExportResult::failed(lxwReason(writeError ? writeError : closeError));
@@ -46,7 +46,7 @@ ExportResult writeWorkbook(DiscsInTitleOrder& rsData, const QString& tempPath) {
 }
 } // namespace
 
-ExportResult excelPrintRecordSet(DiscsInTitleOrder& rsData, const QString& path) {
+ExportResult excelPrintRecordSet(DiscsInTitleOrder& discs, const QString& path) {
     const QFileInfo target(path);
     QTemporaryFile temp(
         target.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
@@ -55,7 +55,7 @@ ExportResult excelPrintRecordSet(DiscsInTitleOrder& rsData, const QString& path)
     temp.close();
     temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                         QFileDevice::ReadOther);
-    const ExportResult result = writeWorkbook(rsData, temp.fileName());
+    const ExportResult result = writeWorkbook(discs, temp.fileName());
     if (!result.written)
         return ExportResult::failed(unwrittenFileMessage(path, result.message));
     if (std::rename(QFile::encodeName(temp.fileName()).constData(),
@@ -67,6 +67,6 @@ ExportResult excelPrintRecordSet(DiscsInTitleOrder& rsData, const QString& path)
 }
 
 ExportResult exportCollectionToSpreadsheet(Connection& connection, const QString& path) {
-    DiscsInTitleOrder rsData(connection);
-    return excelPrintRecordSet(rsData, path);
+    DiscsInTitleOrder discs(connection);
+    return excelPrintRecordSet(discs, path);
 }

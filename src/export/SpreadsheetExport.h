@@ -11,7 +11,7 @@ class DiscsInTitleOrder;
 // then one row per row of the set, picture fields named but left empty.
 // The file appears under its name only once it is complete. Rows are
 // written as they are read, so memory does not grow with the set.
-ExportResult excelPrintRecordSet(DiscsInTitleOrder& rsData, const QString& path);
+ExportResult excelPrintRecordSet(DiscsInTitleOrder& discs, const QString& path);
 
 // Every DVD of the collection, by title, to a new spreadsheet file.
 ExportResult exportCollectionToSpreadsheet(Connection& connection, const QString& path);

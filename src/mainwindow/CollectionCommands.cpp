@@ -21,10 +21,10 @@ QString collectionFilter() {
 }
 
 // "&1 /home/me/films.mdb": the number is the access key; an "&" of the path is shown as such.
-QString recentItemText(int intNumber, const QString& file) {
-    QString strPath = QDir::toNativeSeparators(file);
-    strPath.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QStringLiteral("&%1 %2").arg(intNumber).arg(strPath);
+QString recentItemText(int number, const QString& file) {
+    QString path = QDir::toNativeSeparators(file);
+    path.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(number).arg(path);
 }
 } // namespace
 

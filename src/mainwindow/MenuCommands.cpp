@@ -52,10 +52,10 @@ void frmMain::mnuExportToFile_Click() {
 }
 
 void frmMain::mnuExporttoExcel_Click() {
-    DiscsInTitleOrder rsData(m_global.database.dbConnection);
-    if (rsData.isEmpty())
+    DiscsInTitleOrder discs(m_global.database.dbConnection);
+    if (discs.isEmpty())
         return;
-    SpreadsheetExporter exporter(rsData);
+    SpreadsheetExporter exporter(discs);
     exportTo(exporter, askExportPath(exporter, tr("Export to Excel")));
 }
 

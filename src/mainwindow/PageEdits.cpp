@@ -46,7 +46,7 @@ void frmMain::writeEdit(DiscPage& page, const DiscColumn* field, const QVariant&
     }
     if (field == &discColumn(&DiscValues::strTitle)) {
         // The DVD's own node, even while a category node is the selected one.
-        TreeNode* node = m_c.treDiscs->nodes().find(kDVDNodePrefix + QString::number(dvd.lngID()));
+        TreeNode* node = m_c.treDiscs->nodes().findDVD(dvd.lngID());
         if (node)
             m_c.treDiscs->nodes().setText(node, dvd.strTitle());
         return;

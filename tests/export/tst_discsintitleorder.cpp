@@ -27,13 +27,13 @@ private slots:
     void failedReadingIsThrownToTheWriter();
 
 private:
-    QStringList titlesRead(DiscsInTitleOrder& rsData) {
+    QStringList titlesRead(DiscsInTitleOrder& discs) {
         const int titleField =
-            int(std::find(rsData.fieldNames().begin(), rsData.fieldNames().end(), "strTitle") -
-                rsData.fieldNames().begin());
+            int(std::find(discs.fieldNames().begin(), discs.fieldNames().end(), "strTitle") -
+                discs.fieldNames().begin());
         QStringList titles;
-        while (rsData.next())
-            titles << QString::fromUtf8(rsData.field(titleField).utf8);
+        while (discs.next())
+            titles << QString::fromUtf8(discs.field(titleField).utf8);
         return titles;
     }
 
@@ -46,11 +46,11 @@ void DiscsInTitleOrderTest::rowDeletedWhileReadingIsPassedOver() {
     const qint32 gone = m_folder->addDisc("Heat");
     m_folder->addDisc("alien");
     m_connection->open(m_folder->databasePath());
-    DiscsInTitleOrder rsData(*m_connection);
-    QCOMPARE(rsData.rowCount(), 3);
+    DiscsInTitleOrder discs(*m_connection);
+    QCOMPARE(discs.rowCount(), 3);
     m_folder->exec(QStringLiteral("DELETE FROM Discs WHERE lngID=%1").arg(gone));
-    QCOMPARE(titlesRead(rsData), (QStringList{"alien", "Ronin"}));
-    QVERIFY(!rsData.next());
+    QCOMPARE(titlesRead(discs), (QStringList{"alien", "Ronin"}));
+    QVERIFY(!discs.next());
 }
 
 // More rows than the reader may keep waiting, so that it is held up when the
@@ -60,8 +60,8 @@ void DiscsInTitleOrderTest::writerStoppingEarlyEndsTheReading() {
                    "INSERT INTO Discs (strTitle) SELECT 'Title ' || i FROM n");
     m_connection->open(m_folder->databasePath());
     {
-        DiscsInTitleOrder rsData(*m_connection);
-        QVERIFY(rsData.next());
+        DiscsInTitleOrder discs(*m_connection);
+        QVERIFY(discs.next());
         QTest::qWait(200);
     }
     m_folder->exec("DELETE FROM Discs"); // no read lock is left behind
@@ -71,9 +71,9 @@ void DiscsInTitleOrderTest::writerStoppingEarlyEndsTheReading() {
 void DiscsInTitleOrderTest::failedReadingIsThrownToTheWriter() {
     m_folder->addDisc("Heat");
     m_connection->open(m_folder->databasePath());
-    DiscsInTitleOrder rsData(*m_connection);
+    DiscsInTitleOrder discs(*m_connection);
     QVERIFY(QFile::rename(m_folder->databasePath(), m_folder->databasePath() + ".moved"));
-    QVERIFY_THROWS_EXCEPTION(DbError, rsData.next());
+    QVERIFY_THROWS_EXCEPTION(DbError, discs.next());
 }
 
 REELBOX_TEST_MAIN(DiscsInTitleOrderTest)

@@ -68,7 +68,7 @@ struct Editing {
         click(button, QPoint(8, button->height() / 2));
     }
     QWidget* focused() { return window->focusWidget(); }
-    QVariant stored(const QString& strColumn) { return folder.column(lngHeat, strColumn); }
+    QVariant stored(const QString& columnName) { return folder.column(lngHeat, columnName); }
 };
 } // namespace
 

@@ -116,8 +116,9 @@ QVariant ProgramFolder::scalar(const QString& sql) const {
     return value;
 }
 
-QVariant ProgramFolder::column(qint32 lngID, const QString& strColumn) const {
-    return scalar(QStringLiteral("SELECT \"%1\" FROM Discs WHERE lngID=%2").arg(strColumn).arg(lngID));
+QVariant ProgramFolder::column(qint32 lngID, const QString& columnName) const {
+    return scalar(
+        QStringLiteral("SELECT \"%1\" FROM Discs WHERE lngID=%2").arg(columnName).arg(lngID));
 }
 
 QVariantMap ProgramFolder::row(qint32 lngID) const {

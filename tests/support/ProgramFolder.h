@@ -21,7 +21,7 @@ public:
 
     // Adds a DVD row; columns not given take the table's defaults (pictures stay Null).
     qint32 addDisc(const QString& strTitle, const QVariantMap& columns = {});
-    QVariant column(qint32 lngID, const QString& strColumn) const;
+    QVariant column(qint32 lngID, const QString& columnName) const;
     QVariantMap row(qint32 lngID) const; // every column but the pictures
     int discCount() const;
     void exec(const QString& strSql) const;
