@@ -17,12 +17,12 @@
 
 namespace {
 // The floor: the file copied by cp, once, beside itself (the copy removed).
-double copyMilliseconds(const QString& strFile) {
-    const QString strCopy = strFile + QStringLiteral(".cp-copy");
+double copyMilliseconds(const QString& fileName) {
+    const QString copyPath = fileName + QStringLiteral(".cp-copy");
     const qint64 beforeNs = monotonicNs();
-    const int status = QProcess::execute(QStringLiteral("cp"), {strFile, strCopy});
+    const int status = QProcess::execute(QStringLiteral("cp"), {fileName, copyPath});
     const double ms = millisecondsBetween(beforeNs, monotonicNs());
-    QFile::remove(strCopy);
+    QFile::remove(copyPath);
     return status == 0 ? ms : -1;
 }
 
@@ -44,14 +44,14 @@ int runBackUpNow(const ScenarioContext& context) {
         return 1;
     }
     // The command ends with a message saying where the backup went.
-    QString strMessage;
-    MsgBox::setHandler([&strMessage](const MsgBoxRequest& request) {
-        strMessage = request.text;
+    QString messageText;
+    MsgBox::setHandler([&messageText](const MsgBoxRequest& request) {
+        messageText = request.text;
         return MsgBoxAnswer::Ok;
     });
-    const QString file = QDir(context.strFolder).filePath(QStringLiteral("Reelbox.mdb"));
+    const QString file = QDir(context.folderPath).filePath(QStringLiteral("Reelbox.mdb"));
     ScenarioReport::value("cp_ms", copyMilliseconds(file));
-    const int before = backupCount(context.strFolder);
+    const int before = backupCount(context.folderPath);
 
     PauseWatch pauses;
     const qint64 beforeNs = monotonicNs();
@@ -60,8 +60,8 @@ int runBackUpNow(const ScenarioContext& context) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
     ScenarioReport::value("longest_pause_ms", pauses.longestMs());
-    if (backupCount(context.strFolder) != before + 1) {
-        ScenarioReport::error(QStringLiteral("no backup was written: ") + strMessage);
+    if (backupCount(context.folderPath) != before + 1) {
+        ScenarioReport::error(QStringLiteral("no backup was written: ") + messageText);
         return 1;
     }
     return 0;

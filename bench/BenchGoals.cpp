@@ -21,14 +21,14 @@ QString ms(double value) {
 
 // A figure counts as the user sees it: until painted and idle where that was measured.
 double seenFigure(const ScenarioResult& result) {
-    const double dblIdle = result.figure("idle_ms");
-    return dblIdle >= 0 ? dblIdle : result.figure("ms");
+    const double idleMs = result.figure("idle_ms");
+    return idleMs >= 0 ? idleMs : result.figure("ms");
 }
 
 void underLimit(const SizeResults& size, const char* goal, const char* scenario, double limitMs) {
     const ScenarioResult result = size.result(scenario);
     const double value = seenFigure(result);
-    verdict(goal, result.blnMeasured, value < limitMs, ms(value));
+    verdict(goal, result.wasMeasured, value < limitMs, ms(value));
 }
 
 void startUpGoal(const SizeResults& size) {
@@ -36,7 +36,7 @@ void startUpGoal(const SizeResults& size) {
     const double value = startUp.figure("from_spawn_ms");
     const double floor = size.result("floor-qt-tree").figure("from_spawn_ms");
     verdict("start-up within 2.5x the minimal Qt program and under 1 s",
-            startUp.blnMeasured && floor > 0, value <= 2.5 * floor && value < 1000,
+            startUp.wasMeasured && floor > 0, value <= 2.5 * floor && value < 1000,
             ms(value) + QStringLiteral(", %1x the floor").arg(value / floor, 0, 'f', 2));
 }
 
@@ -45,7 +45,7 @@ void sortGoal(const SizeResults& size) {
     bool measured = true;
     for (const char* name : {"sort-none", "sort-genre", "sort-region", "sort-rating"}) {
         const ScenarioResult result = size.result(name);
-        measured = measured && result.blnMeasured;
+        measured = measured && result.wasMeasured;
         worst = std::max(worst, seenFigure(result));
     }
     verdict("any sort rebuild under 0.5 s", measured, worst < 500,
@@ -58,7 +58,7 @@ void memoryGoal(const SizeResults& size) {
     for (auto it = size.scenarios.cbegin(); it != size.scenarios.cend(); ++it)
         if (!it.key().startsWith(QLatin1String("floor-")) &&
             it.key() != QLatin1String("store-huge-cover"))
-            peak = std::max(peak, it.value().dblPeakMB);
+            peak = std::max(peak, it.value().peakMB);
     verdict("peak memory under 150 MB (the 50 MB cover apart)", peak > 0, peak < 150,
             QStringLiteral("highest %1 MB").arg(peak, 0, 'f', 1));
 }
@@ -74,9 +74,9 @@ void coverGoal(const SizeResults& size) {
 void spreadsheetGoal(const SizeResults& size) {
     const ScenarioResult result = size.result("export-spreadsheet");
     const double value = seenFigure(result);
-    verdict("spreadsheet export under 5 s and 100 MB", result.blnMeasured,
-            value < 5000 && result.dblPeakMB < 100,
-            ms(value) + QStringLiteral(", %1 MB").arg(result.dblPeakMB, 0, 'f', 1));
+    verdict("spreadsheet export under 5 s and 100 MB", result.wasMeasured,
+            value < 5000 && result.peakMB < 100,
+            ms(value) + QStringLiteral(", %1 MB").arg(result.peakMB, 0, 'f', 1));
 }
 
 void importGoal(const SizeResults& size) {
@@ -84,8 +84,8 @@ void importGoal(const SizeResults& size) {
     const double value = result.figure("ms");
     const double pause = result.figure("longest_pause_ms");
     verdict("CSV import of 100,000 rows under 5 s and 200 MB, no pause over 100 ms",
-            result.blnMeasured, value < 5000 && result.dblPeakMB < 200 && pause <= 100,
-            ms(value) + QStringLiteral(", %1 MB, longest pause ").arg(result.dblPeakMB, 0, 'f', 1) +
+            result.wasMeasured, value < 5000 && result.peakMB < 200 && pause <= 100,
+            ms(value) + QStringLiteral(", %1 MB, longest pause ").arg(result.peakMB, 0, 'f', 1) +
                 ms(pause));
 }
 
@@ -94,7 +94,7 @@ void backupGoal(const SizeResults& size) {
     const double value = result.figure("ms");
     const double copy = result.figure("cp_ms");
     const double pause = result.figure("longest_pause_ms");
-    verdict("Back Up Now within twice cp, no pause over 50 ms", result.blnMeasured,
+    verdict("Back Up Now within twice cp, no pause over 50 ms", result.wasMeasured,
             value <= 2 * copy && pause <= 50,
             ms(value) + QStringLiteral(" (cp ") + ms(copy) + QStringLiteral("), longest pause ") +
                 ms(pause));
@@ -106,29 +106,29 @@ void detailsGoals(const SizeResults& size) {
     const ScenarioResult startUp = size.result("startup");
     double peak = 0;
     for (const char* name : {"details-open", "details-sort"})
-        peak = std::max(peak, size.result(name).dblPeakMB);
-    verdict("details peak memory within 50 MB of start-up's", startUp.blnMeasured && peak > 0,
-            peak - startUp.dblPeakMB < 50,
+        peak = std::max(peak, size.result(name).peakMB);
+    verdict("details peak memory within 50 MB of start-up's", startUp.wasMeasured && peak > 0,
+            peak - startUp.peakMB < 50,
             QStringLiteral("%1 MB, start-up %2 MB")
                 .arg(peak, 0, 'f', 1)
-                .arg(startUp.dblPeakMB, 0, 'f', 1));
+                .arg(startUp.peakMB, 0, 'f', 1));
 }
 } // namespace
 
 void printLargeCollectionGoals(const SizeResults& size) {
-    std::printf("\n## Goals with %d DVDs (figures until painted and idle)\n\n", size.facts.intDVDs);
+    std::printf("\n## Goals with %d DVDs (figures until painted and idle)\n\n", size.facts.dvds);
     const ScenarioResult startUp = size.result("startup");
-    const double dblStartUp = startUp.figure("from_spawn_ms");
-    verdict("start-up under 2 s and 300 MB", startUp.blnMeasured,
-            dblStartUp < 2000 && startUp.dblPeakMB < 300,
-            ms(dblStartUp) + QStringLiteral(", %1 MB").arg(startUp.dblPeakMB, 0, 'f', 1));
+    const double startUpMs = startUp.figure("from_spawn_ms");
+    verdict("start-up under 2 s and 300 MB", startUp.wasMeasured,
+            startUpMs < 2000 && startUp.peakMB < 300,
+            ms(startUpMs) + QStringLiteral(", %1 MB").arg(startUp.peakMB, 0, 'f', 1));
     underLimit(size, "find as you type under 300 ms a key (median of a word)", "find-as-you-type",
                300);
 }
 
 void printGoals(const SizeResults& size) {
     std::printf("\n## Goals with %d DVDs (figures until painted and idle where measured)\n\n",
-                size.facts.intDVDs);
+                size.facts.dvds);
     startUpGoal(size);
     sortGoal(size);
     memoryGoal(size);

@@ -11,7 +11,7 @@ namespace {
 // One line of a table: a scenario's figure, and what it is set against.
 struct Row {
     const char* caption;
-    const char* strScenario;
+    const char* scenarioName;
     const char* key;
     const char* floorScenario = nullptr;
     const char* floorKey = nullptr;
@@ -84,31 +84,31 @@ void printLine(const QStringList& cells) {
 }
 
 void printRow(const SizeResults& size, const Row& row) {
-    const ScenarioResult result = size.result(row.strScenario);
-    if (!result.blnMeasured) {
-        const QString why = !size.scenarios.contains(QString::fromLatin1(row.strScenario))
+    const ScenarioResult result = size.result(row.scenarioName);
+    if (!result.wasMeasured) {
+        const QString why = !size.scenarios.contains(QString::fromLatin1(row.scenarioName))
                                 ? QStringLiteral("not run")
-                            : result.strError.isEmpty()
+                            : result.errorText.isEmpty()
                                 ? QStringLiteral("not built yet")
-                                : QStringLiteral("failed: ") + result.strError;
+                                : QStringLiteral("failed: ") + result.errorText;
         printLine(
             {QString::fromUtf8(row.caption), why, QString(), QString(), QString(), QString()});
         return;
     }
     const double value = result.figure(row.key);
-    QString strFloor, ratio;
+    QString floor, ratio;
     if (row.floorScenario) {
-        const double dblFloor = size.result(row.floorScenario).figure(row.floorKey);
-        if (dblFloor > 0) {
-            strFloor = milliseconds(dblFloor) + QStringLiteral(" (") +
-                       QString::fromUtf8(row.floorName) + u')';
-            ratio = QString::number(value / dblFloor, 'f', 1) + u'x';
+        const double floorMs = size.result(row.floorScenario).figure(row.floorKey);
+        if (floorMs > 0) {
+            floor = milliseconds(floorMs) + QStringLiteral(" (") +
+                    QString::fromUtf8(row.floorName) + u')';
+            ratio = QString::number(value / floorMs, 'f', 1) + u'x';
         }
     }
     const bool main = QLatin1String(row.key) == QLatin1String("ms");
     printLine({QString::fromUtf8(row.caption), milliseconds(value),
-               main ? milliseconds(result.figure("idle_ms")) : QString(), strFloor, ratio,
-               QString::number(result.dblPeakMB, 'f', 1) + QStringLiteral(" MB")});
+               main ? milliseconds(result.figure("idle_ms")) : QString(), floor, ratio,
+               QString::number(result.peakMB, 'f', 1) + QStringLiteral(" MB")});
 }
 
 void printBytesRead(const SizeResults& size) {
@@ -127,7 +127,7 @@ void printBytesRead(const SizeResults& size) {
 
 void printSize(const SizeResults& size, bool largestStandard) {
     std::printf("\n### %s DVDs (\"Reelbox.mdb\" %s, covers %s)\n\n",
-                qPrintable(count(size.facts.intDVDs)),
+                qPrintable(count(size.facts.dvds)),
                 qPrintable(megabytes(double(size.facts.llFileBytes))),
                 qPrintable(megabytes(double(size.facts.llCoverBytes))));
     printLine({QStringLiteral("Measurement"), QStringLiteral("Reelbox"),
@@ -141,7 +141,7 @@ void printSize(const SizeResults& size, bool largestStandard) {
     if (largestStandard)
         for (const Row& row : kLargestRows)
             printRow(size, row);
-    if (largestStandard || !isStandardSize(size.facts.intDVDs))
+    if (largestStandard || !isStandardSize(size.facts.dvds))
         for (const Row& row : kFindRows)
             printRow(size, row);
 }
@@ -150,8 +150,7 @@ void printSize(const SizeResults& size, bool largestStandard) {
 const SizeResults* largestStandard(const QList<SizeResults>& sizes) {
     const SizeResults* largest = nullptr;
     for (const SizeResults& size : sizes)
-        if (isStandardSize(size.facts.intDVDs) &&
-            (!largest || size.facts.intDVDs > largest->facts.intDVDs))
+        if (isStandardSize(size.facts.dvds) && (!largest || size.facts.dvds > largest->facts.dvds))
             largest = &size;
     return largest;
 }
@@ -165,7 +164,7 @@ void printResults(const QList<SizeResults>& sizes) {
     if (largest)
         printGoals(*largest);
     for (const SizeResults& size : sizes)
-        if (!isStandardSize(size.facts.intDVDs))
+        if (!isStandardSize(size.facts.dvds))
             printLargeCollectionGoals(size);
     std::fflush(stdout);
 }

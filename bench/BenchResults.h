@@ -9,13 +9,13 @@
 // The runs of one scenario on one collection: the median of each figure and
 // the highest peak memory.
 struct ScenarioResult {
-    bool blnMeasured = false; // false: not built yet, or every run failed
-    QString strError;
+    bool wasMeasured = false; // false: not built yet, or every run failed
+    QString errorText;
     QMap<QString, double> figures;
-    double dblPeakMB = 0;
+    double peakMB = 0;
 
-    double figure(const char* strKey) const {
-        return figures.value(QString::fromLatin1(strKey), -1);
+    double figure(const char* keyText) const {
+        return figures.value(QString::fromLatin1(keyText), -1);
     }
 };
 
@@ -23,8 +23,8 @@ struct SizeResults {
     CollectionFacts facts;
     QMap<QString, ScenarioResult> scenarios;
 
-    const ScenarioResult result(const char* strName) const {
-        return scenarios.value(QString::fromLatin1(strName));
+    const ScenarioResult result(const char* scenarioName) const {
+        return scenarios.value(QString::fromLatin1(scenarioName));
     }
 };
 

@@ -18,7 +18,7 @@
 
 namespace {
 QString sizeFolder(const BenchOptions& options, int dvDs) {
-    return QDir(options.strDataFolder).filePath(QStringLiteral("dvds-%1").arg(dvDs));
+    return QDir(options.dataFolder).filePath(QStringLiteral("dvds-%1").arg(dvDs));
 }
 
 double median(std::vector<double> values) {
@@ -32,43 +32,43 @@ ScenarioResult runScenario(const BenchOptions& options, const Scenario& scenario
     if (!scenario.run)
         return result;
     const QString stderr =
-        QDir(options.strDataFolder).filePath(QStringLiteral("last-scenario-stderr.txt"));
+        QDir(options.dataFolder).filePath(QStringLiteral("last-scenario-stderr.txt"));
     QMap<QString, std::vector<double>> runs;
-    for (int i = 0; i < options.intRuns; ++i) {
+    for (int i = 0; i < options.runCount; ++i) {
         if (i > 0 && renewFolder)
             renewFolder();
         const ChildResult child = runChild(
-            {QStringLiteral("--scenario"), QString::fromLatin1(scenario.strName),
-             QStringLiteral("--folder"), folder, QStringLiteral("--data"), options.strDataFolder},
+            {QStringLiteral("--scenario"), QString::fromLatin1(scenario.scenarioName),
+             QStringLiteral("--folder"), folder, QStringLiteral("--data"), options.dataFolder},
             stderr);
-        if (!child.blnOk) {
-            result.strError = child.strError;
-            std::printf("    %s failed: %s (its messages: %s)\n", scenario.strName,
-                        qPrintable(child.strError), qPrintable(stderr));
+        if (!child.succeeded) {
+            result.errorText = child.errorText;
+            std::printf("    %s failed: %s (its messages: %s)\n", scenario.scenarioName,
+                        qPrintable(child.errorText), qPrintable(stderr));
             return result;
         }
         for (auto it = child.figures.cbegin(); it != child.figures.cend(); ++it)
             runs[it.key()].push_back(it.value());
-        result.dblPeakMB = std::max(result.dblPeakMB, child.dblPeakMB);
+        result.peakMB = std::max(result.peakMB, child.peakMB);
     }
     for (auto it = runs.cbegin(); it != runs.cend(); ++it)
         result.figures.insert(it.key(), median(it.value()));
-    result.blnMeasured = true;
+    result.wasMeasured = true;
     return result;
 }
 
 void printProgress(const Scenario& scenario, const ScenarioResult& result) {
-    if (!result.blnMeasured)
+    if (!result.wasMeasured)
         return;
     const double main = result.figures.value(QStringLiteral("from_spawn_ms"),
                                              result.figures.value(QStringLiteral("ms"), -1));
-    std::printf("    %-20s %9.1f ms   peak %6.1f MB\n", scenario.strName, main, result.dblPeakMB);
+    std::printf("    %-20s %9.1f ms   peak %6.1f MB\n", scenario.scenarioName, main, result.peakMB);
     std::fflush(stdout);
 }
 
 bool wanted(const BenchOptions& options, const Scenario& scenario) {
     return options.onlyScenarios.isEmpty() ||
-           options.onlyScenarios.contains(QLatin1String(scenario.strName));
+           options.onlyScenarios.contains(QLatin1String(scenario.scenarioName));
 }
 
 // The scenarios of the scope that run on a collection of this size.
@@ -83,23 +83,23 @@ bool runScope(const BenchOptions& options, ScenarioScope scope, const QString& f
               SizeResults& size, const std::function<void()>& renewFolder = {}) {
     bool allOk = true;
     for (const Scenario& scenario : allScenarios()) {
-        if (!inScope(scenario, scope, size.facts.intDVDs) || !wanted(options, scenario))
+        if (!inScope(scenario, scope, size.facts.dvds) || !wanted(options, scenario))
             continue;
         const ScenarioResult result = runScenario(
             options, scenario, folder,
             scenario.scope == ScenarioScope::FreshCopy ? renewFolder : std::function<void()>());
-        allOk = allOk && (result.blnMeasured || !scenario.run);
+        allOk = allOk && (result.wasMeasured || !scenario.run);
         printProgress(scenario, result);
-        size.scenarios.insert(QString::fromLatin1(scenario.strName), result);
+        size.scenarios.insert(QString::fromLatin1(scenario.scenarioName), result);
     }
     return allOk;
 }
 
 // A copy is flushed to the disk before it is used: otherwise the first write
 // that the program syncs pays for writing out the whole copied file.
-void copyFlushed(const QString& from, const QString& strTo) {
-    std::filesystem::copy_file(from.toStdString(), strTo.toStdString());
-    const int fd = open(strTo.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+void copyFlushed(const QString& from, const QString& targetPath) {
+    std::filesystem::copy_file(from.toStdString(), targetPath.toStdString());
+    const int fd = open(targetPath.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd);
         close(fd);
@@ -108,20 +108,20 @@ void copyFlushed(const QString& from, const QString& strTo) {
 
 // The scenarios that change the collection work on a copy of it.
 bool runOnCopy(const BenchOptions& options, const QString& folder, SizeResults& size) {
-    const QString strCopy = QDir(options.strDataFolder).filePath(QStringLiteral("scratch-copy"));
-    QDir(strCopy).removeRecursively();
-    QDir().mkpath(strCopy);
+    const QString copyPath = QDir(options.dataFolder).filePath(QStringLiteral("scratch-copy"));
+    QDir(copyPath).removeRecursively();
+    QDir().mkpath(copyPath);
     const auto copyCollection = [&] {
         for (const char* file : {"Reelbox.mdb", "front.jpg", "back.jpg"}) {
-            const QString to = QDir(strCopy).filePath(QString::fromLatin1(file));
+            const QString to = QDir(copyPath).filePath(QString::fromLatin1(file));
             QFile::remove(to);
             copyFlushed(QDir(folder).filePath(QString::fromLatin1(file)), to);
         }
     };
     copyCollection();
-    std::printf("  on a copy of the %d collection:\n", size.facts.intDVDs);
-    const bool ok = runScope(options, ScenarioScope::LargestCopy, strCopy, size, copyCollection);
-    QDir(strCopy).removeRecursively();
+    std::printf("  on a copy of the %d collection:\n", size.facts.dvds);
+    const bool ok = runScope(options, ScenarioScope::LargestCopy, copyPath, size, copyCollection);
+    QDir(copyPath).removeRecursively();
     return ok;
 }
 
@@ -135,25 +135,25 @@ bool prepareCollection(const BenchOptions& options, int dvDs, CollectionFacts& f
     const ChildResult child = runChild(
         {QStringLiteral("--generate"), QString::number(dvDs), QStringLiteral("--folder"), folder},
         QString());
-    return child.blnOk && readCollectionFacts(folder, dvDs, facts);
+    return child.succeeded && readCollectionFacts(folder, dvDs, facts);
 }
 
 bool prepareLargeCover(const BenchOptions& options) {
-    if (largeCoverExists(options.strDataFolder))
+    if (largeCoverExists(options.dataFolder))
         return true;
-    runChild({QStringLiteral("--large-cover"), QStringLiteral("--data"), options.strDataFolder},
+    runChild({QStringLiteral("--large-cover"), QStringLiteral("--data"), options.dataFolder},
              QString());
-    return largeCoverExists(options.strDataFolder);
+    return largeCoverExists(options.dataFolder);
 }
 
 // The collection the scenarios that change it work on a copy of: the largest
 // standard size measured, 0 when there is none.
 int largestStandardSize(const BenchOptions& options) {
-    int intLargest = 0;
+    int largestSize = 0;
     for (int dvDs : options.sizes)
         if (isStandardSize(dvDs))
-            intLargest = std::max(intLargest, dvDs);
-    return intLargest;
+            largestSize = std::max(largestSize, dvDs);
+    return largestSize;
 }
 
 void printHeader(const BenchOptions& options) {
@@ -163,12 +163,12 @@ void printHeader(const BenchOptions& options) {
                 qPrintable(QSysInfo::prettyProductName()), std::thread::hardware_concurrency(),
                 qVersion(), sqlite3_libversion(),
                 qgetenv("LANG").isEmpty() ? "(unset)" : qgetenv("LANG").constData(),
-                options.intRuns);
+                options.runCount);
 }
 } // namespace
 
 int runBench(const BenchOptions& options) {
-    QDir().mkpath(options.strDataFolder);
+    QDir().mkpath(options.dataFolder);
     printHeader(options);
     QList<SizeResults> sizes;
     for (int dvDs : options.sizes) {
@@ -188,10 +188,10 @@ int runBench(const BenchOptions& options) {
     }
     bool allOk = true;
     for (SizeResults& size : sizes) {
-        std::printf("Measuring with %d DVDs\n", size.facts.intDVDs);
-        const QString folder = sizeFolder(options, size.facts.intDVDs);
+        std::printf("Measuring with %d DVDs\n", size.facts.dvds);
+        const QString folder = sizeFolder(options, size.facts.dvds);
         allOk = runScope(options, ScenarioScope::EverySize, folder, size) && allOk;
-        if (size.facts.intDVDs == copied)
+        if (size.facts.dvds == copied)
             allOk = runOnCopy(options, folder, size) && allOk;
     }
     printResults(sizes);

@@ -5,9 +5,9 @@
 #include <QStringList>
 
 struct BenchOptions {
-    QString strDataFolder;
+    QString dataFolder;
     QList<int> sizes{1000, 10000, 100000};
-    int intRuns = 3;
+    int runCount = 3;
     QStringList onlyScenarios; // empty: all of them
 };
 

@@ -50,7 +50,7 @@ void readFigures(const QByteArray& output, qint64 spawnNs, ChildResult& result) 
         const QString key = QString::fromUtf8(line.left(equals));
         const QByteArray value = line.mid(equals + 1);
         if (key == QLatin1String("error"))
-            result.strError = QString::fromUtf8(value);
+            result.errorText = QString::fromUtf8(value);
         else if (key == QLatin1String("ready_ns"))
             result.figures.insert(QStringLiteral("from_spawn_ms"),
                                   millisecondsBetween(spawnNs, value.toLongLong()));
@@ -76,7 +76,7 @@ ChildResult runChild(const QStringList& arguments, const QString& stderrFile) {
 
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-        result.strError = QStringLiteral("no pipe");
+        result.errorText = QStringLiteral("no pipe");
         return result;
     }
     const QByteArray stderrPath = stderrFile.toLocal8Bit();
@@ -94,7 +94,7 @@ ChildResult runChild(const QStringList& arguments, const QString& stderrFile) {
     close(pipeFds[1]);
     if (rc != 0) {
         close(pipeFds[0]);
-        result.strError = QString::fromLocal8Bit(std::strerror(rc));
+        result.errorText = QString::fromLocal8Bit(std::strerror(rc));
         return result;
     }
     const QByteArray output = readAll(pipeFds[0]);
@@ -104,11 +104,11 @@ ChildResult runChild(const QStringList& arguments, const QString& stderrFile) {
     while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     readFigures(output, spawnNs, result);
-    result.dblPeakMB = double(usage.ru_maxrss) / 1024.0;
-    result.blnOk = WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.strError.isEmpty();
-    if (!result.blnOk && result.strError.isEmpty())
-        result.strError = WIFSIGNALED(status)
-                              ? QStringLiteral("killed by signal %1").arg(WTERMSIG(status))
-                              : QStringLiteral("exit status %1").arg(WEXITSTATUS(status));
+    result.peakMB = double(usage.ru_maxrss) / 1024.0;
+    result.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.errorText.isEmpty();
+    if (!result.succeeded && result.errorText.isEmpty())
+        result.errorText = WIFSIGNALED(status)
+                               ? QStringLiteral("killed by signal %1").arg(WTERMSIG(status))
+                               : QStringLiteral("exit status %1").arg(WEXITSTATUS(status));
     return result;
 }

@@ -81,14 +81,14 @@ public:
     qint64 coverBytes() const { return m_llCoverBytes; }
 
 private:
-    void text(const QString& strValue) {
-        Connection::bind(m_stmt, ++m_intColumn, QVariant(strValue));
+    void text(const QString& valueText) {
+        Connection::bind(m_stmt, ++m_intColumn, QVariant(valueText));
     }
     void integer(qint64 llValue) { sqlite3_bind_int64(m_stmt, ++m_intColumn, llValue); }
     void real(double dblValue) { sqlite3_bind_double(m_stmt, ++m_intColumn, dblValue); }
     // A category id, or 0 (none) now and then.
-    void categoryID(int count, double dblNone) {
-        integer(m_values.chance(dblNone) ? 0 : m_values.between(1, count));
+    void categoryID(int count, double noneMs) {
+        integer(m_values.chance(noneMs) ? 0 : m_values.between(1, count));
     }
 
     void writeGeneral() {
@@ -171,14 +171,14 @@ qint64 fillDiscs(Connection& connection, int dvDs) {
 void writeFacts(const QString& folder, const CollectionFacts& facts) {
     QSettings stored(QDir(folder).filePath(kFactsFile), QSettings::IniFormat);
     stored.setValue(QStringLiteral("version"), kGeneratorVersion);
-    stored.setValue(QStringLiteral("dvds"), facts.intDVDs);
+    stored.setValue(QStringLiteral("dvds"), facts.dvds);
     stored.setValue(QStringLiteral("coverBytes"), facts.llCoverBytes);
-    stored.setValue(QStringLiteral("coverEveryNth"), coverPlanFor(facts.intDVDs).everyNth);
+    stored.setValue(QStringLiteral("coverEveryNth"), coverPlanFor(facts.dvds).everyNth);
 }
 } // namespace
 
-bool readCollectionFacts(const QString& strFolder, int dvDs, CollectionFacts& facts) {
-    const QDir folder(strFolder);
+bool readCollectionFacts(const QString& folderPath, int dvDs, CollectionFacts& facts) {
+    const QDir folder(folderPath);
     if (!QFileInfo::exists(folder.filePath(kFactsFile)))
         return false;
     QSettings stored(folder.filePath(kFactsFile), QSettings::IniFormat);
@@ -186,17 +186,17 @@ bool readCollectionFacts(const QString& strFolder, int dvDs, CollectionFacts& fa
         stored.value(QStringLiteral("dvds")).toInt() != dvDs ||
         stored.value(QStringLiteral("coverEveryNth"), 1).toInt() != coverPlanFor(dvDs).everyNth)
         return false;
-    facts.intDVDs = dvDs;
+    facts.dvds = dvDs;
     facts.llCoverBytes = stored.value(QStringLiteral("coverBytes")).toLongLong();
     facts.llFileBytes = QFileInfo(folder.filePath(CollectionDatabase::databaseFileName)).size();
     return facts.llFileBytes > 0;
 }
 
-CollectionFacts generateCollection(const QString& strFolder, int dvDs) {
+CollectionFacts generateCollection(const QString& folderPath, int dvDs) {
     CollectionFacts facts;
-    QDir(strFolder).removeRecursively();
-    QDir().mkpath(strFolder);
-    const QDir folder(strFolder);
+    QDir(folderPath).removeRecursively();
+    QDir().mkpath(folderPath);
+    const QDir folder(folderPath);
     const QString database = folder.filePath(CollectionDatabase::databaseFileName);
     createCollectionFile(database);
     {
@@ -208,9 +208,9 @@ CollectionFacts generateCollection(const QString& strFolder, int dvDs) {
     writeDefaultCover(folder.filePath(QStringLiteral("front.jpg")),
                       QStringLiteral("No Front Cover"));
     writeDefaultCover(folder.filePath(QStringLiteral("back.jpg")), QStringLiteral("No Back Cover"));
-    facts.intDVDs = dvDs;
+    facts.dvds = dvDs;
     facts.llFileBytes = QFileInfo(database).size();
-    writeFacts(strFolder, facts);
+    writeFacts(folderPath, facts);
     return facts;
 }
 

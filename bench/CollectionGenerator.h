@@ -4,22 +4,22 @@
 
 // What is known about a generated collection folder.
 struct CollectionFacts {
-    int intDVDs = 0;
+    int dvds = 0;
     qint64 llFileBytes = 0;  // "Reelbox.mdb"
     qint64 llCoverBytes = 0; // every stored front and back cover together
 };
 
 // What a previous run left in the folder, when it made the collection
 // completely with the generator of today.
-bool readCollectionFacts(const QString& strFolder, int intDVDs, CollectionFacts& facts);
+bool readCollectionFacts(const QString& folderPath, int dvds, CollectionFacts& facts);
 
 // Makes a program folder holding a new collection of the given number of
 // DVDs, anything in the folder before removed. Progress goes to the standard
 // output. Needs the application object of a GUI (it draws covers).
-CollectionFacts generateCollection(const QString& strFolder, int intDVDs);
+CollectionFacts generateCollection(const QString& folderPath, int dvds);
 
 // The cover of about 5 MB that one scenario stores into a DVD.
-QString largeCoverPath(const QString& strDataFolder);
-QString hugeCoverPath(const QString& strDataFolder); // about 50 MB
-bool largeCoverExists(const QString& strDataFolder);
-void generateLargeCover(const QString& strDataFolder);
+QString largeCoverPath(const QString& dataFolder);
+QString hugeCoverPath(const QString& dataFolder); // about 50 MB
+bool largeCoverExists(const QString& dataFolder);
+void generateLargeCover(const QString& dataFolder);

@@ -20,13 +20,13 @@ QByteArray encodeNear(const QImage& image, int targetBytes) {
     int low = 5, high = 98;
     QByteArray best = encodeJpeg(image, low);
     while (low <= high) {
-        const int intQuality = (low + high) / 2;
-        QByteArray bytes = encodeJpeg(image, intQuality);
+        const int jpegQuality = (low + high) / 2;
+        QByteArray bytes = encodeJpeg(image, jpegQuality);
         if (bytes.size() <= targetBytes) {
             best = std::move(bytes);
-            low = intQuality + 1;
+            low = jpegQuality + 1;
         } else {
-            high = intQuality - 1;
+            high = jpegQuality - 1;
         }
     }
     return best;

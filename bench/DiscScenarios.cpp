@@ -19,13 +19,13 @@ constexpr int kGeneralTab = 0, kCoverTab = 1;
 
 // Clicks a DVD a third of the way down the tree with the page of the tab
 // shown, and times it until the click returns and until the page is painted.
-int timeShowDVD(const ScenarioContext& context, int intTab, QWidget* (*pageOf)(frmMain&)) {
+int timeShowDVD(const ScenarioContext& context, int tabIndex, QWidget* (*pageOf)(frmMain&)) {
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
     frmMain& window = program.window();
-    if (intTab != window.controls().pages.tabMain->currentIndex()) {
-        window.controls().pages.tabMain->setCurrentIndex(intTab);
+    if (tabIndex != window.controls().pages.tabMain->currentIndex()) {
+        window.controls().pages.tabMain->setCurrentIndex(tabIndex);
         program.settle(pageOf(window));
     }
     TreeNode* node = program.dvdNodeAt(1.0 / 3);
@@ -41,7 +41,7 @@ int timeShowDVD(const ScenarioContext& context, int intTab, QWidget* (*pageOf)(f
     reportUntilIdle(watch, "idle_ms", beforeNs);
     if (window.global().currentDVD->lngID() < 1)
         ScenarioReport::error(QStringLiteral("the click opened no DVD"));
-    else if (intTab == kCoverTab && window.controls().pages.imgTmp->pixmap().isNull())
+    else if (tabIndex == kCoverTab && window.controls().pages.imgTmp->pixmap().isNull())
         ScenarioReport::error(QStringLiteral("no cover picture is shown"));
     return program.succeeded() ? 0 : 1;
 }

@@ -39,15 +39,15 @@ bool openDVDAt(ProgramUnderTest& program, double fraction) {
 
 // Puts the picture file's bytes into a DVD's front cover through a connection
 // of the bench's own, as another program would.
-bool storeFrontCover(const ScenarioContext& context, qint32 lngID, const QString& strPicture) {
-    QFile picture(strPicture);
+bool storeFrontCover(const ScenarioContext& context, qint32 lngID, const QString& picturePath) {
+    QFile picture(picturePath);
     if (!picture.open(QIODevice::ReadOnly)) {
-        ScenarioReport::error(QStringLiteral("cannot read ") + strPicture);
+        ScenarioReport::error(QStringLiteral("cannot read ") + picturePath);
         return false;
     }
     const QByteArray bytes = picture.readAll();
     const QByteArray path =
-        QDir(context.strFolder).filePath(QStringLiteral("Reelbox.mdb")).toUtf8();
+        QDir(context.folderPath).filePath(QStringLiteral("Reelbox.mdb")).toUtf8();
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -122,7 +122,7 @@ int runLargeCover(const ScenarioContext& context) {
         return 1;
     const qint32 lngID = node->id;
     if (!storeFrontCover(context, lngID,
-                         QDir(context.strDataFolder).filePath(QStringLiteral("cover-5mb.jpg"))))
+                         QDir(context.dataFolder).filePath(QStringLiteral("cover-5mb.jpg"))))
         return 1;
     c.pages.tabMain->setCurrentIndex(1);
     program.settle(c.pages.imgTmp);
@@ -151,9 +151,9 @@ int runStoreHugeCover(const ScenarioContext& context) {
     program.clickNode(node);
     c.pages.tabMain->setCurrentIndex(1);
     program.settle(c.pages.imgTmp);
-    const QString strPicture = hugeCoverPath(context.strDataFolder);
-    FileDialogs::setHandler([&strPicture](const FileDialogRequest&) {
-        return FileDialogAnswer{strPicture, {}};
+    const QString picturePath = hugeCoverPath(context.dataFolder);
+    FileDialogs::setHandler([&picturePath](const FileDialogRequest&) {
+        return FileDialogAnswer{picturePath, {}};
     });
     PaintWatch watch(c.pages.imgTmp);
     const qint64 beforeNs = monotonicNs();

@@ -20,7 +20,7 @@ int timeTreeExport(const ScenarioContext& context, const QString& name) {
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
-    const QString path = QDir(context.strFolder).filePath(name);
+    const QString path = QDir(context.folderPath).filePath(name);
     const qint64 beforeNs = monotonicNs();
     const QStringList texts = exportedNodeTexts(program.window().controls().treDiscs->nodes());
     const ExportResult result = exportTreeTexts(texts, path);
@@ -37,7 +37,7 @@ int runExportSpreadsheet(const ScenarioContext& context) {
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
-    const QString path = QDir(context.strFolder).filePath("bench.xlsx");
+    const QString path = QDir(context.folderPath).filePath("bench.xlsx");
     const qint64 beforeNs = monotonicNs();
     const ExportResult result =
         exportCollectionToSpreadsheet(program.window().global().database.dbConnection, path);
@@ -50,7 +50,7 @@ int runExportSpreadsheet(const ScenarioContext& context) {
 // beforehand, written by libxlsxwriter alone in the same constant-memory mode.
 int runFloorSpreadsheet(const ScenarioContext& context) {
     Connection connection;
-    connection.open(QDir(context.strFolder).filePath(CollectionDatabase::databaseFileName));
+    connection.open(QDir(context.folderPath).filePath(CollectionDatabase::databaseFileName));
     std::vector<DiscRow> rows;
     QVector<int> types;
     {
@@ -59,7 +59,7 @@ int runFloorSpreadsheet(const ScenarioContext& context) {
         while (discs.next())
             rows.push_back(discs.row());
     }
-    const QString path = QDir(context.strFolder).filePath("floor.xlsx");
+    const QString path = QDir(context.folderPath).filePath("floor.xlsx");
     const qint64 beforeNs = monotonicNs();
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;

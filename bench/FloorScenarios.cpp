@@ -14,7 +14,7 @@ namespace {
 const char* const kTitlesSql = "SELECT lngID,strTitle FROM Discs ORDER BY strTitle";
 
 QByteArray databasePath(const ScenarioContext& context) {
-    return QDir(context.strFolder).filePath(QStringLiteral("Reelbox.mdb")).toUtf8();
+    return QDir(context.folderPath).filePath(QStringLiteral("Reelbox.mdb")).toUtf8();
 }
 
 // Calls back with every row's id and title (UTF-8, with its length).
@@ -43,7 +43,7 @@ template <typename RowFunction> bool readTitles(const QByteArray& path, RowFunct
 int runFloorSqlite(const ScenarioContext& context) {
     const qint64 beforeNs = monotonicNs();
     qint64 llRows = 0, llBytes = 0;
-    const bool blnRead = readTitles(databasePath(context), [&](qint64, const char*, int bytes) {
+    const bool wasRead = readTitles(databasePath(context), [&](qint64, const char*, int bytes) {
         ++llRows;
         llBytes += bytes;
     });
@@ -53,7 +53,7 @@ int runFloorSqlite(const ScenarioContext& context) {
     ScenarioReport::value("rows", double(llRows));
     ScenarioReport::value("title_bytes", double(llBytes));
     ScenarioReport::value("rchar", double(bytesReadSoFar()));
-    return blnRead ? 0 : 1;
+    return wasRead ? 0 : 1;
 }
 
 // A minimal Qt program: reads the rows into a plain tree widget under one

@@ -21,7 +21,7 @@ constexpr int kImportRows = 100000;
 } // namespace
 
 int runImportCsv(const ScenarioContext& context) {
-    const QString path = importCsvFile(context.strDataFolder, kImportRows);
+    const QString path = importCsvFile(context.dataFolder, kImportRows);
     if (path.isEmpty()) {
         ScenarioReport::error(QStringLiteral("the CSV catalogue could not be written"));
         return 1;

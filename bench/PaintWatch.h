@@ -14,7 +14,7 @@ public:
     ~PaintWatch() override;
 
     // False when no paint came within the time allowed.
-    bool waitUntilIdle(int intTimeoutMs = 60000);
+    bool waitUntilIdle(int timeoutMs = 60000);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

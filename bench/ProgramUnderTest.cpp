@@ -20,7 +20,7 @@ constexpr int kSettleMs = 500;
 
 ProgramUnderTest::ProgramUnderTest(const ScenarioContext& context)
     : m_app(std::make_unique<ReelboxApplication>(context.argc, context.argv)),
-      m_strFolder(context.strFolder) {
+      m_strFolder(context.folderPath) {
     m_app->setApplicationName(QStringLiteral("Reelbox"));
     MsgBox::setHandler([this](const MsgBoxRequest& request) {
         if (request.buttons == MsgBoxButtons::YesNo)

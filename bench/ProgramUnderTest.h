@@ -24,7 +24,7 @@ public:
     frmMain& window() { return *m_window; }
 
     // The DVD node at a place in the tree's order (0.5: halfway down).
-    TreeNode* dvdNodeAt(double dblFraction);
+    TreeNode* dvdNodeAt(double fraction);
     // Scrolls the tree to the node and waits until that is painted.
     void revealNode(TreeNode* node);
     // Clicks a node in the tree's viewport as the mouse would.
@@ -49,5 +49,5 @@ private:
 };
 
 // Waits until the widget is painted and the program is idle again after the
-// action, and reports the time from beforeNs as strKey.
-void reportUntilIdle(class PaintWatch& watch, const char* strKey, qint64 beforeNs);
+// action, and reports the time from beforeNs as keyText.
+void reportUntilIdle(class PaintWatch& watch, const char* keyText, qint64 beforeNs);

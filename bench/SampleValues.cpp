@@ -120,10 +120,10 @@ QString SampleValues::word() {
 
 // Some titles are typed in lower or upper case only, as people do.
 QString SampleValues::withCase(QString strTitle) {
-    const int intCase = between(0, 19);
-    if (intCase == 0)
+    const int caseNumber = between(0, 19);
+    if (caseNumber == 0)
         return strTitle.toLower();
-    if (intCase == 1)
+    if (caseNumber == 1)
         return strTitle.toUpper();
     return strTitle;
 }

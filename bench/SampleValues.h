@@ -8,7 +8,7 @@
 // studios, shops, summaries and dates.
 class SampleValues {
 public:
-    explicit SampleValues(unsigned int intSeed) : m_random(intSeed) {}
+    explicit SampleValues(unsigned int seedValue) : m_random(seedValue) {}
 
     QString title();
     QString studio();
@@ -16,12 +16,12 @@ public:
     QString shop();
     QString summary();
     // 1 January of a year, as a count of days from 30 December 1899.
-    double firstOfJanuary(int intYear) const;
+    double firstOfJanuary(int yearNumber) const;
     // A day between two years, with a time of day.
-    double dayBetween(int intFromYear, int intToYear);
+    double dayBetween(int fromYear, int toYear);
 
-    int between(int intLow, int intHigh); // both included
-    bool chance(double dblProbability);
+    int between(int low, int high); // both included
+    bool chance(double probability);
     template <typename T, size_t N> const T& pick(const T (&items)[N]) {
         return items[between(0, int(N) - 1)];
     }

@@ -8,8 +8,8 @@
 struct ScenarioContext {
     int& argc;
     char** argv;
-    QString strFolder;
-    QString strDataFolder;
+    QString folderPath;
+    QString dataFolder;
 };
 
 // One measurement, run in a process of its own so that it reports its own
@@ -28,18 +28,18 @@ enum class ScenarioScope {
 // Beyond 100,000 DVDs the bench measures start-up, the views and find alone:
 // the EverySize scenarios.
 constexpr int kLargestStandardSize = 100000;
-inline bool isStandardSize(int intDVDs) {
-    return intDVDs <= kLargestStandardSize;
+inline bool isStandardSize(int dvds) {
+    return dvds <= kLargestStandardSize;
 }
 
 struct Scenario {
-    const char* strName;
+    const char* scenarioName;
     ScenarioRun run; // null: the code it would measure is not written yet
     ScenarioScope scope;
 };
 
 const std::vector<Scenario>& allScenarios();
-const Scenario* findScenario(const QString& strName);
+const Scenario* findScenario(const QString& scenarioName);
 
 // The scenarios, by the file they live in.
 int runStartUp(const ScenarioContext& context);

@@ -34,7 +34,7 @@ const std::vector<Scenario>& allScenarios() {
 
 const Scenario* findScenario(const QString& name) {
     for (const Scenario& scenario : allScenarios())
-        if (name == QLatin1String(scenario.strName))
+        if (name == QLatin1String(scenario.scenarioName))
             return &scenario;
     return nullptr;
 }

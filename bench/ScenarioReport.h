@@ -5,11 +5,11 @@
 // A scenario process tells the bench what it measured as "key=value" lines
 // on its standard output; the bench reads them back (ChildProcess).
 namespace ScenarioReport {
-void value(const char* strKey, double dblValue);
-void milliseconds(const char* strKey, qint64 fromNs, qint64 toNs);
+void value(const char* keyText, double dblValue);
+void milliseconds(const char* keyText, qint64 fromNs, qint64 toNs);
 // The moment the scenario's main figure ends, for figures counted from the
 // start of the process.
 void readyAt(qint64 ns);
 // What went wrong; the scenario then ends with a non-zero status.
-void error(const QString& strMessage);
+void error(const QString& messageText);
 } // namespace ScenarioReport

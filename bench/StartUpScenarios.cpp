@@ -31,7 +31,7 @@ QRadioButton* sortOption(frmMain& window, const char* name) {
 
 // Times a click on a sort option until it returns ("ms") and until the
 // rebuilt tree is painted and the program idle ("idle_ms").
-int timeSortClick(const ScenarioContext& context, const char* strOption,
+int timeSortClick(const ScenarioContext& context, const char* optionName,
                   const char* first = nullptr) {
     ProgramUnderTest program(context);
     if (!program.start())
@@ -44,7 +44,7 @@ int timeSortClick(const ScenarioContext& context, const char* strOption,
     }
     PaintWatch watch(viewport);
     const qint64 beforeNs = monotonicNs();
-    sortOption(program.window(), strOption)->click();
+    sortOption(program.window(), optionName)->click();
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
     ScenarioReport::value("nodes", program.window().controls().treDiscs->nodes().count());

@@ -25,7 +25,7 @@ int runUndoDelete(const ScenarioContext& context) {
         ScenarioReport::error(QStringLiteral("the collection is empty or has no Undo"));
         return 1;
     }
-    const QString strKey = node->key();
+    const QString keyText = node->key();
     program.revealNode(node);
     program.clickNode(node);
     program.settle(c.pages.txtTitle);
@@ -37,7 +37,7 @@ int runUndoDelete(const ScenarioContext& context) {
     undo->trigger();
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
-    if (c.treDiscs->nodes().count() != nodesBefore + 1 || !c.treDiscs->nodes().find(strKey))
+    if (c.treDiscs->nodes().count() != nodesBefore + 1 || !c.treDiscs->nodes().find(keyText))
         ScenarioReport::error(QStringLiteral("Undo brought no node back"));
     return program.succeeded() ? 0 : 1;
 }

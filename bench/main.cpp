@@ -65,17 +65,17 @@ int runGenerator(int& argc, char** argv, const QStringList& arguments) {
 
 int runAll(const QStringList& arguments) {
     BenchOptions options;
-    options.strDataFolder = option(arguments, QStringLiteral("--data"));
-    if (options.strDataFolder.isEmpty())
+    options.dataFolder = option(arguments, QStringLiteral("--data"));
+    if (options.dataFolder.isEmpty())
         return usage();
-    if (const QString strSizes = option(arguments, QStringLiteral("--sizes"));
-        !strSizes.isEmpty()) {
+    if (const QString sizeList = option(arguments, QStringLiteral("--sizes"));
+        !sizeList.isEmpty()) {
         options.sizes.clear();
-        for (const QString& size : strSizes.split(u','))
+        for (const QString& size : sizeList.split(u','))
             options.sizes.append(size.toInt());
     }
     if (const QString runs = option(arguments, QStringLiteral("--runs")); !runs.isEmpty())
-        options.intRuns = qMax(1, runs.toInt());
+        options.runCount = qMax(1, runs.toInt());
     if (const QString only = option(arguments, QStringLiteral("--only")); !only.isEmpty())
         options.onlyScenarios = only.split(u',');
     return runBench(options);

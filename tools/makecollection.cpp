@@ -37,9 +37,10 @@ int main(int argc, char** argv) {
         const char* caption;
     } covers[] = {{"front.jpg", "No Front Cover"}, {"back.jpg", "No Back Cover"}};
     for (const auto& cover : covers) {
-        const QString strPath = folder.filePath(QString::fromLatin1(cover.file));
-        if (!QFileInfo::exists(strPath) && !writeDefaultCover(strPath, QString::fromLatin1(cover.caption))) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(strPath));
+        const QString pathText = folder.filePath(QString::fromLatin1(cover.file));
+        if (!QFileInfo::exists(pathText) &&
+            !writeDefaultCover(pathText, QString::fromLatin1(cover.caption))) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(pathText));
             return 1;
         }
     }

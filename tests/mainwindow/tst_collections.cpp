@@ -22,8 +22,8 @@
 using namespace WindowDriver;
 
 namespace {
-QString native(const QString& strPath) {
-    return QDir::toNativeSeparators(strPath);
+QString native(const QString& pathText) {
+    return QDir::toNativeSeparators(pathText);
 }
 } // namespace
 
@@ -64,9 +64,9 @@ private:
         return control<T>(m_window.get(), name);
     }
     // Chooses a menu item as the user does: only a visible, enabled one.
-    void choose(const QString& strItem) {
-        auto* item = find<QAction>(strItem);
-        QVERIFY2(item->isVisible() && item->isEnabled(), qPrintable(strItem));
+    void choose(const QString& itemText) {
+        auto* item = find<QAction>(itemText);
+        QVERIFY2(item->isVisible() && item->isEnabled(), qPrintable(itemText));
         item->trigger();
     }
     QString openFile() { return m_window->global().location.databaseFile; }
@@ -135,7 +135,7 @@ void CollectionsTest::newCollectionIsACopyOfTheSuppliedOne() {
     QVERIFY2(QFile::exists(supplied), "the supplied collection is made by the build");
     open();
     const QTemporaryDir place;
-    const QString strNew = place.filePath("Films.mdb");
+    const QString newText = place.filePath("Films.mdb");
     Prompts prompts;
     prompts.choose(place.filePath("Films")); // the extension is added
     choose("mnuNewCollection");
@@ -143,11 +143,11 @@ void CollectionsTest::newCollectionIsACopyOfTheSuppliedOne() {
     QCOMPARE(prompts.dialogs.size(), 1);
     QCOMPARE(prompts.dialogs.first().kind, FileDialogRequest::Kind::Save);
     QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.texts().join('\n')));
-    QCOMPARE(openFile(), strNew);
+    QCOMPARE(openFile(), newText);
     QCOMPARE(nodeTexts(m_window->controls().treDiscs), QStringList{"DVD Collection (0)"});
     QVERIFY(find<QComboBox>("cboGenre")->count() > 0);
     QVERIFY(find<QComboBox>("cboRegion")->count() > 0);
-    QCOMPARE(find<PathLabel>("lblCollectionFile")->toolTip(), native(strNew));
+    QCOMPARE(find<PathLabel>("lblCollectionFile")->toolTip(), native(newText));
 }
 
 void CollectionsTest::newCollectionRefusesAnExistingFile() {

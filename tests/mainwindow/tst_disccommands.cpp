@@ -103,22 +103,22 @@ void DiscCommandsTest::addDVD() {
     QCOMPARE(prompts.messages.first().buttons, MsgBoxButtons::YesNo);
 
     QCOMPARE(m_folder->discCount(), 2);
-    const qint32 lngNew = m_folder->scalar("SELECT max(lngID) FROM Discs").toInt();
-    const QVariantMap row = m_folder->row(lngNew);
+    const qint32 newId = m_folder->scalar("SELECT max(lngID) FROM Discs").toInt();
+    const QVariantMap row = m_folder->row(newId);
     QCOMPARE(row["strTitle"].toString(), QStringLiteral("Alien"));
     QCOMPARE(row["strStudio"], QVariant(QString("")));
     QCOMPARE(row["memSummary"], QVariant(QString("")));
     QCOMPARE(row["datMovieYear"].toDouble(), 0.0);
     QCOMPARE(row["lngGenre"].toInt(), 0);
-    QCOMPARE(m_folder->column(lngNew, "binFrontImage").toByteArray(), m_folder->frontCover());
-    QCOMPARE(m_folder->column(lngNew, "binBackImage").toByteArray(), m_folder->backCover());
+    QCOMPARE(m_folder->column(newId, "binFrontImage").toByteArray(), m_folder->frontCover());
+    QCOMPARE(m_folder->column(newId, "binBackImage").toByteArray(), m_folder->backCover());
 
-    QCOMPARE(tree()->selectedNode()->key(), QStringLiteral("Node_%1").arg(lngNew));
+    QCOMPARE(tree()->selectedNode()->key(), QStringLiteral("Node_%1").arg(newId));
     QCOMPARE(tree()->selectedNode()->parent->key(), parentKey);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
     QVERIFY(find<QPushButton>("btnAddDVD")->isHidden());
     QCOMPARE(m_window->global().editMode, EditMode::Editing);
-    QCOMPARE(m_window->global().currentDVD->lngID(), lngNew);
+    QCOMPARE(m_window->global().currentDVD->lngID(), newId);
     QVERIFY(find<QLineEdit>("txtStudio")->isEnabled());
     QVERIFY(tree()->nodes().root()->text.endsWith("(2)"));
 }
@@ -154,9 +154,9 @@ void DiscCommandsTest::missingDefaultCoverStoresNoPicture() {
     startEntry("Alien");
     click(find<QPushButton>("btnAddDVD"));
     QCOMPARE(m_folder->discCount(), 1);
-    const qint32 lngNew = m_folder->scalar("SELECT max(lngID) FROM Discs").toInt();
-    QCOMPARE(m_folder->column(lngNew, "binFrontImage").toByteArray(), m_folder->frontCover());
-    QVERIFY(m_folder->column(lngNew, "binBackImage").isNull());
+    const qint32 newId = m_folder->scalar("SELECT max(lngID) FROM Discs").toInt();
+    QCOMPARE(m_folder->column(newId, "binFrontImage").toByteArray(), m_folder->frontCover());
+    QVERIFY(m_folder->column(newId, "binBackImage").isNull());
     QVERIFY(!QFile::exists(m_folder->filePath("back.jpg")));
     QCOMPARE(endedWithStatus(), -1);
 }

@@ -40,12 +40,13 @@ private slots:
 
 private:
     // Puts the text in the box as a paste would and clicks elsewhere.
-    void enterAndLeave(const QString& strBox, const QString& strText) {
-        auto* box = control<QLineEdit>(m_window.get(), strBox);
+    void enterAndLeave(const QString& boxName, const QString& shownText) {
+        auto* box = control<QLineEdit>(m_window.get(), boxName);
         click(box);
         box->selectAll();
-        box->insert(strText);
-        click(control<QLineEdit>(m_window.get(), strBox == "txtStudio" ? "txtDirector" : "txtStudio"));
+        box->insert(shownText);
+        click(control<QLineEdit>(m_window.get(),
+                                 boxName == "txtStudio" ? "txtDirector" : "txtStudio"));
     }
 
     std::unique_ptr<ProgramFolder> m_folder;

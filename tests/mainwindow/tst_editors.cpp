@@ -33,10 +33,10 @@ struct Editing {
     ProgramFolder folder;
     Prompts prompts;
     std::unique_ptr<frmMain> window;
-    qint32 lngHeat = 0, alien = 0;
+    qint32 heatId = 0, alien = 0;
 
     bool open(const QVariantMap& heat = {}) {
-        lngHeat = folder.addDisc("Heat", heat);
+        heatId = folder.addDisc("Heat", heat);
         alien = folder.addDisc("Alien");
         window = startProgram(folder.path());
         if (!window)
@@ -44,8 +44,8 @@ struct Editing {
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return false;
-        clickDisc(lngHeat);
-        return window->global().currentDVD->lngID() == lngHeat;
+        clickDisc(heatId);
+        return window->global().currentDVD->lngID() == heatId;
     }
     template <typename T = QWidget> T* find(const QString& name) {
         return control<T>(window.get(), name);
@@ -55,12 +55,12 @@ struct Editing {
         clickTreeNode(tree(), tree()->nodes().find("Node_" + QString::number(lngID)));
     }
     // Clicks into the box, replaces its text by typing.
-    void type(const QString& strBox, const QString& strText) {
-        auto* box = find<QLineEdit>(strBox);
+    void type(const QString& boxName, const QString& shownText) {
+        auto* box = find<QLineEdit>(boxName);
         click(box);
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, strText);
+        QTest::keyClicks(box, shownText);
     }
     // Check boxes and option buttons take a click on their mark.
     void clickMark(const QString& name) {
@@ -68,7 +68,7 @@ struct Editing {
         click(button, QPoint(8, button->height() / 2));
     }
     QWidget* focused() { return window->focusWidget(); }
-    QVariant stored(const QString& columnName) { return folder.column(lngHeat, columnName); }
+    QVariant stored(const QString& columnName) { return folder.column(heatId, columnName); }
 };
 } // namespace
 
@@ -225,8 +225,8 @@ void EditorsTest::refusedEditStopsWhatTheUserPressed() {
     QCOMPARE(s.window->global().editMode, EditMode::Editing);
     QVERIFY(s.find("btnAddDVD")->isHidden());
     QCOMPARE(tabs->currentIndex(), 0);
-    QCOMPARE(s.window->global().currentDVD->lngID(), s.lngHeat);
-    QCOMPARE(s.tree()->selectedNode()->key(), "Node_" + QString::number(s.lngHeat));
+    QCOMPARE(s.window->global().currentDVD->lngID(), s.heatId);
+    QCOMPARE(s.tree()->selectedNode()->key(), "Node_" + QString::number(s.heatId));
     QCOMPARE(s.find<QLineEdit>("txtCost")->text(), QStringLiteral("abc"));
 }
 
@@ -235,7 +235,7 @@ void EditorsTest::acceptedEditIsWrittenBeforeTheClick() {
     QVERIFY(s.open());
     s.type("txtStudio", "Pixar");
     s.clickDisc(s.alien);
-    QCOMPARE(s.folder.column(s.lngHeat, "strStudio").toString(), QStringLiteral("Pixar"));
+    QCOMPARE(s.folder.column(s.heatId, "strStudio").toString(), QStringLiteral("Pixar"));
     QCOMPARE(s.folder.column(s.alien, "strStudio").toString(), QString());
     QCOMPARE(s.window->global().currentDVD->lngID(), s.alien);
     s.type("txtRunningTime", "2");
@@ -284,7 +284,7 @@ void EditorsTest::titleOfOpenDVD() {
     const QString title(length, u'x');
     s.type("txtTitle", title);
     click(s.find("txtStudio"));
-    TreeNode* node = s.tree()->nodes().find("Node_" + QString::number(s.lngHeat));
+    TreeNode* node = s.tree()->nodes().find("Node_" + QString::number(s.heatId));
     QCOMPARE(s.stored("strTitle").toString(), accepted ? title : QStringLiteral("Heat"));
     QCOMPARE(node->text, accepted ? title : QStringLiteral("Heat"));
     QCOMPARE(s.prompts.texts(), accepted ? QStringList() : QStringList{kTitleMessage});
@@ -298,11 +298,11 @@ void EditorsTest::titleRenamesTheDVDNodeNotASelectedCategory() {
     click(s.find("optGenreSort"));
     TreeNode* action = s.tree()->nodes().find("Action");
     clickTreeNode(s.tree(), action);
-    QCOMPARE(s.window->global().currentDVD->lngID(), s.lngHeat);
+    QCOMPARE(s.window->global().currentDVD->lngID(), s.heatId);
     s.type("txtTitle", "Heat 2");
     click(s.find("txtStudio"));
     QCOMPARE(action->text, QStringLiteral("Action (1)"));
-    QCOMPARE(s.tree()->nodes().find("Node_" + QString::number(s.lngHeat))->text,
+    QCOMPARE(s.tree()->nodes().find("Node_" + QString::number(s.heatId))->text,
              QStringLiteral("Heat 2"));
 }
 

@@ -63,8 +63,8 @@ struct Window {
         window->show();
         return QTest::qWaitForWindowExposed(window.get());
     }
-    template <typename T = QWidget> T* find(const QString& strName) {
-        return control<T>(window.get(), strName);
+    template <typename T = QWidget> T* find(const QString& scenarioName) {
+        return control<T>(window.get(), scenarioName);
     }
     QLineEdit* box() { return find<QLineEdit>("txtFind"); }
     DiscTree* tree() { return find<DiscTree>("treDiscs"); }
@@ -106,9 +106,9 @@ QDir printedFolder() {
     return QDir(QString::fromLocal8Bit(user ? user->pw_dir : "") + QStringLiteral("/PDF"));
 }
 
-QString runTool(const QString& strTool, const QStringList& arguments) {
+QString runTool(const QString& toolPath, const QStringList& arguments) {
     QProcess tool;
-    tool.start(strTool, arguments);
+    tool.start(toolPath, arguments);
     tool.waitForFinished(30000);
     return tool.exitCode() == 0 ? QString::fromUtf8(tool.readAllStandardOutput()) : QString();
 }

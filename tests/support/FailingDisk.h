@@ -12,10 +12,10 @@ public:
 
     // Every write of a file is refused with this SQLite code (SQLITE_FULL,
     // SQLITE_IOERR_WRITE...) until lift().
-    void refuseWrites(int intResultCode);
+    void refuseWrites(int resultCode);
     // Every sync is refused with this code: the writes of a transaction go
     // through and its commit fails.
-    void refuseSyncs(int intResultCode);
+    void refuseSyncs(int resultCode);
     // A journal cannot be made, as in a folder made read-only.
     void refuseJournals();
     void lift();

@@ -13,10 +13,10 @@ public:
     // Genres: 1 Action, 2 Comedy, 3 Drama, 7 "Horror (Classic)"; Regions: 1 "Region 1",
     // 2 "Region 2"; Ratings: 1 G, 2 PG, 3 R; Case Types: 1 "Keep Case", 2 Snapper;
     // Current Locations: 1 Shelf, 2 "Lent Out".
-    explicit ProgramFolder(bool blnWithLookups = true);
+    explicit ProgramFolder(bool withLookups = true);
 
     QString path() const { return m_dir.path(); }
-    QString filePath(const QString& strName) const { return m_dir.filePath(strName); }
+    QString filePath(const QString& scenarioName) const { return m_dir.filePath(scenarioName); }
     QString databasePath() const;
 
     // Adds a DVD row; columns not given take the table's defaults (pictures stay Null).
@@ -24,8 +24,8 @@ public:
     QVariant column(qint32 lngID, const QString& columnName) const;
     QVariantMap row(qint32 lngID) const; // every column but the pictures
     int discCount() const;
-    void exec(const QString& strSql) const;
-    QVariant scalar(const QString& strSql) const;
+    void exec(const QString& sql) const;
+    QVariant scalar(const QString& sql) const;
     // Rises with every write transaction that reaches the file.
     quint32 fileChangeCounter() const;
     QByteArray fileBytes() const;

@@ -17,7 +17,7 @@ public:
     Prompts& operator=(const Prompts&) = delete;
 
     void answer(MsgBoxAnswer answer) { m_answers.enqueue(answer); }
-    void choose(const QString& strPath, const QString& strSelectedFilter = QString());
+    void choose(const QString& pathText, const QString& selectedFilter = QString());
 
     QList<MsgBoxRequest> messages;
     QList<FileDialogRequest> dialogs;

@@ -8,8 +8,8 @@
 
 // The test's record of how the program would have ended (-1: it did not).
 inline int& endedWithStatus() {
-    static int intStatus = -1;
-    return intStatus;
+    static int status = -1;
+    return status;
 }
 
 // Runs a test class inside the program's own application object, so a
@@ -23,7 +23,7 @@ inline int& endedWithStatus() {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder.path()));                      \
         ReelboxApplication app(argc, argv);                                                        \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
-        FatalError::setEndHandler([](int intStatus) { endedWithStatus() = intStatus; });          \
+        FatalError::setEndHandler([](int status) { endedWithStatus() = status; });                 \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

@@ -17,20 +17,20 @@ namespace WindowDriver {
 // ends at once when it does not open.
 std::unique_ptr<frmMain> openWindow(const QString& programFolder);
 
-template <typename T> T* control(QWidget* window, const QString& strName) {
-    T* found = window->findChild<T*>(strName);
+template <typename T> T* control(QWidget* window, const QString& scenarioName) {
+    T* found = window->findChild<T*>(scenarioName);
     if (!found)
-        qFatal("no control named %s", qPrintable(strName));
+        qFatal("no control named %s", qPrintable(scenarioName));
     return found;
 }
 
 // A left click delivered to the top-level window at the widget's position.
 void click(QWidget* widget, QPoint point = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
 void clickTreeNode(DiscTree* tree, TreeNode* node, Qt::MouseButton button = Qt::LeftButton);
-void clickTab(frmMain& window, int intIndex);
+void clickTab(frmMain& window, int index);
 // A click on the node of the DVD with this id, in whatever view is shown.
 void clickDisc(frmMain& window, qint32 lngID);
-void typeInto(QWidget* editor, const QString& strText, bool blnReplace = true);
+void typeInto(QWidget* editor, const QString& shownText, bool replace = true);
 QStringList nodeTexts(DiscTree* tree); // positions 1..Count in creation order
 
 } // namespace WindowDriver

@@ -87,7 +87,7 @@ private:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder.path()));                      \
         ReelboxApplication app(argc, argv);                                                        \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
-        FatalError::setEndHandler([](int intStatus) { endedWithStatus() = intStatus; });           \
+        FatalError::setEndHandler([](int status) { endedWithStatus() = status; });                 \
         installedLanguage() = installTranslations(app);                                            \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
