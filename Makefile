@@ -2,6 +2,11 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PROGRAM_FOLDER = $(BUILD)/bin
 
+# The compiler cache keys on paths relative to the clone, so that a fresh
+# clone, or a second work tree, reuses what another one compiled.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
+
 .PHONY: all deps build run test bench clean package install
 
 all: build
