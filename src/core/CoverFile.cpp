@@ -2,6 +2,7 @@
 
 #include "CoverPicture.h"
 #include "PictureFileCheck.h"
+#include "PictureLimits.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -23,7 +24,10 @@ CoverBytes failed(const QString& problem) {
 
 // A picture in another format, as a JPEG of the same size.
 CoverBytes convertedToJpeg(QIODevice& device) {
+    limitPictureDecoding();
     QImageReader reader(&device);
+    if (const QSize size = reader.size(); isOversizedPicture(size))
+        return failed(oversizedPictureProblem(size));
     const QImage image = reader.read();
     if (image.isNull())
         return failed(CoverFileText::tr("it is not a picture that can be read"));
@@ -72,6 +76,8 @@ CoverBytes coverBytesFromData(const QByteArray& data) {
     }
     if (format == CoverFormat::Jpeg && !data.right(kJpegTailBytes).contains("\xFF\xD9"))
         return failed(CoverFileText::tr("the picture is cut short"));
+    if (const QSize size = declaredPictureSize(data); isOversizedPicture(size))
+        return failed(oversizedPictureProblem(size));
     if (decodeCoverPicture(data).isNull())
         return failed(CoverFileText::tr("the picture cannot be read"));
     return {data, QString()};

@@ -1,5 +1,7 @@
 #include "CoverPicture.h"
 
+#include "PictureLimits.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -11,6 +13,22 @@ CoverFormat coverFormatOf(const QByteArray& bytes) {
     return CoverFormat::None;
 }
 
+namespace {
+const char* readerFormat(CoverFormat format) {
+    return format == CoverFormat::Jpeg ? "jpeg" : "bmp";
+}
+} // namespace
+
+QSize declaredPictureSize(const QByteArray& bytes) {
+    const CoverFormat format = coverFormatOf(bytes);
+    if (format == CoverFormat::None)
+        return QSize();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer, readerFormat(format)).size();
+}
+
 QImage decodeCoverPicture(const QByteArray& bytes) {
     const CoverFormat format = coverFormatOf(bytes);
     if (format == CoverFormat::None)
@@ -18,8 +36,11 @@ QImage decodeCoverPicture(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format == CoverFormat::Jpeg ? "jpeg" : "bmp");
+    limitPictureDecoding();
+    QImageReader reader(&buffer, readerFormat(format));
     const QSize size = reader.size();
+    if (isOversizedPicture(size))
+        return QImage();
     // Only the top-left corner is ever seen: a large JPEG is decoded just there.
     if (size.isValid() && reader.supportsOption(QImageIOHandler::ClipRect))
         reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(kCoverAreaSize)));

@@ -37,7 +37,7 @@ bool headerReads(jpeg_decompress_struct& info, const QByteArray& bytes) {
 }
 } // namespace
 
-bool jpegHeaderIsSound(const QByteArray& bytes) {
+bool jpegHeaderIsSound(const QByteArray& bytes, QSize* declaredSize) {
     jpeg_decompress_struct info;
     QuietErrors errors;
     info.err = jpeg_std_error(&errors.manager);
@@ -47,6 +47,8 @@ bool jpegHeaderIsSound(const QByteArray& bytes) {
     volatile bool sound = false;
     if (setjmp(errors.failed) == 0)
         sound = headerReads(info, bytes) && !errors.warned;
+    if (sound && declaredSize)
+        *declaredSize = QSize(int(info.image_width), int(info.image_height));
     jpeg_destroy_decompress(&info);
     return sound;
 }

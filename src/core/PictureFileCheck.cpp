@@ -2,6 +2,7 @@
 
 #include "CoverPicture.h"
 #include "JpegHeader.h"
+#include "PictureLimits.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -79,10 +80,13 @@ QString pictureFileProblem(const QString& path) {
         return PictureFileCheckText::tr("it is not a JPEG or bitmap picture");
     if (format == CoverFormat::Jpeg && !jpegIsComplete(file))
         return PictureFileCheckText::tr("the picture in it cannot be read (the file is cut short)");
+    limitPictureDecoding();
     QImageReader reader(&file, format == CoverFormat::Jpeg ? "jpeg" : "bmp");
     const QSize size = reader.size();
     if (!hasPictureSize(size))
         return PictureFileCheckText::tr("the picture in it cannot be read");
+    if (isOversizedPicture(size))
+        return oversizedPictureProblem(size);
     if (reader.supportsOption(QImageIOHandler::ClipRect))
         reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(kCoverAreaSize)));
     if (reader.read().isNull())
@@ -97,14 +101,19 @@ QString pictureBytesProblem(const QByteArray& bytes) {
     if (format == CoverFormat::Jpeg && !bytes.right(kTailBytes).contains("\xFF\xD9"))
         return PictureFileCheckText::tr("the picture in it cannot be read (the file is cut short)");
     // Qt's reader looks for its plugin anew each time it is made.
-    if (format == CoverFormat::Jpeg && jpegHeaderIsSound(bytes))
-        return QString();
+    QSize size;
+    if (format == CoverFormat::Jpeg && jpegHeaderIsSound(bytes, &size))
+        return isOversizedPicture(size) ? oversizedPictureProblem(size) : QString();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
+    limitPictureDecoding();
     QImageReader reader(&buffer, format == CoverFormat::Jpeg ? "jpeg" : "bmp");
-    if (!hasPictureSize(reader.size()))
+    size = reader.size();
+    if (!hasPictureSize(size))
         return PictureFileCheckText::tr("the picture in it cannot be read");
+    if (isOversizedPicture(size))
+        return oversizedPictureProblem(size);
     if (format == CoverFormat::Bitmap && reader.read().isNull())
         return unreadableProblem(reader);
     return QString();

@@ -1,5 +1,7 @@
 #include "CellText.h"
 
+#include "ExportText.h"
+
 namespace {
 // The length in UTF-16 units of the first `limit` characters of the text,
 // a surrogate pair counted as the one character it is.
@@ -16,7 +18,8 @@ qsizetype unitsOfFirstCharacters(const QString& text, qsizetype limit) {
 
 // A cell breaks its lines at a line feed alone; a carriage return would show.
 CellText cellText(const QString& text) {
-    QString lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString lines =
+        withoutControlCharacters(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     CellText result;
     if (lines.size() > kCellTextLimit) {
         const qsizetype units = unitsOfFirstCharacters(lines, kCellTextLimit);

@@ -7,8 +7,9 @@
 // refuses a longer string rather than cutting it.
 constexpr qsizetype kCellTextLimit = 32767;
 
-// A text as a cell takes it: line feeds for line ends, and no more than the
-// characters a cell holds, cut between two characters when it has more.
+// A text as a cell takes it: line feeds for line ends, no control
+// characters (see withoutControlCharacters), and no more than the characters
+// a cell holds, cut between two characters when it has more.
 struct CellText {
     QByteArray utf8;
     bool cut = false;

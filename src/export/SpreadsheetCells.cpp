@@ -3,6 +3,7 @@
 #include "CellText.h"
 #include "DateValue.h"
 #include "DiscsInTitleOrder.h"
+#include "ExportText.h"
 #include "FieldTypes.h"
 #include "globalCode.h"
 
@@ -96,9 +97,11 @@ lxw_error SpreadsheetCells::writeDate(lxw_row_t row, lxw_col_t column, double da
 }
 
 // Most stored texts go into their cell as they are: well-formed, no carriage
-// return, and too few bytes to exceed the characters a cell holds.
+// return or other control character, and too few bytes to exceed the
+// characters a cell holds.
 lxw_error SpreadsheetCells::writeStoredText(lxw_row_t row, lxw_col_t column, QByteArrayView utf8) {
-    if (utf8.data() && utf8.size() <= kCellTextLimit && !utf8.contains('\r') && utf8.isValidUtf8())
+    if (utf8.data() && utf8.size() <= kCellTextLimit && !utf8.contains('\r') &&
+        utf8.isValidUtf8() && !hasControlCharacters(utf8))
         return worksheet_write_string(m_worksheet, row, column, utf8.data(), nullptr);
     return writeText(row, column, QString::fromUtf8(utf8));
 }

@@ -3,7 +3,9 @@
 #include "CutTexts.h"
 #include "DiscsInTitleOrder.h"
 #include "ExportFile.h"
+#include "FileWriting.h"
 #include "SpreadsheetCells.h"
+#include "WorkbookCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,6 +46,12 @@ ExportResult writeWorkbook(DiscsInTitleOrder& discs, const QString& tempPath) {
         return ExportResult::failed(lxwReason(writeError ? writeError : closeError));
     return ExportResult::done(cutTextsMessage(cuts));
 }
+
+// The workbook on the disk and checked whole before it takes the name.
+QString writtenWhole(const QString& tempPath) {
+    const QString reason = syncToDisk(tempPath);
+    return reason.isEmpty() ? workbookProblem(tempPath) : reason;
+}
 } // namespace
 
 ExportResult excelPrintRecordSet(DiscsInTitleOrder& discs, const QString& path) {
@@ -58,6 +66,8 @@ ExportResult excelPrintRecordSet(DiscsInTitleOrder& discs, const QString& path) 
     const ExportResult result = writeWorkbook(discs, temp.fileName());
     if (!result.written)
         return ExportResult::failed(unwrittenFileMessage(path, result.message));
+    if (const QString problem = writtenWhole(temp.fileName()); !problem.isEmpty())
+        return ExportResult::failed(unwrittenFileMessage(path, problem));
     if (std::rename(QFile::encodeName(temp.fileName()).constData(),
                     QFile::encodeName(path).constData()) != 0)
         return ExportResult::failed(

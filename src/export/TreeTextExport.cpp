@@ -1,6 +1,7 @@
 #include "TreeTextExport.h"
 
 #include "ExportFile.h"
+#include "ExportText.h"
 #include "TreeNodes.h"
 
 namespace {
@@ -30,7 +31,7 @@ QStringList exportedNodeTexts(const TreeNodes& nodes) {
     const int count = nodes.count();
     texts.reserve(count);
     for (int i = 2; i <= count; ++i)
-        texts.append(nodes.item(i)->text);
+        texts.append(withoutControlCharacters(nodes.item(i)->text));
     return texts;
 }
 

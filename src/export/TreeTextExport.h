@@ -8,7 +8,8 @@
 
 class TreeNodes;
 
-// The texts of every node but the root, in the order the nodes were made.
+// The texts of every node but the root, in the order the nodes were made,
+// without control characters (see withoutControlCharacters).
 QStringList exportedNodeTexts(const TreeNodes& nodes);
 
 enum class TreeExportLayout { Unknown, Text, Html };

@@ -1,6 +1,7 @@
 #include "ImportReportDialog.h"
 
 #include "FileDialogs.h"
+#include "FileWriting.h"
 #include "Guarded.h"
 #include "ImportReport.h"
 #include "MsgBox.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 ImportReportDialog::ImportReportDialog(const ImportResult& result, const QString& sourcePath,
@@ -48,8 +48,8 @@ void ImportReportDialog::saveReport() {
     const QString path = FileDialogs::ask(request).path;
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_text.toUtf8()) < 0 || !file.commit())
+    const QString reason = saveWholeFile(path, m_text.toUtf8());
+    if (!reason.isEmpty())
         MsgBox::show(tr("The report could not be saved as \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString()));
+                         .arg(QDir::toNativeSeparators(path), reason));
 }

@@ -1,6 +1,7 @@
 // File > Export to Excel: every DVD in a new .xlsx file, read back cell by cell.
 #include "CutTexts.h"
 #include "DesktopOpener.h"
+#include "FailingDisk.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
 #include "ReelboxTest.h"
@@ -13,7 +14,8 @@
 
 namespace {
 // Prints the sheet's size, then each row as tab-separated cells: "" for an
-// empty cell, TRUE/FALSE, n:<number>, s:<text>, d:<date>, a number's format
+// empty cell, TRUE/FALSE, n:<number>, s:<text> (backslash, line feed and tab
+// written as \\, \n and \t), d:<date>, a number's format
 // in brackets when it has one. With "size" only the first line.
 const char* kReadSheet = R"py(
 import sys, openpyxl
@@ -26,7 +28,8 @@ def show(cell):
     v = cell.value
     if v is None: return ""
     if isinstance(v, bool): return "TRUE" if v else "FALSE"
-    if isinstance(v, str): return "s:" + v.replace("\\", "\\\\").replace("\n", "\\n")
+    if isinstance(v, str):
+        return "s:" + v.replace("\\", "\\\\").replace("\n", "\\n").replace("\t", "\\t")
     text = ("d:" + v.isoformat()) if hasattr(v, "isoformat") else ("n:" + repr(v))
     return text if cell.number_format == "General" else text + " [" + cell.number_format + "]"
 for row in sheet.iter_rows():
@@ -76,6 +79,9 @@ private slots:
     void unwritableFileIsReported();
     void longTextsAreCutAndReported();
     void reportOfManyCutTextsListsTheFirstTen();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+    void controlCharactersAreDropped();
 
 private:
     QStringList m_opened;
@@ -278,6 +284,77 @@ void SpreadsheetExportTest::reportOfManyCutTextsListsTheFirstTen() {
     QCOMPARE(lines.at(10), QStringLiteral("\"Disc 10\" (memSummary)"));
     QCOMPARE(lines.last(), QStringLiteral("... and 2 more."));
     QVERIFY(cutTextsMessage({}).isEmpty());
+}
+
+void SpreadsheetExportTest::fullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("no room") << qint64(0);
+    // The sheet's rows pass through temporary files whose writes the library
+    // does not check: they are cut at the limit while the zip around them,
+    // much smaller, is written whole.
+    QTest::newRow("sheet cut short inside a sound zip") << qint64(64 * 1024);
+}
+
+void SpreadsheetExportTest::fullDiskKeepsTheOldFile() {
+    QFETCH(qint64, room);
+    ProgramFolder folder;
+    for (int i = 0; i < 40; ++i)
+        folder.addDisc(QStringLiteral("Title %1").arg(i, 2, 10, QChar('0')),
+                       {{"memSummary", QString("A summary that runs on. ").repeated(200)}});
+    const QString path = folder.filePath("DVD Collection.xlsx");
+    const QByteArray before("the export of last week");
+    {
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::WriteOnly) && older.write(before) == before.size());
+    }
+    Prompts prompts;
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    prompts.choose(path);
+    {
+        const FullDisk full(room);
+        triggerExcelExport(*window);
+    }
+    QFile older(path);
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), before);
+    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages.first().text.contains("could not be written"),
+             qPrintable(prompts.messages.first().text));
+    QCOMPARE(QDir(folder.path()).entryList({"*.xlsx*"}, QDir::Files | QDir::Hidden),
+             QStringList{"DVD Collection.xlsx"});
+
+    prompts.choose(path);
+    triggerExcelExport(*window);
+    QCOMPARE(m_opened, QStringList{path});
+    QCOMPARE(readSheet(path, "size"), QStringList{"1 41 50"});
+}
+
+void SpreadsheetExportTest::controlCharactersAreDropped() {
+    ProgramFolder folder;
+    folder.addDisc(QStringLiteral("Al") + QChar(0) + "ien" + QChar(0x1B) + QChar(0x7F),
+                   {{"memSummary", QStringLiteral("One\r\nTwo") + QChar(0) + "\tthree" +
+                                       QChar(0x1F) + QChar(0x9F)},
+                    {"strStudio", QChar(0x85) + QStringLiteral("Sony")}});
+    Prompts prompts;
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    const QString path = folder.filePath("DVD Collection.xlsx");
+    prompts.choose(path);
+    triggerExcelExport(*window);
+    QCOMPARE(m_opened, QStringList{path});
+    QVERIFY(prompts.messages.isEmpty());
+
+    const QStringList lines = readSheet(path);
+    const QStringList header = lines.value(1).split('\t');
+    const QStringList cells = lines.value(2).split('\t');
+    const auto cell = [&](const char* column) {
+        return cells.value(header.indexOf(QString("s:") + column));
+    };
+    QCOMPARE(cell("strTitle"), QStringLiteral("s:Alien"));
+    QCOMPARE(cell("memSummary"), QStringLiteral("s:One\\nTwo\\tthree"));
+    QCOMPARE(cell("strStudio"), QStringLiteral("s:Sony"));
 }
 
 REELBOX_TEST_MAIN(SpreadsheetExportTest)

@@ -1,6 +1,7 @@
 // File > Export to File: the tree's texts as a text or a web page file.
 #include "DesktopOpener.h"
 #include "DiscTree.h"
+#include "FailingDisk.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
 #include "ReelboxTest.h"
@@ -71,6 +72,9 @@ private slots:
     void unknownEndingWritesAndOpensNothing_data();
     void unknownEndingWritesAndOpensNothing();
     void unwritableFileIsReportedAndTheProgramGoesOn();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+    void controlCharactersAreDropped();
     void cancelDoesNothing();
 
 private:
@@ -261,6 +265,70 @@ void TreeTextExportTest::cancelDoesNothing() {
     QVERIFY(prompts.messages.isEmpty());
     QVERIFY(m_opened.isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+void TreeTextExportTest::fullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("text, no room") << "list.txt" << kTextFilter << qint64(0);
+    QTest::newRow("text, full half way") << "list.txt" << kTextFilter << qint64(8);
+    QTest::newRow("web page, full half way") << "list.htm" << kHtmlFilter << qint64(40);
+}
+
+// The export of the genre view is longer than the room left and than the
+// file written before from the flat view.
+void TreeTextExportTest::fullDiskKeepsTheOldFile() {
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(qint64, room);
+    ProgramFolder folder;
+    addThreeDVDs(folder);
+    Prompts prompts;
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    const QString path = folder.filePath(name);
+    exportTo(*window, prompts, path, filter);
+    const QByteArray before = fileBytes(path);
+    QVERIFY(before.contains("Heat"));
+    control<QRadioButton>(window.get(), "optGenreSort")->click();
+    {
+        const FullDisk full(room);
+        exportTo(*window, prompts, path, filter);
+    }
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(m_opened, QStringList{path});
+    QCOMPARE(prompts.messages.size(), 1);
+    const QString message = prompts.messages.first().text;
+    QVERIFY2(message.contains("could not be written") &&
+                 message.contains(QDir::toNativeSeparators(path)),
+             qPrintable(message));
+    QCOMPARE(QDir(folder.path()).entryList({"list*", ".list*"}, QDir::Files | QDir::Hidden),
+             QStringList{name});
+
+    // With room again, the same export goes through.
+    exportTo(*window, prompts, path, filter);
+    QVERIFY(fileBytes(path).contains("Action (2)"));
+    QCOMPARE(m_opened, (QStringList{path, path}));
+    QCOMPARE(prompts.messages.size(), 1);
+}
+
+// Control characters show nothing and a NUL ends a text early in many
+// readers: they are dropped; tab is kept, markup escaped as before.
+void TreeTextExportTest::controlCharactersAreDropped() {
+    const QString title = QStringLiteral("Al") + QChar(0) + "ien" + QChar(0x1B) + QChar(0x7F) +
+                          QChar(0x85) + "\t<2>" + QChar(0x1F);
+    ProgramFolder folder;
+    folder.addDisc(title);
+    Prompts prompts;
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    exportTo(*window, prompts, folder.filePath("list.txt"));
+    exportTo(*window, prompts, folder.filePath("list.htm"), kHtmlFilter);
+
+    QCOMPARE(fileBytes(folder.filePath("list.txt")), crlfLines({"Alien\t<2>"}));
+    QCOMPARE(fileBytes(folder.filePath("list.htm")), htmlPage({"Alien\t&lt;2&gt;"}));
+    QVERIFY(prompts.messages.isEmpty());
 }
 
 REELBOX_TEST_MAIN(TreeTextExportTest)

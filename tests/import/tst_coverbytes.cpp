@@ -1,5 +1,6 @@
 #include "AccessDatabase.h"
 #include "CoverFile.h"
+#include "CoverPicture.h"
 #include "JpegHeader.h"
 #include "PictureFileCheck.h"
 #include "ReelboxLayout.h"
@@ -13,6 +14,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 class TestCoverBytes : public QObject {
     Q_OBJECT
@@ -53,6 +55,17 @@ private:
         if (!writer.write(image))
             qFatal("cannot write a JPEG");
         return buffer.data();
+    }
+
+    // The JPEG with the size its frame (SOF0 or SOF2) declares changed; its
+    // few bytes of scan do not fill that size.
+    static QByteArray declaring(QByteArray jpeg, QSize size) {
+        qsizetype frame = jpeg.indexOf("\xFF\xC0");
+        if (frame < 0)
+            frame = jpeg.indexOf("\xFF\xC2");
+        qToBigEndian<quint16>(quint16(size.height()), jpeg.data() + frame + 5);
+        qToBigEndian<quint16>(quint16(size.width()), jpeg.data() + frame + 7);
+        return jpeg;
     }
 
     // The JPEG with one byte changed, counted from the start of its first marker.
@@ -146,6 +159,56 @@ private slots:
         QVERIFY2(cover.problem.contains(path) && cover.problem.contains(reason),
                  qPrintable(cover.problem));
         QVERIFY(coverBytesFromFile(m_dir.filePath("none.jpg")).problem.contains("does not exist"));
+    }
+
+    // A picture whose header declares more than 10000 pixels a side is
+    // refused by every check, naming its size, before any of it is decoded:
+    // decoding the progressive one would take gigabytes and minutes.
+    void oversizedPicturesAreRefusedUndecoded_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("progressive JPEG") << declaring(jpegOf(QImage::Format_RGB32, true),
+                                                       {60000, 60000})
+                                          << "60000 x 60000";
+        QTest::newRow("baseline JPEG") << declaring(jpegOf(QImage::Format_RGB32), {60000, 60000})
+                                       << "60000 x 60000";
+        QTest::newRow("one pixel too wide") << declaring(jpegOf(QImage::Format_RGB32), {10001, 30})
+                                            << "10001 x 30";
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QBuffer bitmap;
+        bitmap.open(QIODevice::WriteOnly);
+        image.save(&bitmap, "BMP");
+        QByteArray bitmapBomb = bitmap.data();
+        qToLittleEndian<qint32>(60000, bitmapBomb.data() + 18);
+        qToLittleEndian<qint32>(60000, bitmapBomb.data() + 22);
+        QTest::newRow("bitmap") << bitmapBomb << "60000 x 60000";
+    }
+
+    void oversizedPicturesAreRefusedUndecoded() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, size);
+        const QString path = writeBytes("poster.pic", bytes);
+        ConversionContext context;
+        context.pictureFolder = m_dir.path();
+        const QStringList problems{
+            pictureBytesProblem(bytes), coverBytesFromFile(path).problem,
+            coverBytesFromData(bytes).problem,
+            convertValue(*discField("binFrontImage"), "poster.pic", ImportValueType::Text, context)
+                .reason};
+        for (const QString& problem : problems)
+            QVERIFY2(problem.contains(size + " pixels") && problem.contains("10000"),
+                     qPrintable(problem));
+        QVERIFY(problems.at(1).contains(path));
+        QVERIFY(decodeCoverPicture(bytes).isNull());
+    }
+
+    void pictureAtTheLimitIsTaken() {
+        const QByteArray bytes = declaring(jpegOf(QImage::Format_RGB32), {10000, 10000});
+        QVERIFY2(pictureBytesProblem(bytes).isEmpty(), qPrintable(pictureBytesProblem(bytes)));
+        const CoverBytes cover = coverBytesFromFile(writeBytes("large.jpg", bytes));
+        QVERIFY2(cover.ok(), qPrintable(cover.problem));
+        QCOMPARE(cover.bytes, bytes);
     }
 
     // A picture column of a CSV file names files relative to the catalogue's folder.

@@ -92,6 +92,22 @@ QByteArray solidGif(int width, int height, QRgb colour) {
     }
     return bytes.append("\x00\x3B", 2);
 }
+
+// A few kilobytes that declare 60000 x 60000 pixels: a progressive JPEG,
+// whose decoder would hold every pixel's coefficients, or a bitmap header.
+QByteArray pictureBomb(const QByteArray& format) {
+    if (format == "bmp") {
+        QByteArray bytes = bitmap32(30, 20, qRgb(0, 255, 0));
+        qToLittleEndian<quint32>(60000, bytes.data() + 18);
+        qToLittleEndian<quint32>(60000, bytes.data() + 22);
+        return bytes;
+    }
+    QByteArray bytes = encoded(pattern(16, 16, Qt::green), "jpeg", true);
+    const qsizetype frame = bytes.indexOf("\xFF\xC2");
+    qToBigEndian<quint16>(60000, bytes.data() + frame + 5);
+    qToBigEndian<quint16>(60000, bytes.data() + frame + 7);
+    return bytes;
+}
 } // namespace
 
 class CoverPageTest : public QObject {
@@ -114,6 +130,9 @@ private slots:
     void badFilesAreRefusedAndTheCoverKept();
     void frontBackSwitchesAndThePageStartsOnTheFront();
     void largePictureIsShownFromItsTopLeftCorner();
+    void oversizedPictureIsRefusedUndecoded_data();
+    void oversizedPictureIsRefusedUndecoded();
+    void storedOversizedPictureShowsAsNone();
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes) {
@@ -301,6 +320,61 @@ void CoverPageTest::largePictureIsShownFromItsTopLeftCorner() {
     QVERIFY(qRed(shown.pixel(2, 2)) > 200);
     QVERIFY(qBlue(shown.pixel(100, 100)) > 200);
     QCOMPARE(find<QLabel>("imgTmp")->size(), QSize(173, 241));
+}
+
+void CoverPageTest::oversizedPictureIsRefusedUndecoded_data() {
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("progressive JPEG, click") << QByteArray("jpeg") << false;
+    QTest::newRow("progressive JPEG, Space on the button") << QByteArray("jpeg") << true;
+    QTest::newRow("bitmap, click") << QByteArray("bmp") << false;
+}
+
+void CoverPageTest::oversizedPictureIsRefusedUndecoded() {
+    QFETCH(QByteArray, format);
+    QFETCH(bool, byKeyboard);
+    const QString path = writeFile("poster." + QString::fromLatin1(format), pictureBomb(format));
+    Prompts prompts;
+    prompts.choose(path);
+    const quint32 changes = m_folder->fileChangeCounter();
+    auto* button = find<QPushButton>("btnLoadPicture");
+    if (byKeyboard) {
+        m_window->activateWindow();
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+    } else {
+        click(button);
+    }
+    QCOMPARE(prompts.dialogs.size(), 1);
+    QCOMPARE(prompts.messages.size(), 1);
+    const QString message = prompts.messages.first().text;
+    QVERIFY2(message.contains("60000 x 60000 pixels") && message.contains(path) &&
+                 message.contains("10000"),
+             qPrintable(message));
+    QCOMPARE(m_folder->fileChangeCounter(), changes);
+    QCOMPARE(m_folder->column(m_lngID, "binFrontImage").toByteArray(), m_folder->frontCover());
+    QVERIFY(!shownPicture().isNull());
+}
+
+// One stored before the limit, or written by another program: shown as no
+// picture, without decoding it, and the program goes on.
+void CoverPageTest::storedOversizedPictureShowsAsNone() {
+    const qint32 bomb = m_folder->addDisc(
+        "Brazil", {{"memSummary", ""}, {"binFrontImage", pictureBomb("jpeg")},
+                   {"binBackImage", pictureBomb("bmp")}});
+    Prompts prompts;
+    find<QRadioButton>("optGenreSort")->click(); // the tree read anew
+    clickDisc(*m_window, bomb);
+    clickTab(*m_window, 1);
+    QCOMPARE(find<QLabel>("lblCover")->text(), QStringLiteral("Front Cover"));
+    QVERIFY(shownPicture().isNull());
+    click(find<QPushButton>("btnFrontBack"));
+    QCOMPARE(find<QLabel>("lblCover")->text(), QStringLiteral("Back Cover"));
+    QVERIFY(shownPicture().isNull());
+    QVERIFY(prompts.messages.isEmpty());
+    QCOMPARE(m_folder->column(bomb, "binFrontImage").toByteArray(), pictureBomb("jpeg"));
+    clickDisc(*m_window, m_lngID);
+    QVERIFY(!shownPicture().isNull());
 }
 
 REELBOX_TEST_MAIN(CoverPageTest)

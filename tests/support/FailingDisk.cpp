@@ -1,8 +1,10 @@
 #include "FailingDisk.h"
 
+#include <csignal>
 #include <cstring>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace {
 struct Faults {
@@ -149,4 +151,24 @@ void FailingDisk::lift() {
 }
 int FailingDisk::refusedWrites() const {
     return faults.refused;
+}
+
+namespace {
+rlimit fullSizeLimit{};
+} // namespace
+
+// The file size limit of the process; the signal it raises would end it.
+FullDisk::FullDisk(qint64 room) {
+    if (::getrlimit(RLIMIT_FSIZE, &fullSizeLimit) != 0)
+        throw std::runtime_error("no file size limit");
+    rlimit full = fullSizeLimit;
+    full.rlim_cur = rlim_t(room);
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (::setrlimit(RLIMIT_FSIZE, &full) != 0)
+        throw std::runtime_error("the file size limit cannot be set");
+}
+
+FullDisk::~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &fullSizeLimit);
+    std::signal(SIGXFSZ, SIG_DFL);
 }

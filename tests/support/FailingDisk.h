@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The file system below SQLite, as a test wants it to fail: a layer over the
 // default VFS, made the default for as long as the object lives (create it
 // before the collection is opened). Reads always go through.
@@ -20,4 +22,18 @@ public:
     void refuseJournals();
     void lift();
     int refusedWrites() const; // writes refused since the last lift()
+};
+
+// A disk that is full for every other file the program writes (exports,
+// reports): while the object lives, no file of the process grows past
+// `room` bytes. A write beyond it is refused with EFBIG, as a full disk
+// refuses it with ENOSPC; one that crosses it is cut short there. It holds
+// for every file of the process, SQLite's and temporary ones included, so
+// keep it around the write under test alone.
+class FullDisk {
+public:
+    explicit FullDisk(qint64 room = 0);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
 };
