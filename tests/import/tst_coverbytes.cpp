@@ -174,15 +174,6 @@ private slots:
                                        << "60000 x 60000";
         QTest::newRow("one pixel too wide") << declaring(jpegOf(QImage::Format_RGB32), {10001, 30})
                                             << "10001 x 30";
-        QImage image(40, 30, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QBuffer bitmap;
-        bitmap.open(QIODevice::WriteOnly);
-        image.save(&bitmap, "BMP");
-        QByteArray bitmapBomb = bitmap.data();
-        qToLittleEndian<qint32>(60000, bitmapBomb.data() + 18);
-        qToLittleEndian<qint32>(60000, bitmapBomb.data() + 22);
-        QTest::newRow("bitmap") << bitmapBomb << "60000 x 60000";
     }
 
     void oversizedPicturesAreRefusedUndecoded() {

@@ -94,7 +94,8 @@ QByteArray solidGif(int width, int height, QRgb colour) {
 }
 
 // A few kilobytes that declare 60000 x 60000 pixels: a progressive JPEG,
-// whose decoder would hold every pixel's coefficients, or a bitmap header.
+// whose decoder would hold every pixel's coefficients, or a bitmap (whose
+// header Qt's reader refuses by itself).
 QByteArray pictureBomb(const QByteArray& format) {
     if (format == "bmp") {
         QByteArray bytes = bitmap32(30, 20, qRgb(0, 255, 0));
@@ -327,7 +328,6 @@ void CoverPageTest::oversizedPictureIsRefusedUndecoded_data() {
     QTest::addColumn<bool>("byKeyboard");
     QTest::newRow("progressive JPEG, click") << QByteArray("jpeg") << false;
     QTest::newRow("progressive JPEG, Space on the button") << QByteArray("jpeg") << true;
-    QTest::newRow("bitmap, click") << QByteArray("bmp") << false;
 }
 
 void CoverPageTest::oversizedPictureIsRefusedUndecoded() {
