@@ -3,6 +3,7 @@
 // worked by objectName from a handler of DialogSeam (no nested event loop).
 #include "DialogSeam.h"
 #include "DiscTree.h"
+#include "FailingDisk.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
 #include "ReelboxTest.h"
@@ -55,6 +56,7 @@ private slots:
     void pendingEditIsCheckedFirst();
     void importsAnAccessTable();
     void cancelInTheProgressDialogWritesNothing();
+    void reportSavedOnAFullDiskKeepsTheOldFile();
 
 private:
     void workMappingDialog(QDialog& dialog);
@@ -289,6 +291,31 @@ void ImportCommandTest::cancelInTheProgressDialogWritesNothing() {
     QCOMPARE(m_folder->fileChangeCounter(), changes);
     QCOMPARE(m_folder->discCount(), 1);
     QCOMPARE(m_folder->scalar("SELECT count(*) FROM Genres").toInt(), 4);
+}
+
+// Save Report on a full disk: one message, and the report saved there
+// before is left as it was.
+void ImportCommandTest::reportSavedOnAFullDiskKeepsTheOldFile() {
+    const QByteArray before("the report of an earlier import");
+    const QString reportPath = writeFile("report.txt", before);
+    m_work = [&](QDialog& dialog) {
+        if (dialog.objectName() == "dlgImportReport") {
+            m_prompts->choose(reportPath);
+            const FullDisk full;
+            inDialog<QPushButton>(dialog, "btnSaveReport")->click();
+        } else if (QPushButton* import = dialog.findChild<QPushButton*>("btnImport")) {
+            import->click();
+        }
+        return dialog.result();
+    };
+    importFile(writeFile("catalogue.csv", "Title\nHeat\n"));
+    QCOMPARE(m_folder->discCount(), 2);
+    QCOMPARE(m_prompts->messages.size(), 1);
+    QVERIFY2(m_prompts->messages.first().text.contains("could not be saved"),
+             qPrintable(m_prompts->messages.first().text));
+    QFile saved(reportPath);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), before);
 }
 
 REELBOX_TEST_MAIN(ImportCommandTest)
