@@ -23,7 +23,7 @@ run: build
 
 test: build
 	@scripts/start-print-queue.sh
-	cd $(BUILD) && ctest --output-on-failure --timeout 600
+	cd $(BUILD) && ctest --output-on-failure --timeout 600 -j2
 
 # The Debian package, build/reelbox_<version>_<arch>.deb
 package: build
@@ -50,7 +50,7 @@ test-sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DREELBOX_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD)
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
-	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --timeout 900
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --timeout 900 -j2
 
 # More rounds of the kill test than `make test` runs.
 .PHONY: stress
