@@ -29,13 +29,16 @@ inline QString describe(const QWidget* widget) {
         .arg(widget->height());
 }
 
-// The labels and buttons of the window that show on screen.
+// The labels with a text and the buttons of the window that show on
+// screen; a picture scales, and a tool tip or a menu is a window of its own.
 inline QList<QWidget*> textWidgets(QWidget* window) {
     QList<QWidget*> found;
-    for (QWidget* widget : window->findChildren<QWidget*>())
-        if ((qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) &&
-            widget->isVisibleTo(window))
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(widget);
+        if (((label && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(widget)) &&
+            !widget->isWindow() && widget->isVisibleTo(window))
             found << widget;
+    }
     return found;
 }
 
