@@ -1,6 +1,7 @@
 #include "PaneSplitter.h"
 
 #include <QSettings>
+#include <utility>
 
 namespace {
 const QString kOrganisation = QStringLiteral("Reelbox");
@@ -52,16 +53,26 @@ QList<int> PaneSplitter::firstSizes(Arrangement arrangement) {
 }
 
 void PaneSplitter::arrange(Arrangement arrangement) {
-    if (m_arranged && sizes().value(0) > 0)
+    if (isVisible())
         m_sizes.insert(int(m_arrangement), sizes());
-    m_arranged = true;
     m_arrangement = arrangement;
     setOrientation(arrangement == Arrangement::TableBelow ? Qt::Vertical : Qt::Horizontal);
-    setSizes(m_sizes.value(int(arrangement), firstSizes(arrangement)));
+    m_pendingSizes = m_sizes.value(int(arrangement), firstSizes(arrangement));
+    setSizes(m_pendingSizes);
+    if (isVisible())
+        m_pendingSizes.clear();
+}
+
+// Sizes set before the splitter had its own are shared out again once it
+// has: a window that grows afterwards would otherwise give the pages all of it.
+void PaneSplitter::showEvent(QShowEvent* event) {
+    QSplitter::showEvent(event);
+    if (!m_pendingSizes.isEmpty())
+        setSizes(std::exchange(m_pendingSizes, {}));
 }
 
 void PaneSplitter::save() {
-    if (m_arranged && sizes().value(0) > 0)
+    if (isVisible())
         m_sizes.insert(int(m_arrangement), sizes());
     QSettings stored(kOrganisation, kApplication);
     for (auto it = m_sizes.cbegin(); it != m_sizes.cend(); ++it)

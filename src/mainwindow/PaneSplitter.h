@@ -21,12 +21,15 @@ public:
     // Every arrangement's position, for the next run.
     void save();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     static QString settingsKey(Arrangement arrangement);
     // The share of the list at first, before the user moved the handle.
     static QList<int> firstSizes(Arrangement arrangement);
 
     Arrangement m_arrangement = Arrangement::TreeBeside;
-    bool m_arranged = false; // the sizes shown are an arrangement's
     QHash<int, QList<int>> m_sizes; // by arrangement, once known
+    QList<int> m_pendingSizes;      // set while hidden
 };
