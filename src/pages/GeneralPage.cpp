@@ -42,8 +42,16 @@ struct GeneralGrid {
         named(registry, editor, editorName);
         labelEditor(label, editor);
         grid->addWidget(label, gridRow, column);
-        grid->addWidget(editor, gridRow, column + 1, 1, span, Qt::AlignLeft);
+        grid->addLayout(leftInCell(editor), gridRow, column + 1, 1, span);
         return editor;
+    }
+    // The editor grows up to its maximum width from the cell's left edge.
+    static QHBoxLayout* leftInCell(QWidget* editor) {
+        auto* cell = new QHBoxLayout();
+        cell->setContentsMargins(0, 0, 0, 0);
+        cell->addWidget(editor, 1);
+        cell->addStretch(0);
+        return cell;
     }
     QLineEdit* text(int gridRow, int column, const char* labelName, const char* caption,
                     const char* editorName, int characters, int span = 1) {
@@ -122,7 +130,7 @@ void GeneralPage::buildTitleRow() {
     GeneralGrid g{m_registry, this, grid};
     m_pages.txtTitle->setMaximumWidth(g.widthOf(48));
     grid->addWidget(titleLabel, 0, 0);
-    grid->addWidget(m_pages.txtTitle, 0, 1, 1, 2);
+    grid->addLayout(GeneralGrid::leftInCell(m_pages.txtTitle), 0, 1, 1, 2);
     grid->addWidget(m_addButton, 0, 3, Qt::AlignLeft);
     m_pages.genre.combo = g.list(1, "Label2", QT_TRANSLATE_NOOP("frmMain", "Genre"), "cboGenre");
 }
