@@ -24,6 +24,8 @@ public:
     void load(Connection& connection);
     void clear();
     bool isLoaded() const { return m_loaded; }
+    // Every DVD read, the ones the filter hides included.
+    int discCount() const { return int(m_positionOfID.size()); }
     // Reads the DVD's row again: added, changed or, when gone from the file, removed.
     void refreshRow(Connection& connection, qint32 id);
 

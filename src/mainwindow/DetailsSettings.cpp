@@ -11,6 +11,8 @@ const QString kHeader = QStringLiteral("details/header");
 const QString kSortColumn = QStringLiteral("details/sortColumn");
 const QString kSortOrder = QStringLiteral("details/sortOrder");
 const QString kDetails = QStringLiteral("details");
+const QString kPages = QStringLiteral("details/pages");
+const QString kBelow = QStringLiteral("below");
 } // namespace
 
 namespace DetailsSettings {
@@ -22,6 +24,15 @@ bool detailsChosen() {
 void saveChoice(bool details) {
     QSettings(kOrganisation, kApplication)
         .setValue(kView, details ? kDetails : QStringLiteral("tree"));
+}
+
+bool pagesBelowChosen() {
+    return QSettings(kOrganisation, kApplication).value(kPages).toString() == kBelow;
+}
+
+void savePagesBelow(bool below) {
+    QSettings(kOrganisation, kApplication)
+        .setValue(kPages, below ? kBelow : QStringLiteral("beside"));
 }
 
 void restoreHeader(QHeaderView& header) {

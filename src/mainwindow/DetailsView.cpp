@@ -5,15 +5,19 @@
 #include "DetailsSettings.h"
 #include "DetailsTable.h"
 #include "DiscTree.h"
+#include "FindCommands.h"
 #include "FocusValidator.h"
 #include "Guarded.h"
+#include "PaneSplitter.h"
+#include "TreeBuildParts.h"
 #include "fillTree.h"
 #include "frmMain.h"
 
 #include <QActionGroup>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -35,6 +39,11 @@ DetailsView::DetailsView(frmMain& window)
             guarded(this, &DetailsView::followTree));
     connect(&tree->discModel(), &QAbstractItemModel::modelReset, this,
             guarded(this, &DetailsView::treeRebuilt));
+    connect(m_model, &QAbstractItemModel::modelReset, this, guarded(this, &DetailsView::showCount));
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            guarded(this, &DetailsView::showCount));
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this,
+            guarded(this, &DetailsView::showCount));
 }
 
 // The header as the last run left it, and every change to it kept.
@@ -47,15 +56,26 @@ void DetailsView::rememberHeader() {
     connect(header, &QHeaderView::sortIndicatorChanged, this, guarded(save));
 }
 
-// The tree and the table share the tree's place in the left column.
+// The tree and the table share the tree's place in the left column; the
+// count of a find stands above the table.
 void DetailsView::placeInWindow() {
     DiscTree* tree = m_window.controls().treDiscs;
     QWidget* parent = tree->parentWidget();
     m_stack = new QStackedWidget(parent);
     m_stack->setObjectName(QStringLiteral("stkDiscViews"));
     delete parent->layout()->replaceWidget(tree, m_stack);
+    auto* tablePage = new QWidget(m_stack);
+    auto* column = new QVBoxLayout(tablePage);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_count = new QLabel(tablePage);
+    m_count->setObjectName(QStringLiteral("lblDetailsCount"));
+    m_count->setTextFormat(Qt::PlainText);
+    m_count->setWordWrap(true);
+    m_count->hide();
+    column->addWidget(m_count);
+    column->addWidget(m_table, 1);
     m_stack->addWidget(tree);
-    m_stack->addWidget(m_table);
+    m_stack->addWidget(tablePage);
     m_stack->setCurrentWidget(tree);
 }
 
@@ -87,29 +107,77 @@ void DetailsView::addViewMenu() {
         group->addAction(action);
     }
     m_tableMenus = {sortBy->menuAction(), columns->menuAction()};
+    addArrangementItems(view);
     const bool details = DetailsSettings::detailsChosen();
     (details ? m_detailsAction : m_treeAction)->setChecked(true);
     m_stack->setCurrentIndex(details ? 1 : 0);
     for (QAction* menu : m_tableMenus)
         menu->setEnabled(details);
+    arrange();
     connect(m_treeAction, &QAction::triggered, this, guarded([this] { showView(false); }));
     connect(m_detailsAction, &QAction::triggered, this, guarded([this] { showView(true); }));
 }
 
+// View > Pages Beside and Pages Below: where the pages stand beside the table.
+void DetailsView::addArrangementItems(QMenu* view) {
+    view->addSeparator();
+    m_besideAction = view->addAction(tr("Pages &Beside"));
+    m_besideAction->setObjectName(QStringLiteral("mnuViewPagesBeside"));
+    m_belowAction = view->addAction(tr("Pages Be&low"));
+    m_belowAction->setObjectName(QStringLiteral("mnuViewPagesBelow"));
+    auto* group = new QActionGroup(view);
+    group->setExclusive(true);
+    for (QAction* action : {m_besideAction, m_belowAction}) {
+        action->setCheckable(true);
+        group->addAction(action);
+        m_tableMenus << action;
+        connect(action, &QAction::triggered, this, guarded([this] {
+                    DetailsSettings::savePagesBelow(m_belowAction->isChecked());
+                    arrange();
+                }));
+    }
+    (DetailsSettings::pagesBelowChosen() ? m_belowAction : m_besideAction)->setChecked(true);
+}
+
+// The splitter as the view and the pages' place ask, and the sort options
+// disabled while the table, sorted by its headers, is shown.
+void DetailsView::arrange() {
+    using Arrangement = PaneSplitter::Arrangement;
+    const bool details = isShown();
+    m_window.sortHolder()->setEnabled(!details);
+    m_window.paneSplitter().arrange(!details                     ? Arrangement::TreeBeside
+                                    : m_belowAction->isChecked() ? Arrangement::TableBelow
+                                                                 : Arrangement::TableBeside);
+    showCount();
+}
+
+// As the tree's root says it during a find: "DVD Collection (3 of 120)", or
+// that no DVD matches.
+void DetailsView::showCount() {
+    const TreeFilter filter = m_window.m_findCommands->treeFilter();
+    const bool counting = isShown() && m_model->isLoaded() && filter.shows;
+    if (counting)
+        m_count->setText(
+            filteredRootText(filter.nothingFound, m_model->rowCount(), m_model->discCount()));
+    m_count->setVisible(counting);
+}
+
 bool DetailsView::isShown() const {
-    return m_stack->currentWidget() == m_table;
+    return m_stack->currentIndex() == 1;
 }
 
 void DetailsView::showView(bool details) {
     DetailsSettings::saveChoice(details);
-    const bool hadFocus = m_stack->currentWidget()->hasFocus();
+    QWidget* tree = m_window.controls().treDiscs;
+    const bool hadFocus = (isShown() ? m_table : tree)->hasFocus();
     m_stack->setCurrentIndex(details ? 1 : 0);
     for (QAction* menu : m_tableMenus)
         menu->setEnabled(details);
     if (details)
         ensureLoaded();
+    arrange();
     if (hadFocus)
-        m_stack->currentWidget()->setFocus();
+        (details ? m_table : tree)->setFocus();
 }
 
 void DetailsView::collectionOpened() {

@@ -5,12 +5,16 @@
 
 class DetailsModel;
 class DetailsTable;
+class QMenu;
 class QAction;
+class QLabel;
 class QStackedWidget;
 class frmMain;
 
 // The details view: a table of every DVD in the tree's place when View >
-// Details is chosen. Choosing a row opens its DVD as a click on its node
+// Details is chosen, with the pages beside it or below it (the window's
+// splitter turned), the sort options disabled, and during a find a line that
+// counts the DVDs found or says that none is. Choosing a row opens its DVD as a click on its node
 // does, and the table's selection follows the tree's, so both always mark
 // the one open DVD. The rows are read when the view is first shown after a
 // collection was opened, and then kept current one DVD at a time.
@@ -28,6 +32,9 @@ public:
 
 private:
     void addViewMenu();
+    void addArrangementItems(QMenu* view);
+    void arrange();
+    void showCount();
     void rememberHeader();
     void placeInWindow();
     void showView(bool details);
@@ -43,7 +50,10 @@ private:
     QStackedWidget* m_stack = nullptr;
     QAction* m_treeAction = nullptr;
     QAction* m_detailsAction = nullptr;
-    QList<QAction*> m_tableMenus; // View > Sort By and Columns: only with the table shown
+    QAction* m_besideAction = nullptr;
+    QAction* m_belowAction = nullptr;
+    QLabel* m_count = nullptr;
+    QList<QAction*> m_tableMenus; // View > Sort By, Columns, Pages: only with the table shown
     qint64 m_loadedVersion = 0;   // the file's data version the rows were read at
     bool m_stale = true;
     bool m_following = false;

@@ -61,7 +61,7 @@ FindCommands::~FindCommands() {
 
 void FindCommands::placeBox() {
     DiscTree* tree = m_window.controls().treDiscs;
-    QBoxLayout* column = layoutHolding(m_window.centralWidget()->layout(), tree);
+    QBoxLayout* column = layoutHolding(tree->parentWidget()->layout(), tree);
     if (column)
         column->insertWidget(column->indexOf(tree), m_box);
     // Tab reaches the box between the sort options and the tree.

@@ -1,5 +1,6 @@
 #include "WindowSettings.h"
 
+#include "PaneSplitter.h"
 #include "frmMain.h"
 
 #include <QGuiApplication>
@@ -60,9 +61,10 @@ void keepOnScreen(frmMain& window) {
         window.move(place);
 }
 
-void save(const frmMain& window) {
+void save(frmMain& window) {
     QSettings stored(kOrganisation, kApplication);
     stored.setValue(kGeometry, window.saveGeometry());
+    window.paneSplitter().save();
     const QList<QRadioButton*> options = sortOptions(window.controls());
     for (int i = 0; i < options.size(); ++i)
         if (options.at(i)->isChecked())

@@ -4,8 +4,8 @@ class QRadioButton;
 class frmMain;
 
 // What the window remembers between runs, per user and never in the
-// collection file: its size, place and maximised state, the sort option and
-// the page shown.
+// collection file: its size, place and maximised state, the sort option,
+// the page shown and the splitter's positions.
 namespace WindowSettings {
 
 // The sort option of the last run; None when there is none.
@@ -18,6 +18,6 @@ void placeWindow(frmMain& window);
 // Once shown, when its frame is known: within the screen as it is now, which
 // may be smaller than it was or gone.
 void keepOnScreen(frmMain& window);
-void save(const frmMain& window);
+void save(frmMain& window);
 
 } // namespace WindowSettings

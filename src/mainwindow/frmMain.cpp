@@ -9,6 +9,7 @@
 #include "Guarded.h"
 #include "Icons.h"
 #include "ImportCommand.h"
+#include "PaneSplitter.h"
 #include "PageBuilders.h"
 #include "UndoHistory.h"
 #include "WindowSettings.h"
@@ -69,32 +70,45 @@ void frmMain::buildWindow() {
 }
 
 // The sort options, the tree and its two buttons on the left; the tab strip
-// over the four pages, which share one place, on the right.
+// over the four pages, which share one place, on the right; a splitter
+// between the two sides. The sort options sit in a holder of their own, so
+// that the details view can disable them whatever state the controls are in.
 void frmMain::layOutWindow(QWidget* central, QWidget* pageArea) {
     auto* pages = new QGridLayout(pageArea);
     pages->setContentsMargins(0, 0, 0, 0);
     for (DiscPage* page : discPages())
         pages->addWidget(page, 0, 0);
+    m_split = new PaneSplitter(central);
+    auto* listPane = new QWidget(m_split);
+    m_sortHolder = new QWidget(listPane);
+    auto* sortHolder = new QVBoxLayout(m_sortHolder);
+    sortHolder->setContentsMargins(0, 0, 0, 0);
+    sortHolder->addWidget(m_c.fraSort);
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(m_c.btnNew);
     buttons->addStretch();
     buttons->addWidget(m_c.btnDelete);
-    auto* left = new QVBoxLayout();
-    left->addWidget(m_c.fraSort);
+    auto* left = new QVBoxLayout(listPane);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(m_sortHolder);
     left->addWidget(m_c.treDiscs, 1);
     left->addLayout(buttons);
     // Every tab shows its whole caption: the strip's width is part of the
     // window's minimum rather than hidden behind scroll arrows.
     m_c.pages.tabMain->setElideMode(Qt::ElideNone);
     m_c.pages.tabMain->setUsesScrollButtons(false);
-    auto* right = new QVBoxLayout();
+    auto* pagePane = new QWidget(m_split);
+    auto* right = new QVBoxLayout(pagePane);
+    right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(0);
     right->addWidget(m_c.pages.tabMain);
     right->addWidget(pageArea, 1);
-    auto* columns = new QHBoxLayout(central);
-    columns->setContentsMargins(4, 4, 4, 4);
-    columns->addLayout(left, 2);
-    columns->addLayout(right, 5);
+    m_split->addWidget(listPane);
+    m_split->addWidget(pagePane);
+    m_split->arrange(PaneSplitter::Arrangement::TreeBeside);
+    auto* window = new QHBoxLayout(central);
+    window->setContentsMargins(4, 4, 4, 4);
+    window->addWidget(m_split);
 }
 
 void frmMain::buildMenus() {

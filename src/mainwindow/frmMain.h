@@ -17,6 +17,7 @@ class FindCommands;
 class FindFilter;
 class DetailsView;
 class FocusValidator;
+class PaneSplitter;
 class QComboBox;
 class frmAbout;
 struct TreeNode;
@@ -47,6 +48,9 @@ public:
     // Which DVDs the find shows; the views show only those.
     FindFilter& findFilter();
     DetailsView& details() { return *m_details; }
+    PaneSplitter& paneSplitter() { return *m_split; }
+    // The holder of the sort options: disabled, it disables them all.
+    QWidget* sortHolder() const { return m_sortHolder; }
     // Close the open DVD and the connection, and open the collection file
     // anew with nothing open (around a restore that replaces the file).
     void closeCollection();
@@ -116,6 +120,8 @@ private:
     FocusValidator* m_validator = nullptr;
     CollectionCommands* m_collectionCommands = nullptr;
     DetailsView* m_details = nullptr;
+    PaneSplitter* m_split = nullptr;
+    QWidget* m_sortHolder = nullptr;
     // The drag source, held by its key: a rebuilt tree leaves no stale node behind.
     QString dragNodeKey;
     bool dragging = false;

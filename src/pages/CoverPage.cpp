@@ -1,6 +1,7 @@
 #include "CoverPage.h"
 
 #include "CoverPicture.h"
+#include "CoverView.h"
 #include "DiscPages.h"
 
 #include <QCoreApplication>
@@ -34,10 +35,8 @@ CoverPage::CoverPage(DiscPages& pages, ControlRegistry& registry, QWidget* paren
     DiscPages& p = m_pages;
 
     p.lblCover = named(registry, boldCentred(sideText(true), this), "lblCover");
-    p.imgTmp = named(registry, new QLabel(this), "imgTmp");
-    p.imgTmp->setFixedSize(kCoverAreaSize);
-    p.imgTmp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    p.imgTmp->setScaledContents(false);
+    m_cover = named(registry, new CoverView(this), "imgTmp");
+    p.imgTmp = m_cover;
     p.imgTmp->setAccessibleName(QCoreApplication::translate("frmMain", "Cover picture"));
     m_frontBack =
         named(registry, new QPushButton(QCoreApplication::translate("frmMain", "Front/Back"), this),
@@ -53,13 +52,16 @@ CoverPage::CoverPage(DiscPages& pages, ControlRegistry& registry, QWidget* paren
     p.txtSummary->setTabChangesFocus(true);
     labelEditor(summaryLabel, p.txtSummary);
 
+    // The caption over the cover and the buttons under it stay with it
+    // however large it grows; what height is left lies below them.
     grid->addWidget(p.lblCover, 0, 0, 1, 2);
-    grid->addWidget(p.imgTmp, 1, 0, 1, 2);
+    grid->addWidget(p.imgTmp, 1, 0, 1, 2, Qt::AlignHCenter | Qt::AlignTop);
     grid->addWidget(m_frontBack, 2, 0);
     grid->addWidget(m_loadPicture, 2, 1);
     grid->addWidget(summaryLabel, 0, 2);
-    grid->addWidget(p.txtSummary, 1, 2, 2, 1);
+    grid->addWidget(p.txtSummary, 1, 2, 3, 1);
     grid->setColumnStretch(2, 1);
+    grid->setRowStretch(3, 1);
 
     // The summary is reported as the focus leaves the box; only the file can refuse it.
     addCheckedEditor(p.txtSummary, [this] {
@@ -77,5 +79,16 @@ void CoverPage::showCover(bool front, const QByteArray& bytes) {
     m_pages.lblCover->setText(sideText(front));
     const QImage image = decodeCoverPicture(bytes);
     m_pages.imgTmp->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
-    m_pages.imgTmp->setFixedSize(kCoverAreaSize);
+}
+
+// The cover as large as the page's height allows, and at most half its width.
+void CoverPage::resizeEvent(QResizeEvent* event) {
+    DiscPage::resizeEvent(event);
+    const auto* grid = static_cast<QGridLayout*>(layout());
+    const QRect inside = contentsRect() - grid->contentsMargins();
+    const int spacing = qMax(grid->verticalSpacing(), 0);
+    const int buttons = qMax(m_frontBack->sizeHint().height(), m_loadPicture->sizeHint().height());
+    const int height = inside.height() - m_pages.lblCover->sizeHint().height() - buttons - 2 * spacing;
+    const int width = (inside.width() - qMax(grid->horizontalSpacing(), 0)) / 2;
+    m_cover->setAreaWidth(qMin(width, height * kCoverAreaSize.width() / kCoverAreaSize.height()));
 }

@@ -2,10 +2,11 @@
 
 #include "DiscPage.h"
 
+class CoverView;
 class QPushButton;
 
-// The Cover page (fraCoversSummary): one side of the cover, the buttons
-// that turn it and load a picture, and the summary.
+// The Cover page (fraCoversSummary): one side of the cover, growing with
+// the page, the buttons that turn it and load a picture, and the summary.
 class CoverPage : public DiscPage {
     Q_OBJECT
 public:
@@ -20,7 +21,11 @@ public:
     QPushButton* frontBackButton() const { return m_frontBack; }
     QPushButton* loadPictureButton() const { return m_loadPicture; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    CoverView* m_cover = nullptr;
     QPushButton* m_frontBack = nullptr;
     QPushButton* m_loadPicture = nullptr;
 };

@@ -28,6 +28,8 @@ QString translated(const char* text) {
     return QCoreApplication::translate("frmMain", text);
 }
 
+// Editors are as wide as the page allows up to a width that suits what they
+// hold; the labels stay beside them and what width is left lies at the right.
 struct GeneralGrid {
     ControlRegistry& registry;
     QGroupBox* frame;
@@ -35,23 +37,40 @@ struct GeneralGrid {
 
     template <typename T>
     T* row(int gridRow, int column, const char* labelName, const QString& caption, T* editor,
-           const char* editorName) {
+           const char* editorName, int span = 1) {
         auto* label = named(registry, new QLabel(caption, frame), labelName);
         named(registry, editor, editorName);
         labelEditor(label, editor);
         grid->addWidget(label, gridRow, column);
-        grid->addWidget(editor, gridRow, column + 1);
+        grid->addLayout(leftInCell(editor), gridRow, column + 1, 1, span);
         return editor;
     }
+    // The editor grows up to its maximum width from the cell's left edge.
+    static QHBoxLayout* leftInCell(QWidget* editor) {
+        auto* cell = new QHBoxLayout();
+        cell->setContentsMargins(0, 0, 0, 0);
+        cell->addWidget(editor, 1);
+        cell->addStretch(0);
+        return cell;
+    }
     QLineEdit* text(int gridRow, int column, const char* labelName, const char* caption,
-                    const char* editorName) {
-        return row(gridRow, column, labelName, translated(caption), new QLineEdit(frame),
-                   editorName);
+                    const char* editorName, int characters, int span = 1) {
+        auto* box = row(gridRow, column, labelName, translated(caption), new QLineEdit(frame),
+                        editorName, span);
+        box->setMaximumWidth(widthOf(characters));
+        return box;
     }
     QComboBox* list(int gridRow, const char* labelName, const char* caption,
-                    const char* editorName) {
-        return row(gridRow, 0, labelName, translated(caption), new LabelledList(frame), editorName);
+                    const char* editorName, int span = 1) {
+        auto* list = new LabelledList(frame);
+        list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        list->setMaximumWidth(widthOf(kListCharacters));
+        return row(gridRow, 0, labelName, translated(caption), list, editorName, span);
     }
+    int widthOf(int characters) const {
+        return frame->fontMetrics().averageCharWidth() * characters + 12;
+    }
+    static constexpr int kListCharacters = 40;
 };
 
 QString yearOrEmpty(double value) {
@@ -92,6 +111,7 @@ GeneralPage::GeneralPage(DiscPages& pages, ControlRegistry& registry,
     grid->setRowStretch(12, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(4, 1);
     checkEditors();
     reportLists();
 }
@@ -107,11 +127,11 @@ void GeneralPage::buildTitleRow() {
                         new QPushButton(translated(QT_TRANSLATE_NOOP("frmMain", "Add DVD")), this),
                         "btnAddDVD");
     m_addButton->setToolTip(translated(QT_TRANSLATE_NOOP("frmMain", "Click to add this DVD")));
-    grid->addWidget(titleLabel, 0, 0);
-    grid->addWidget(m_pages.txtTitle, 0, 1, 1, 2);
-    grid->addWidget(m_addButton, 0, 3);
-
     GeneralGrid g{m_registry, this, grid};
+    m_pages.txtTitle->setMaximumWidth(g.widthOf(48));
+    grid->addWidget(titleLabel, 0, 0);
+    grid->addLayout(GeneralGrid::leftInCell(m_pages.txtTitle), 0, 1, 1, 2);
+    grid->addWidget(m_addButton, 0, 3, Qt::AlignLeft);
     m_pages.genre.combo = g.list(1, "Label2", QT_TRANSLATE_NOOP("frmMain", "Genre"), "cboGenre");
 }
 
@@ -148,28 +168,31 @@ void GeneralPage::buildUserReviewRow() {
 void GeneralPage::buildBoxes() {
     GeneralGrid g{m_registry, this, static_cast<QGridLayout*>(layout())};
     DiscPages& p = m_pages;
+    // Below the studio, the director and the running time the left column's
+    // editors may take the page's whole width.
+    constexpr int wide = 3;
     p.txtMovieYear =
-        g.text(3, 0, "Label4", QT_TRANSLATE_NOOP("frmMain", "Movie Year"), "txtMovieYear");
+        g.text(3, 0, "Label4", QT_TRANSLATE_NOOP("frmMain", "Movie Year"), "txtMovieYear", 5);
     p.txtDVDRelease =
-        g.text(4, 0, "Label5", QT_TRANSLATE_NOOP("frmMain", "DVD Release"), "txtDVDRelease");
-    for (QLineEdit* year : {p.txtMovieYear, p.txtDVDRelease})
-        year->setMaximumWidth(year->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    p.region.combo = g.list(5, "Label6", QT_TRANSLATE_NOOP("frmMain", "Region"), "cboRegion");
-    p.rating.combo = g.list(6, "Label1", QT_TRANSLATE_NOOP("frmMain", "Rating"), "cboRating");
+        g.text(4, 0, "Label5", QT_TRANSLATE_NOOP("frmMain", "DVD Release"), "txtDVDRelease", 5);
+    p.region.combo = g.list(5, "Label6", QT_TRANSLATE_NOOP("frmMain", "Region"), "cboRegion", wide);
+    p.rating.combo = g.list(6, "Label1", QT_TRANSLATE_NOOP("frmMain", "Rating"), "cboRating", wide);
     p.caseType.combo =
-        g.list(7, "Label10", QT_TRANSLATE_NOOP("frmMain", "Case Type"), "cboCaseType");
+        g.list(7, "Label10", QT_TRANSLATE_NOOP("frmMain", "Case Type"), "cboCaseType", wide);
     p.currentLocation.combo = g.list(8, "Label11", QT_TRANSLATE_NOOP("frmMain", "Current Location"),
-                                     "cboCurrentLocation");
-    p.txtLocationPurchased = g.text(
-        9, 0, "Label8", QT_TRANSLATE_NOOP("frmMain", "Location Purchased"), "txtLocationPurchased");
-    p.txtDatePurchased =
-        g.text(10, 0, "Label7", QT_TRANSLATE_NOOP("frmMain", "Date Purchased"), "txtDatePurchased");
-    p.txtCost = g.text(11, 0, "Label9", QT_TRANSLATE_NOOP("frmMain", "Cost"), "txtCost");
-    p.txtStudio = g.text(1, 2, "Label12", QT_TRANSLATE_NOOP("frmMain", "Studio"), "txtStudio");
+                                     "cboCurrentLocation", wide);
+    p.txtLocationPurchased =
+        g.text(9, 0, "Label8", QT_TRANSLATE_NOOP("frmMain", "Location Purchased"),
+               "txtLocationPurchased", 40, wide);
+    p.txtDatePurchased = g.text(10, 0, "Label7", QT_TRANSLATE_NOOP("frmMain", "Date Purchased"),
+                                "txtDatePurchased", 16, wide);
+    p.txtCost = g.text(11, 0, "Label9", QT_TRANSLATE_NOOP("frmMain", "Cost"), "txtCost", 16, wide);
+    p.txtStudio =
+        g.text(1, 2, "Label12", QT_TRANSLATE_NOOP("frmMain", "Studio"), "txtStudio", 40);
     p.txtDirector =
-        g.text(2, 2, "Label16", QT_TRANSLATE_NOOP("frmMain", "Director"), "txtDirector");
-    p.txtRunningTime =
-        g.text(3, 2, "Label13", QT_TRANSLATE_NOOP("frmMain", "Running Time"), "txtRunningTime");
+        g.text(2, 2, "Label16", QT_TRANSLATE_NOOP("frmMain", "Director"), "txtDirector", 40);
+    p.txtRunningTime = g.text(3, 2, "Label13", QT_TRANSLATE_NOOP("frmMain", "Running Time"),
+                              "txtRunningTime", 16);
     p.txtRunningTime->setToolTip(translated(QT_TRANSLATE_NOOP(
         "frmMain", "Should be of the form hh:mm:ss, anything else will be rejected")));
 }

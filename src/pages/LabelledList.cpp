@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 class LabelledListAccessible : public QAccessibleWidget {
@@ -46,4 +48,25 @@ LabelledList::LabelledList(QWidget* parent) : QComboBox(parent) {
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+}
+
+bool LabelledList::showsWholeItem() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect text =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return fontMetrics().horizontalAdvance(currentText()) <= text.width();
+}
+
+// Shown items change with their signals blocked: the tip is decided when asked for.
+bool LabelledList::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip)
+        setToolTip(showsWholeItem() ? QString() : currentText());
+    return QComboBox::event(event);
+}
+
+void LabelledList::showPopup() {
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth() +
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    QComboBox::showPopup();
 }

@@ -12,6 +12,10 @@
 void showText(QLineEdit* box, const QString& text) {
     const QSignalBlocker blocker(box);
     box->setText(text);
+    // A text longer than the box shows its beginning, not its end, until
+    // the user comes to edit it.
+    if (!box->hasFocus())
+        box->setCursorPosition(0);
 }
 
 void showCheck(QCheckBox* box, bool value) {

@@ -94,6 +94,24 @@ void DiscTree::setDropHighlight(TreeNode* node) {
     viewport()->update();
 }
 
+// Qt finds a current item only the first time the view takes the focus:
+// after a build there is none, and the focus would show nowhere. Making one
+// current selects nothing and opens nothing.
+void DiscTree::focusInEvent(QFocusEvent* event) {
+    runGuarded([&] {
+        QTreeView::focusInEvent(event);
+        if (event->reason() == Qt::MouseFocusReason || !selectionModel())
+            return;
+        TreeNode* selected = selectedNode();
+        const QModelIndex current = currentIndex();
+        const QModelIndex wanted = selected ? m_model.indexOf(selected)
+                                   : current.isValid() ? current
+                                                       : m_model.index(0, 0);
+        if (wanted.isValid() && wanted != current)
+            selectionModel()->setCurrentIndex(wanted, QItemSelectionModel::NoUpdate);
+    });
+}
+
 void DiscTree::keyPressEvent(QKeyEvent* event) {
     runGuarded([&] {
         const QModelIndex before = currentIndex();

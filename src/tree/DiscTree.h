@@ -9,7 +9,8 @@
 // A left press on a node selects it and raises nodeClicked at once, then
 // mousePressed; the release of that press raises no second nodeClicked.
 // Presses of other buttons, and moves with any button held, never move the
-// selection; moves raise mouseMoved. Its members name nodes, so that none
+// selection; moves raise mouseMoved. The focus reached from the keyboard
+// always shows on an item: the highlighted node's, else the first. Its members name nodes, so that none
 // hides the view's own (model(), setExpanded()).
 class DiscTree : public QTreeView {
     Q_OBJECT
@@ -48,6 +49,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

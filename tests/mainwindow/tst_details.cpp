@@ -21,7 +21,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QLabel>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTimer>
@@ -55,6 +58,9 @@ private slots:
     void editsAndMovesChangeOneRow();
     void choiceAndHeaderRememberedByANewWindow();
     void filterHidesRows();
+    void pagesBesideOrBelowTheTable();
+    void sortOptionsDisabledWithTheTable();
+    void findCountedAboveTheTable();
     void duplicateTitleAsksFirst_data();
     void duplicateTitleAsksFirst();
 
@@ -72,6 +78,9 @@ private:
     void clickHeader(int column);
     void type(const char* box, const QString& text);
     void choose(const char* list, const QString& item);
+    void chooseFromViewMenu(Qt::Key key);
+    void dragSplitter(int by);
+    QSplitter* splitter() { return find<QSplitter>("splMain"); }
     template <typename T = QWidget> T* find(const char* name) {
         return control<T>(m_window.get(), QString::fromLatin1(name));
     }
@@ -193,6 +202,25 @@ void DetailsTest::choose(const char* list, const QString& item) {
         QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+// Alt+V opens View; the key is the item's access key.
+void DetailsTest::chooseFromViewMenu(Qt::Key key) {
+    m_window->activateWindow();
+    QTest::keyClick(m_window.get(), Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    QTest::keyClick(QApplication::activePopupWidget(), key);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void DetailsTest::dragSplitter(int by) {
+    QSplitterHandle* handle = splitter()->handle(1);
+    const QPoint grip = handle->rect().center();
+    const QPoint to = grip + (splitter()->orientation() == Qt::Horizontal ? QPoint(by, 0)
+                                                                          : QPoint(0, by));
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, to);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
 }
 
 void DetailsTest::viewMenuSwapsTreeAndTable() {
@@ -526,6 +554,117 @@ void DetailsTest::filterHidesRows() {
     model().refilter();
     QCOMPARE(titles().size(), 5);
     QCOMPARE(selectedRowID(), m_brazil);
+}
+
+// The table takes the window's whole width with the pages below it, or
+// stands beside them; each arrangement keeps its own splitter position, and
+// the choice and the positions come back in a new window.
+void DetailsTest::pagesBesideOrBelowTheTable() {
+    open().resize(1000, 760);
+    auto* beside = find<QAction>("mnuViewPagesBeside");
+    auto* below = find<QAction>("mnuViewPagesBelow");
+    QVERIFY(!beside->isEnabled() && !below->isEnabled());
+    dragSplitter(60);
+    const QList<int> treeSizes = splitter()->sizes();
+    chooseFromViewMenu(Qt::Key_D);
+    QVERIFY(table()->isVisible());
+    QVERIFY(beside->isChecked() && beside->isEnabled());
+    QCOMPARE(splitter()->orientation(), Qt::Horizontal);
+    // The table gets at least as much of the width as the pages.
+    QVERIFY(splitter()->sizes().at(0) >= splitter()->sizes().at(1));
+
+    chooseFromViewMenu(Qt::Key_L);
+    QVERIFY(below->isChecked() && !beside->isChecked());
+    QCOMPARE(splitter()->orientation(), Qt::Vertical);
+    QCOMPARE(table()->width(), splitter()->width());
+    QVERIFY(find("fraGeneral")->isVisible());
+    QVERIFY(find("fraGeneral")->mapTo(m_window.get(), QPoint()).y() >
+            table()->mapTo(m_window.get(), QPoint(0, table()->height())).y());
+    dragSplitter(-40);
+    const QList<int> belowSizes = splitter()->sizes();
+
+    chooseFromViewMenu(Qt::Key_T);
+    QCOMPARE(splitter()->orientation(), Qt::Horizontal);
+    QCOMPARE(splitter()->sizes(), treeSizes);
+    QVERIFY(!below->isEnabled());
+    chooseFromViewMenu(Qt::Key_D);
+    QCOMPARE(splitter()->orientation(), Qt::Vertical);
+    QCOMPARE(splitter()->sizes(), belowSizes);
+    const QSize size = m_window->size();
+    m_window->close();
+    m_window.reset();
+
+    open().resize(size);
+    QVERIFY(find<QAction>("mnuViewPagesBelow")->isChecked());
+    QCOMPARE(splitter()->orientation(), Qt::Vertical);
+    QTRY_COMPARE(splitter()->sizes(), belowSizes);
+    chooseFromViewMenu(Qt::Key_B);
+    QCOMPARE(splitter()->orientation(), Qt::Horizontal);
+}
+
+// The column headers sort the table: the tree's sort options are disabled
+// while it shows, whatever a click, New DVD or an undo enables.
+void DetailsTest::sortOptionsDisabledWithTheTable() {
+    open();
+    const QList<QRadioButton*> options = find<QWidget>("fraSort")->findChildren<QRadioButton*>();
+    QCOMPARE(options.size(), 4);
+    const auto enabled = [&options] {
+        return std::all_of(options.cbegin(), options.cend(),
+                           [](const QRadioButton* option) { return option->isEnabled(); });
+    };
+    const auto disabled = [&options] {
+        return std::none_of(options.cbegin(), options.cend(),
+                            [](const QRadioButton* option) { return option->isEnabled(); });
+    };
+    QVERIFY(enabled());
+    showDetails();
+    QVERIFY(disabled());
+    clickRow(m_cube);
+    QCOMPARE(openID(), m_cube);
+    QVERIFY(disabled());
+    // Backtab from the find box passes over them.
+    auto* box = find<QLineEdit>("txtFind");
+    click(box);
+    QTest::keyClick(box, Qt::Key_Backtab);
+    QVERIFY(QApplication::focusWidget() != box);
+    QVERIFY(!options.contains(QApplication::focusWidget()));
+    find<QAction>("mnuViewTree")->trigger();
+    QVERIFY(enabled());
+    showDetails();
+    click(find<QPushButton>("btnNew"));
+    QVERIFY(disabled());
+}
+
+// As the tree's root does: the DVDs found of all, or that none matches.
+void DetailsTest::findCountedAboveTheTable() {
+    open();
+    showDetails();
+    auto* count = find<QLabel>("lblDetailsCount");
+    QVERIFY(!count->isVisible());
+    auto* box = find<QLineEdit>("txtFind");
+    click(box);
+    QTest::keyClicks(box, "al");
+    QTRY_COMPARE(titles(), QStringList{"Alien"});
+    QVERIFY(count->isVisible());
+    QCOMPARE(count->text(), QStringLiteral("DVD Collection (1 of 5)"));
+    QTest::keyClicks(box, "x");
+    QTRY_COMPARE(model().rowCount(), 0);
+    QCOMPARE(count->text(), QStringLiteral("No DVD matches \"alx\""));
+    QVERIFY(count->isVisible());
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTRY_COMPARE(count->text(), QStringLiteral("DVD Collection (1 of 5)"));
+    // A DVD deleted while found is counted off both numbers.
+    clickRow(m_alien);
+    Prompts prompts;
+    prompts.answer(MsgBoxAnswer::Yes);
+    click(find<QPushButton>("btnDelete"));
+    QTRY_COMPARE(count->text(), QStringLiteral("No DVD matches \"al\""));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(!count->isVisible());
+    QCOMPARE(model().rowCount(), 4);
+    // The tree shows no such line of its own above it.
+    find<QAction>("mnuViewTree")->trigger();
+    QVERIFY(!count->isVisible());
 }
 
 void DetailsTest::duplicateTitleAsksFirst_data() {

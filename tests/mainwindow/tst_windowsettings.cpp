@@ -1,5 +1,5 @@
 // The window comes back as the user left it: size, place, maximised state,
-// sort option and page, kept per user and never in the collection file.
+// sort option, page and splitter, kept per user and never in the collection file.
 #include "DiscTree.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QTabBar>
 
 using namespace WindowDriver;
@@ -64,6 +65,16 @@ void WindowSettingsTest::windowComesBackAsLeft() {
     auto* genre = control<QRadioButton>(&first, "optGenreSort");
     click(genre, QPoint(8, genre->height() / 2));
     clickTab(first, 2);
+    // The splitter dragged towards the pages, as far as they let it.
+    auto* splitter = control<QSplitter>(&first, "splMain");
+    const QList<int> sizesBefore = splitter->sizes();
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip + QPoint(40, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(40, 0));
+    const QList<int> sizesLeft = splitter->sizes();
+    QVERIFY(sizesLeft.first() > sizesBefore.first());
     const QByteArray fileBefore = m_folder->fileBytes();
     closeWindow();
     QCOMPARE(m_folder->fileBytes(), fileBefore);
@@ -76,6 +87,7 @@ void WindowSettingsTest::windowComesBackAsLeft() {
     QCOMPARE(control<QTabBar>(&second, "tabMain")->currentIndex(), 2);
     QVERIFY(control<QGroupBox>(&second, "fraAudioVideo")->isVisible());
     QVERIFY(!control<QGroupBox>(&second, "fraGeneral")->isVisible());
+    QCOMPARE(control<QSplitter>(&second, "splMain")->sizes(), sizesLeft);
 }
 
 void WindowSettingsTest::maximisedComesBackMaximised() {

@@ -1,4 +1,5 @@
 // The Cover page: Front/Back and Load Picture with real picture files.
+#include "CoverView.h"
 #include "DiscTree.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
@@ -320,7 +321,10 @@ void CoverPageTest::largePictureIsShownFromItsTopLeftCorner() {
     QCOMPARE(shown.size(), QSize(173, 241));
     QVERIFY(qRed(shown.pixel(2, 2)) > 200);
     QVERIFY(qBlue(shown.pixel(100, 100)) > 200);
-    QCOMPARE(find<QLabel>("imgTmp")->size(), QSize(173, 241));
+    // The area, drawn larger on a larger page, keeps its proportions.
+    const QRect area = find<CoverView>("imgTmp")->areaRect();
+    QVERIFY(area.width() >= 173);
+    QVERIFY(qAbs(area.height() * 173 - area.width() * 241) <= 241);
 }
 
 void CoverPageTest::oversizedPictureIsRefusedUndecoded_data() {

@@ -1,11 +1,19 @@
 #pragma once
 
-// Checks that a window shows every text of its labels and buttons whole:
-// each returns a line per fault found, empty when there is none.
+// Checks that a window shows every text of its labels and buttons whole,
+// every list its item and every text box the beginning of its text, and
+// that no two controls overlap: each returns a line per fault found, empty
+// when there is none.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QToolTip>
 #include <QStringList>
 #include <QTabBar>
 #include <QWidget>
@@ -21,13 +29,16 @@ inline QString describe(const QWidget* widget) {
         .arg(widget->height());
 }
 
-// The labels and buttons of the window that show on screen.
+// The labels with a text and the buttons of the window that show on
+// screen; a picture scales, and a tool tip or a menu is a window of its own.
 inline QList<QWidget*> textWidgets(QWidget* window) {
     QList<QWidget*> found;
-    for (QWidget* widget : window->findChildren<QWidget*>())
-        if ((qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) &&
-            widget->isVisibleTo(window))
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(widget);
+        if (((label && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(widget)) &&
+            !widget->isWindow() && widget->isVisibleTo(window))
             found << widget;
+    }
     return found;
 }
 
@@ -75,6 +86,51 @@ inline QStringList cutTexts(QWidget* window) {
         for (int i = 0; tabs->isVisibleTo(window) && i < tabs->count(); ++i)
             if (!tabs->rect().contains(tabs->tabRect(i)))
                 faults << QStringLiteral("tab \"%1\" of %2").arg(tabs->tabText(i), describe(tabs));
+    return faults;
+}
+
+// A list shows its item whole, or gives it whole as its tool tip when the
+// pointer rests on it.
+inline QString cutItem(QComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    const QString item = list->currentText();
+    if (list->fontMetrics().horizontalAdvance(item) <= field.width())
+        return QString();
+    const QPoint middle = list->rect().center();
+    QHelpEvent help(QEvent::ToolTip, middle, list->mapToGlobal(middle));
+    QApplication::sendEvent(list, &help);
+    const QString tip = QToolTip::text();
+    QToolTip::hideText();
+    return tip == item ? QString()
+                       : QStringLiteral("%1 cuts \"%2\" and gives the tip \"%3\"")
+                             .arg(describe(list), item, tip);
+}
+
+// A text box that is not being edited shows the beginning of its text.
+inline QString cutStart(const QLineEdit* box) {
+    const int room = box->width() - 8;
+    if (box->hasFocus() || box->cursorPosition() == 0 ||
+        box->fontMetrics().horizontalAdvance(box->text()) <= room)
+        return QString();
+    return QStringLiteral("%1 shows the end of \"%2\"").arg(describe(box), box->text());
+}
+
+// The lists and text boxes of the window that show on screen, each showing
+// what it holds from its beginning.
+inline QStringList cutValues(QWidget* window) {
+    QStringList faults;
+    for (QComboBox* list : window->findChildren<QComboBox*>())
+        if (list->isVisibleTo(window))
+            if (const QString fault = cutItem(list); !fault.isEmpty())
+                faults << fault;
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+        if (box->isVisibleTo(window) && !qobject_cast<const QComboBox*>(box->parentWidget()))
+            if (const QString fault = cutStart(box); !fault.isEmpty())
+                faults << fault;
     return faults;
 }
 
