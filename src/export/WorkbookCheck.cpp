@@ -72,8 +72,9 @@ bool readParts(QFile& file, QList<Part>& parts) {
         if (at + 46 > directory.size() || le(directory, at, 4) != kDirectoryEntry)
             return false;
         const quint32 nameLength = le(directory, at + 28, 2);
-        parts.append({QString::fromUtf8(directory.mid(at + 46, nameLength)), le(directory, at + 10, 2),
-                      le(directory, at + 20, 4), le(directory, at + 24, 4), le(directory, at + 42, 4)});
+        parts.append({QString::fromUtf8(directory.mid(at + 46, nameLength)),
+                      le(directory, at + 10, 2), le(directory, at + 20, 4),
+                      le(directory, at + 24, 4), le(directory, at + 42, 4)});
         at += 46 + nameLength + le(directory, at + 30, 2) + le(directory, at + 32, 2);
     }
     return true;
@@ -136,8 +137,8 @@ bool partIsWhole(QFile& file, const Part& part) {
     Unpacked out;
     if (!unpack(file, part, out) || out.size != part.size)
         return false;
-    const bool xml = part.name.endsWith(QLatin1String(".xml")) ||
-                     part.name.endsWith(QLatin1String(".rels"));
+    const bool xml =
+        part.name.endsWith(QLatin1String(".xml")) || part.name.endsWith(QLatin1String(".rels"));
     return !xml || xmlEndsWhole(out);
 }
 } // namespace

@@ -167,13 +167,12 @@ private slots:
     void oversizedPicturesAreRefusedUndecoded_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("size");
-        QTest::newRow("progressive JPEG") << declaring(jpegOf(QImage::Format_RGB32, true),
-                                                       {60000, 60000})
-                                          << "60000 x 60000";
-        QTest::newRow("baseline JPEG") << declaring(jpegOf(QImage::Format_RGB32), {60000, 60000})
-                                       << "60000 x 60000";
-        QTest::newRow("one pixel too wide") << declaring(jpegOf(QImage::Format_RGB32), {10001, 30})
-                                            << "10001 x 30";
+        QTest::newRow("progressive JPEG")
+            << declaring(jpegOf(QImage::Format_RGB32, true), {60000, 60000}) << "60000 x 60000";
+        QTest::newRow("baseline JPEG")
+            << declaring(jpegOf(QImage::Format_RGB32), {60000, 60000}) << "60000 x 60000";
+        QTest::newRow("one pixel too wide")
+            << declaring(jpegOf(QImage::Format_RGB32), {10001, 30}) << "10001 x 30";
     }
 
     void oversizedPicturesAreRefusedUndecoded() {

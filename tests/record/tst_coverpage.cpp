@@ -363,9 +363,9 @@ void CoverPageTest::oversizedPictureIsRefusedUndecoded() {
 // One stored before the limit, or written by another program: shown as no
 // picture, without decoding it, and the program goes on.
 void CoverPageTest::storedOversizedPictureShowsAsNone() {
-    const qint32 bomb = m_folder->addDisc(
-        "Brazil", {{"memSummary", ""}, {"binFrontImage", pictureBomb("jpeg")},
-                   {"binBackImage", pictureBomb("bmp")}});
+    const qint32 bomb = m_folder->addDisc("Brazil", {{"memSummary", ""},
+                                                     {"binFrontImage", pictureBomb("jpeg")},
+                                                     {"binBackImage", pictureBomb("bmp")}});
     Prompts prompts;
     find<QRadioButton>("optGenreSort")->click(); // the tree read anew
     clickDisc(*m_window, bomb);
