@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -107,9 +108,11 @@ template <typename Dialog> void onDialog(std::function<void(Dialog*)> step) {
     timer->start();
 }
 
-QString takenText(const QString& backupPath) {
-    const auto stamp = BackupNames(backupPath).parse(QFileInfo(backupPath).fileName());
-    return stamp ? dateText(dateValueFromDateTime(stamp->taken)) : QString();
+// When the backup of the collection file of that name was taken, as shown.
+QString takenText(const QString& backupPath,
+                  const QString& collectionName = QStringLiteral("Reelbox.mdb")) {
+    const auto stamp = BackupNames(collectionName).parse(QFileInfo(backupPath).fileName());
+    return stamp ? dateText(dateValueFromDateTime(stamp->taken)) : QStringLiteral("(no date)");
 }
 
 // Gives the backup a name of long ago, where only the newest count keeps it.
@@ -164,12 +167,19 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!commands.isBusy(), 30000);
     }
     QList<BackupInfo> backups() const { return listBackups(m_folder->databasePath()); }
-    // File > the item by its access key, through the keyboard.
+    // File > the item by its access key.
     void chooseFromFileMenu(Qt::Key key) {
-        m_window->activateWindow();
-        QTest::keyClick(m_window.get(), Qt::Key_F, Qt::AltModifier);
-        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        openFileMenu();
         QTest::keyClick(QApplication::activePopupWidget(), key);
+    }
+    // A click on File in the menu bar.
+    void openFileMenu() {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QMenuBar* bar = m_window->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                          bar->actionGeometry(bar->actions().first()).center());
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     }
     QAction* action(const char* name) { return control<QAction>(m_window.get(), name); }
     QString statusText() {
@@ -412,9 +422,7 @@ void BackupCommandsTest::backUpNowTwiceSaysNothingChanged() {
     QCOMPARE(backups().size(), 1);
     const QString backup = backups().first().path;
 
-    m_window->activateWindow();
-    QTest::keyClick(m_window.get(), Qt::Key_F, Qt::AltModifier);
-    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    openFileMenu();
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
                       menu->actionGeometry(action("mnuBackUpNow")).center());
@@ -428,7 +436,8 @@ void BackupCommandsTest::backUpNowTwiceSaysNothingChanged() {
 }
 
 // Restore from Backup > Settings: the count typed is kept with Enter (OK)
-// and left as it was with Esc (Cancel).
+// and left as it was with Esc (Cancel); Settings is reached by its access
+// key and by a click.
 void BackupCommandsTest::restoreDialogSetsTheNumberKept() {
     QVERIFY(makeBackup(m_folder->databasePath()).ok);
     open();
@@ -445,7 +454,14 @@ void BackupCommandsTest::restoreDialogSetsTheNumberKept() {
                     QTest::keyClick(keep, accept ? Qt::Key_Return : Qt::Key_Escape);
                     QTimer::singleShot(0, restore, &QDialog::reject);
                 });
-            QTest::keyClick(restore, Qt::Key_S, Qt::AltModifier);
+            // The access key the first time, a click on the button the second.
+            restore->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(restore));
+            if (accept)
+                QTest::keyClick(restore, Qt::Key_S, Qt::AltModifier);
+            else
+                QTest::mouseClick(restore->findChild<QWidget*>(QStringLiteral("btnBackupSettings")),
+                                  Qt::LeftButton);
         });
         action("mnuRestoreFromBackup")->trigger();
         QCOMPARE(shownValue, accept ? 10 : 4);
@@ -482,7 +498,8 @@ void BackupCommandsTest::collectionFromElsewhereBacksUpInTheDataFolder() {
     QCOMPARE(listBackups(BackupNames(films, backupFolder)).size(), 1);
     QCOMPARE(prompts.messages.first().text,
              QStringLiteral("The collection has not changed since the backup of %1.")
-                 .arg(takenText(listBackups(BackupNames(films, backupFolder)).first().path)));
+                 .arg(takenText(listBackups(BackupNames(films, backupFolder)).first().path,
+                               QStringLiteral("Films.mdb"))));
     QCOMPARE(filesIn(elsewhere.path()), QStringList{QStringLiteral("Films.mdb")});
     QVERIFY(!QFileInfo::exists(m_folder->filePath(QStringLiteral("Backups"))));
 }
