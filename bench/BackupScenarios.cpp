@@ -51,6 +51,9 @@ int runBackUpNow(const ScenarioContext& context) {
     });
     const QString file = QDir(context.folderPath).filePath(QStringLiteral("Reelbox.mdb"));
     ScenarioReport::value("cp_ms", copyMilliseconds(file));
+    // An unchanged collection is not backed up again: every run starts
+    // without backups, so that each one copies.
+    QDir(QDir(context.folderPath).filePath(QStringLiteral("Backups"))).removeRecursively();
     const int before = backupCount(context.folderPath);
 
     PauseWatch pauses;

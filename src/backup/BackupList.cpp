@@ -1,5 +1,6 @@
 #include "BackupList.h"
 
+#include "BackupHistory.h"
 #include "BackupNames.h"
 #include "PartialFile.h"
 #include "ReadOnlyDatabase.h"
@@ -39,20 +40,26 @@ QList<BackupInfo> findBackups(const BackupNames& names) {
     return backups;
 }
 
-QList<BackupInfo> listBackups(const QString& collectionPath) {
-    QList<BackupInfo> backups = findBackups(BackupNames(collectionPath));
+QList<BackupInfo> listBackups(const BackupNames& names) {
+    QList<BackupInfo> backups = findBackups(names);
     for (BackupInfo& backup : backups)
         backup.discCount = discCount(backup.path);
     return backups;
 }
 
-PruneResult pruneBackups(const QString& collectionPath, int keepCount) {
-    const BackupNames names(collectionPath);
+PruneResult pruneBackups(const BackupNames& names, const PruneRule& rule) {
     PartialFile::removeStale(names.folder(), names.partialPrefix());
     PruneResult result;
     QStringList failed;
     const QList<BackupInfo> backups = findBackups(names);
-    for (qsizetype i = std::max(keepCount, 1); i < backups.size(); ++i) {
+    QList<QDateTime> taken;
+    for (const BackupInfo& backup : backups)
+        taken.append(backup.taken);
+    const QList<bool> kept = backupsKept(
+        taken, rule.newest, rule.now.isValid() ? rule.now : QDateTime::currentDateTime());
+    for (qsizetype i = 0; i < backups.size(); ++i) {
+        if (kept.at(i) || backups.at(i).path == rule.alsoKeep)
+            continue;
         if (QFile::remove(backups.at(i).path))
             ++result.removed;
         else
@@ -63,4 +70,9 @@ PruneResult pruneBackups(const QString& collectionPath, int keepCount) {
             QCoreApplication::translate("Backup", "Could not remove the old backups %1.")
                 .arg(failed.join(QStringLiteral(", ")));
     return result;
+}
+
+void removeUnfinishedCopies(const BackupNames& names) {
+    PartialFile::removeStale(names.folder(), names.partialPrefix());
+    PartialFile::removeStale(names.restoreFolder(), names.restorePrefix());
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "BackupNames.h"
 #include "BackupResults.h"
 
 #include <QList>
-
-class BackupNames;
 
 constexpr int kDefaultBackupsKept = 10;
 
@@ -13,13 +12,24 @@ constexpr int kDefaultBackupsKept = 10;
 QList<BackupInfo> findBackups(const BackupNames& names);
 
 // The same with the number of DVDs in each backup, read without changing it.
-QList<BackupInfo> listBackups(const QString& collectionPath);
+QList<BackupInfo> listBackups(const BackupNames& names);
 
 struct PruneResult {
     int removed = 0;
     QString message; // the backups that could not be removed, if any
 };
 
-// Keeps the newest keepCount backups (at least one) and removes the older
-// ones, and the temporary files of backups that were never finished.
-PruneResult pruneBackups(const QString& collectionPath, int keepCount = kDefaultBackupsKept);
+struct PruneRule {
+    int newest = kDefaultBackupsKept; // at least one is kept
+    QDateTime now;                    // the days and weeks kept end here; invalid: the clock's time
+    QString alsoKeep;                 // a backup kept whatever its age (the newest sound one)
+};
+
+// Removes the backups the history rule does not keep (see BackupHistory.h),
+// and the temporary files of backups that were never finished.
+PruneResult pruneBackups(const BackupNames& names, const PruneRule& rule = {});
+
+// Removes the hidden half copies that killed backups and restores left: the
+// program's own temporary names only (see PartialFile), and none that a
+// running backup or restore still writes.
+void removeUnfinishedCopies(const BackupNames& names);

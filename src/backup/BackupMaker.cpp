@@ -3,6 +3,7 @@
 #include "BackupNames.h"
 #include "BackupWriter.h"
 #include "CollectionSignature.h"
+#include "DamageCheck.h"
 #include "InThread.h"
 #include "ReadOnlyDatabase.h"
 #include "SequentialVfs.h"
@@ -16,9 +17,8 @@ namespace {
 constexpr int kBusyTimeoutMs = 3000;
 }
 
-BackupResult makeBackup(const QString& collectionPath, int keepCount,
-                        const CopyProgress& progress) {
-    const BackupNames names(collectionPath);
+BackupResult makeBackup(const BackupNames& names, int keepCount, const CopyProgress& progress,
+                        KnownDamage damage) {
     sqlite3* source = nullptr;
     // Read-write so that the journal of a write cut short can be rolled back.
     const int rc = sqlite3_open_v2(QFile::encodeName(names.collectionPath()).constData(), &source,
@@ -34,23 +34,41 @@ BackupResult makeBackup(const QString& collectionPath, int keepCount,
     sqlite3_busy_timeout(source, kBusyTimeoutMs);
     BackupResult result = writeBackup(source, names, progress);
     sqlite3_close_v2(source);
-    if (result.ok)
-        result.message = pruneBackups(collectionPath, keepCount).message;
+    if (!result.ok)
+        return result;
+    PruneRule rule{keepCount, {}, {}};
+    if (damage == KnownDamage::Damaged) {
+        result.ofDamaged = true;
+        result.soundBackupPath = newestSoundBackup(names);
+        rule.alsoKeep = result.soundBackupPath;
+    }
+    result.message = pruneBackups(names, rule).message;
     return result;
 }
 
-QFuture<BackupResult> startBackup(const QString& collectionPath, int keepCount) {
+BackupResult backUpIfChanged(const BackupNames& names, int keepCount, const CopyProgress& progress,
+                             KnownDamage damage) {
+    if (changedSinceNewestBackup(names))
+        return makeBackup(names, keepCount, progress, damage);
+    BackupResult result;
+    result.ok = true;
+    result.unchanged = true;
+    result.backupPath = findBackups(names).value(0).path;
+    return result;
+}
+
+QFuture<BackupResult> startBackup(const BackupNames& names, int keepCount, KnownDamage damage) {
     return runInOwnThread<BackupResult>(
-        [collectionPath, keepCount](QPromise<BackupResult>& promise) {
-            return makeBackup(collectionPath, keepCount, [&promise](int copied, int total) {
+        [names, keepCount, damage](QPromise<BackupResult>& promise) {
+            const auto progress = [&promise](int copied, int total) {
                 promise.setProgressRange(0, total);
                 promise.setProgressValue(copied);
-            });
+            };
+            return backUpIfChanged(names, keepCount, progress, damage);
         });
 }
 
-bool changedSinceNewestBackup(const QString& collectionPath) {
-    const BackupNames names(collectionPath);
+bool changedSinceNewestBackup(const BackupNames& names) {
     const QList<BackupInfo> backups = findBackups(names);
     const auto record = BackupRecord::load(names.stateFile());
     if (backups.isEmpty() || !record ||

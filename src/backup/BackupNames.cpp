@@ -15,7 +15,15 @@ BackupNames::BackupNames(const QString& collectionPath)
     m_suffix = info.suffix();
 }
 
+BackupNames::BackupNames(const QString& collectionPath, const QString& folder)
+    : BackupNames(collectionPath) {
+    if (!folder.isEmpty())
+        m_folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
 QString BackupNames::folder() const {
+    if (!m_folder.isEmpty())
+        return m_folder;
     return QFileInfo(m_collectionPath).absolutePath() + QStringLiteral("/Backups");
 }
 
@@ -51,7 +59,23 @@ QString BackupNames::partialPrefix() const {
 }
 
 QString BackupNames::restorePrefix() const {
-    return u'.' + QFileInfo(m_collectionPath).fileName() + QStringLiteral(" restoring ");
+    return u'.' + QFileInfo(linkTarget()).fileName() + QStringLiteral(" restoring ");
+}
+
+QString BackupNames::restoreFolder() const {
+    return QFileInfo(linkTarget()).absolutePath();
+}
+
+QString BackupNames::linkTarget() const {
+    constexpr int kMaxLinks = 40; // as the system allows before it gives up (ELOOP)
+    QString path = m_collectionPath;
+    for (int i = 0; i < kMaxLinks; ++i) {
+        const QFileInfo info(path);
+        if (!info.isSymLink())
+            return path;
+        path = info.symLinkTarget();
+    }
+    return path;
 }
 
 QString BackupNames::stateFile() const {

@@ -4,9 +4,9 @@
 #include <QString>
 #include <optional>
 
-// The names of a collection's backups: "Reelbox 2026-12-16 10.48.42.mdb" in the
-// folder "Backups" beside "Reelbox.mdb", with " (2)", " (3)"... for a second
-// backup within the same second.
+// The names of a collection's backups: "Reelbox 2026-12-16 10.48.42.mdb" in
+// their folder, with " (2)", " (3)"... for a second backup within the same
+// second. A collection path alone keeps its backups in "Backups" beside it.
 class BackupNames {
 public:
     struct Stamp {
@@ -14,7 +14,8 @@ public:
         int sequence = 1;
     };
 
-    explicit BackupNames(const QString& collectionPath);
+    BackupNames(const QString& collectionPath); // NOLINT: a path alone is the common case
+    BackupNames(const QString& collectionPath, const QString& folder);
 
     QString collectionPath() const { return m_collectionPath; }
     QString folder() const;
@@ -26,10 +27,15 @@ public:
     // copy being put in place beside the collection.
     QString partialPrefix() const;
     QString restorePrefix() const;
+    QString restoreFolder() const; // beside the file the collection's path leads to
     QString stateFile() const;
+    // The file the collection's path leads to, through any symbolic links:
+    // where a restored copy is put, so that a link stays a link.
+    QString linkTarget() const;
 
 private:
     QString m_collectionPath;
+    QString m_folder;
     QString m_baseName;
     QString m_suffix;
 };

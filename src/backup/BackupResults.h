@@ -8,8 +8,15 @@
 
 struct BackupResult {
     bool ok = false;
-    QString message;    // why there is no backup
+    QString message;    // why there is no backup, or what went wrong after it was made
     QString backupPath; // the complete backup, when ok
+    // Nothing was written: the collection is as it was when its newest
+    // backup, backupPath, was taken.
+    bool unchanged = false;
+    // Made of a collection known to be damaged: the newest backup that
+    // passes the check, kept whatever its age; empty when none does.
+    bool ofDamaged = false;
+    QString soundBackupPath;
 };
 
 struct RestoreResult {

@@ -7,20 +7,18 @@
 
 #include <QCoreApplication>
 
-namespace {
-QString newestGoodBackup(const QString& collectionPath) {
-    const QList<BackupInfo> backups = findBackups(BackupNames(collectionPath));
+QString newestSoundBackup(const BackupNames& names) {
+    const QList<BackupInfo> backups = findBackups(names);
     for (const BackupInfo& backup : backups) {
         if (checkDatabase(backup.path, CheckDepth::Full).passed)
             return backup.path;
     }
     return QString();
 }
-} // namespace
 
-DamageCheckResult checkCollection(const QString& collectionPath) {
+DamageCheckResult checkCollection(const BackupNames& names) {
     DamageCheckResult result;
-    const CheckOutcome check = checkDatabase(collectionPath, CheckDepth::Quick);
+    const CheckOutcome check = checkDatabase(names.collectionPath(), CheckDepth::Quick);
     result.checked = check.ran;
     result.damaged = check.ran && !check.passed;
     if (!check.ran)
@@ -31,11 +29,11 @@ DamageCheckResult checkCollection(const QString& collectionPath) {
         result.message = QCoreApplication::translate("Backup", "The collection is damaged:\n%1")
                              .arg(check.details);
     if (result.damaged)
-        result.newestGoodBackup = newestGoodBackup(collectionPath);
+        result.newestGoodBackup = newestSoundBackup(names);
     return result;
 }
 
-QFuture<DamageCheckResult> startDamageCheck(const QString& collectionPath) {
+QFuture<DamageCheckResult> startDamageCheck(const BackupNames& names) {
     return runInOwnThread<DamageCheckResult>(
-        [collectionPath](QPromise<DamageCheckResult>&) { return checkCollection(collectionPath); });
+        [names](QPromise<DamageCheckResult>&) { return checkCollection(names); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackupNames.h"
 #include "BackupResults.h"
 
 #include <QFuture>
@@ -10,7 +11,10 @@
 // only reads: should a journal left by a write cut short need a rollback that
 // a read-only connection cannot make, the result says the collection could
 // not be checked.
-DamageCheckResult checkCollection(const QString& collectionPath);
+DamageCheckResult checkCollection(const BackupNames& names);
 
 // checkCollection on a thread of its own.
-QFuture<DamageCheckResult> startDamageCheck(const QString& collectionPath);
+QFuture<DamageCheckResult> startDamageCheck(const BackupNames& names);
+
+// The newest backup that passes SQLite's full check; empty when none does.
+QString newestSoundBackup(const BackupNames& names);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -42,10 +43,12 @@ bool renameNoReplace(const QByteArray& from, const QByteArray& to) {
 // is removed while locked, so its writer cannot take it up meanwhile.
 void removeIfStale(const QString& path) {
     const QByteArray name = native(path);
-    const int handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    const int handle = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (handle < 0)
         return;
-    if (::flock(handle, LOCK_EX | LOCK_NB) == 0)
+    struct stat file = {};
+    if (::fstat(handle, &file) == 0 && S_ISREG(file.st_mode) &&
+        ::flock(handle, LOCK_EX | LOCK_NB) == 0)
         ::unlink(name.constData());
     ::close(handle);
 }
@@ -162,9 +165,17 @@ bool PartialFile::commitReplacing(const QString& target) {
 
 void PartialFile::removeStale(const QString& folder, const QString& prefix) {
     const QDir dir(folder);
-    const QStringList names = dir.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden);
-    for (const QString& name : names)
-        removeIfStale(dir.filePath(name));
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (isOwnName(name, prefix))
+            removeIfStale(dir.filePath(name));
+    }
+}
+
+// The random ending is create()'s: a 64-bit number in base 36.
+bool PartialFile::isOwnName(const QString& fileName, const QString& prefix) {
+    static const QRegularExpression ending(QStringLiteral("^[0-9a-z]{1,13}$"));
+    return fileName.startsWith(prefix) && ending.match(fileName.mid(prefix.size())).hasMatch();
 }
 
 bool syncFolder(const QString& folder) {

@@ -29,8 +29,10 @@ public:
     // Puts the file in place of the target, replacing it in one step.
     bool commitReplacing(const QString& target);
 
-    // Removes the files "<prefix>..." in the folder that nobody is writing.
+    // Removes the files "<prefix><random>" in the folder that nobody is
+    // writing; a name with any other ending is not one of ours and stays.
     static void removeStale(const QString& folder, const QString& prefix);
+    static bool isOwnName(const QString& fileName, const QString& prefix);
 
 private:
     bool fail(const QString& message);

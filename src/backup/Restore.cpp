@@ -39,11 +39,10 @@ BackupResult keepCurrent(const BackupNames& names, sqlite3* collection) {
     return publishBackup(kept, names, QDateTime::currentDateTime(), *signature);
 }
 
-bool copyInto(PartialFile& copy, const QString& backupPath, const QString& collectionPath) {
-    const QFileInfo collection(collectionPath);
-    const BackupNames names(collectionPath);
-    PartialFile::removeStale(collection.absolutePath(), names.restorePrefix());
-    return copy.create(collection.absolutePath(), names.restorePrefix()) &&
+bool copyInto(PartialFile& copy, const QString& backupPath, const BackupNames& names) {
+    const QFileInfo collection(names.linkTarget());
+    PartialFile::removeStale(names.restoreFolder(), names.restorePrefix());
+    return copy.create(names.restoreFolder(), names.restorePrefix()) &&
            copy.appendFile(backupPath) && copy.sync() &&
            (!collection.exists() || QFile::setPermissions(copy.path(), collection.permissions()));
 }
@@ -55,9 +54,11 @@ bool removeStaleJournal(const QString& collectionPath) {
     return !QFileInfo::exists(journal) || QFile::remove(journal);
 }
 
-RestoreResult putInPlace(const QString& collectionPath, const QString& backupPath) {
+// The copy replaces the file a symbolic link leads to, never the link.
+RestoreResult putInPlace(const BackupNames& names, const QString& backupPath) {
+    const QString collectionPath = names.linkTarget();
     PartialFile copy;
-    if (!copyInto(copy, backupPath, collectionPath))
+    if (!copyInto(copy, backupPath, names))
         return refused(copy.errorString());
     if (!removeStaleJournal(collectionPath))
         return refused(QCoreApplication::translate("Backup", "Could not remove the old journal."));
@@ -70,14 +71,13 @@ RestoreResult putInPlace(const QString& collectionPath, const QString& backupPat
 }
 } // namespace
 
-RestoreResult restoreBackup(const QString& collectionPath, const QString& backupPath) {
-    const BackupNames names(collectionPath);
+RestoreResult restoreBackup(const BackupNames& names, const QString& backupPath) {
     const CheckOutcome check = checkDatabase(backupPath, CheckDepth::Full);
     if (!check.passed)
         return refused(QCoreApplication::translate("Backup", "'%1' is damaged or unreadable.\n%2")
                            .arg(QDir::toNativeSeparators(backupPath), check.details));
     if (!QFileInfo::exists(names.collectionPath()))
-        return putInPlace(names.collectionPath(), backupPath);
+        return putInPlace(names, backupPath);
     const CollectionLock lock(names.collectionPath());
     if (lock.state() == CollectionLock::State::Failed || !lock.handle())
         return refused(QCoreApplication::translate(
@@ -86,14 +86,13 @@ RestoreResult restoreBackup(const QString& collectionPath, const QString& backup
     const BackupResult kept = keepCurrent(names, lock.handle());
     if (!kept.ok)
         return refused(kept.message);
-    RestoreResult result = putInPlace(names.collectionPath(), backupPath);
+    RestoreResult result = putInPlace(names, backupPath);
     if (result.ok)
         result.keptBackupPath = kept.backupPath;
     return result;
 }
 
-QFuture<RestoreResult> startRestore(const QString& collectionPath, const QString& backupPath) {
-    return runInOwnThread<RestoreResult>([collectionPath, backupPath](QPromise<RestoreResult>&) {
-        return restoreBackup(collectionPath, backupPath);
-    });
+QFuture<RestoreResult> startRestore(const BackupNames& names, const QString& backupPath) {
+    return runInOwnThread<RestoreResult>(
+        [names, backupPath](QPromise<RestoreResult>&) { return restoreBackup(names, backupPath); });
 }

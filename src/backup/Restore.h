@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackupNames.h"
 #include "BackupResults.h"
 
 #include <QFuture>
@@ -9,8 +10,10 @@
 // backup (as it is, damaged or not); the copy goes in beside the collection,
 // synced, and replaces it in one rename. Every failure leaves the collection
 // exactly as it was. A missing collection is put back from the backup. The
-// caller closes its connection before and reopens the collection after.
-RestoreResult restoreBackup(const QString& collectionPath, const QString& backupPath);
+// caller closes its connection before and reopens the collection after. A
+// collection reached through a symbolic link is replaced where the link
+// leads, and the link stays.
+RestoreResult restoreBackup(const BackupNames& names, const QString& backupPath);
 
 // restoreBackup on a thread of its own.
-QFuture<RestoreResult> startRestore(const QString& collectionPath, const QString& backupPath);
+QFuture<RestoreResult> startRestore(const BackupNames& names, const QString& backupPath);

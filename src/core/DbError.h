@@ -22,6 +22,7 @@ enum class WriteRefusal {
     ReadOnly,  // the file or its folder was made read-only, or the journal cannot be made
     InUse,     // another program held its lock past the wait
     DiskError, // the disk failed a write: often a full or removed medium
+    Replaced,  // another program put another file in the collection's place since it was opened
 };
 
 // A write that SQLite refused and rolled back, for a reason the user can mend.

@@ -28,6 +28,12 @@ QString WriteResult::message(const QString& retry) const {
                                   "while writing (it may be full or removed). Check the disk, "
                                   "then %1")
             .arg(retry);
+    case WriteRefusal::Replaced:
+        return QCoreApplication::translate(
+            "WriteResult", "The change could not be saved: another program has put another file "
+                           "in the place of the collection file since it was opened (a backup "
+                           "restored, perhaps). The collection is now opened again from that "
+                           "file; make the change again if it is still needed.");
     }
     return QString();
 }
@@ -38,6 +44,8 @@ QString WriteResult::message(const QString& retry) const {
 // damaged file, are not mended by the user and stay fatal.
 std::optional<WriteRefusal> writeRefusalOf(int resultCode) {
     switch (resultCode) {
+    case SQLITE_READONLY_DBMOVED:
+        return WriteRefusal::Replaced;
     case SQLITE_IOERR_WRITE:
     case SQLITE_IOERR_FSYNC:
     case SQLITE_IOERR_DIR_FSYNC:

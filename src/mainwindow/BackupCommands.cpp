@@ -1,19 +1,24 @@
 // File > Back Up Now, and the backup and damage check made at start-up.
 #include "BackupCommands.h"
 
+#include "BackupList.h"
 #include "BackupMaker.h"
+#include "BackupPlace.h"
 #include "BackupSettings.h"
 #include "DamageCheck.h"
 #include "FocusValidator.h"
 #include "Guarded.h"
 #include "InThread.h"
 #include "MsgBox.h"
+#include "WriteRefusals.h"
 #include "frmMain.h"
 
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 
 void frmMain::buildBackupCommands() {
     new BackupCommands(*this);
@@ -38,11 +43,16 @@ BackupCommands::BackupCommands(frmMain& window) : QObject(&window), m_window(win
             guarded(this, &BackupCommands::showProgress));
     connect(&m_startUp, &QFutureWatcherBase::finished, this,
             guarded(this, &BackupCommands::startUpFinished));
+    // Queued: the refused write's own handling is still on the stack.
+    setReplacedCollectionHandler([this] {
+        QTimer::singleShot(0, this, guarded(this, &BackupCommands::reopenReplacedCollection));
+    });
 }
 
 // A backup being written is finished rather than left behind: the program
 // would otherwise end its thread half way.
 BackupCommands::~BackupCommands() {
+    setReplacedCollectionHandler({});
     m_backup.waitForFinished();
     m_startUp.waitForFinished();
 }
@@ -61,6 +71,21 @@ QString BackupCommands::collectionPath() const {
     return m_window.global().location.databaseFile;
 }
 
+BackupNames BackupCommands::backupNames() const {
+    return backupNamesFor(m_window.global().location,
+                          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+KnownDamage BackupCommands::knownDamage() const {
+    return m_damagedCollection == collectionPath() ? KnownDamage::Damaged : KnownDamage::None;
+}
+
+// The file under the window was replaced by another program: its connection
+// still reads the old one, now without a name, and can write nothing.
+void BackupCommands::reopenReplacedCollection() {
+    m_window.reopenCollection();
+}
+
 void BackupCommands::reportInStatusBar(const QString& text) {
     m_window.statusBar()->showMessage(text);
 }
@@ -69,15 +94,16 @@ void BackupCommands::checkAtStartUp() {
     if (isBusy())
         return;
     setBusy(true);
-    const QString path = collectionPath();
+    const BackupNames names = backupNames();
     const int keptCount = BackupSettings::keptBackups();
     // A damaged collection is not backed up: its copy could push the last
     // sound backup out of those kept.
-    m_startUp.setFuture(runInOwnThread<StartUpCare>([path, keptCount](QPromise<StartUpCare>&) {
+    m_startUp.setFuture(runInOwnThread<StartUpCare>([names, keptCount](QPromise<StartUpCare>&) {
+        removeUnfinishedCopies(names);
         StartUpCare care;
-        care.damage = checkCollection(path);
-        if (!care.damage.damaged && changedSinceNewestBackup(path))
-            care.backup = makeBackup(path, keptCount);
+        care.damage = checkCollection(names);
+        if (!care.damage.damaged && changedSinceNewestBackup(names))
+            care.backup = makeBackup(names, keptCount);
         return care;
     }));
 }
@@ -86,6 +112,7 @@ void BackupCommands::startUpFinished() {
     setBusy(false);
     const StartUpCare care = m_startUp.result();
     if (care.damage.damaged) {
+        m_damagedCollection = collectionPath();
         offerNewestGoodBackup(care.damage);
         return;
     }
@@ -103,7 +130,7 @@ void BackupCommands::backUpNow() {
         return;
     setBusy(true);
     reportInStatusBar(tr("Backing up the collection..."));
-    m_backup.setFuture(startBackup(collectionPath(), BackupSettings::keptBackups()));
+    m_backup.setFuture(startBackup(backupNames(), BackupSettings::keptBackups(), knownDamage()));
 }
 
 void BackupCommands::showProgress(int copied) {
@@ -114,12 +141,29 @@ void BackupCommands::showProgress(int copied) {
 void BackupCommands::backUpNowFinished() {
     setBusy(false);
     m_window.statusBar()->clearMessage();
-    const BackupResult result = m_backup.result();
-    QString text = result.message;
-    if (result.ok) {
-        text = tr("The collection was backed up to\n%1")
-                   .arg(QDir::toNativeSeparators(result.backupPath)) +
-               (result.message.isEmpty() ? QString() : QStringLiteral("\n\n") + result.message);
-    }
-    MsgBox::show(text, tr("Back Up Now"));
+    MsgBox::show(backUpNowText(m_backup.result()), tr("Back Up Now"));
+}
+
+QString BackupCommands::backUpNowText(const BackupResult& result) const {
+    if (!result.ok)
+        return result.message;
+    if (result.unchanged)
+        return tr("The collection has not changed since the backup of %1.")
+            .arg(takenText(result.backupPath));
+    QStringList parts{
+        tr("The collection was backed up to\n%1").arg(QDir::toNativeSeparators(result.backupPath))};
+    if (result.ofDamaged)
+        parts << damagedBackupText(result);
+    if (!result.message.isEmpty())
+        parts << result.message;
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+QString BackupCommands::damagedBackupText(const BackupResult& result) const {
+    const QString damaged = tr("The collection is damaged, and this backup holds the damage too.");
+    if (result.soundBackupPath.isEmpty())
+        return damaged + u' ' + tr("None of its backups passes the check.");
+    return damaged + u' ' +
+           tr("The newest backup that passes the check, taken %1, is kept.")
+               .arg(takenText(result.soundBackupPath));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BackupMaker.h"
+#include "BackupNames.h"
 #include "BackupResults.h"
 
 #include <QFutureWatcher>
@@ -32,14 +34,20 @@ public:
 private:
     void backUpNow();
     void backUpNowFinished();
+    QString backUpNowText(const BackupResult& result) const;
+    QString damagedBackupText(const BackupResult& result) const;
+    QString takenText(const QString& backupPath) const;
     void showProgress(int copied);
     void chooseAndRestore();
     void restore(const QString& backupPath);
     void startUpFinished();
     void offerNewestGoodBackup(const DamageCheckResult& damage);
+    void reopenReplacedCollection();
     void reportInStatusBar(const QString& text);
     void setBusy(bool busy);
     QString collectionPath() const;
+    BackupNames backupNames() const;
+    KnownDamage knownDamage() const;
 
     frmMain& m_window;
     QAction* m_backUpNow = nullptr;
@@ -47,7 +55,12 @@ private:
     QFutureWatcher<BackupResult> m_backup;
     QFutureWatcher<StartUpCare> m_startUp;
     bool m_busy = false;
+    QString m_damagedCollection; // found damaged at start-up and left so by the user
 };
 
 // The window's backup commands; the check at start-up is started by the program.
 BackupCommands& backupCommands(frmMain& window);
+
+// When the backup was taken, as its name tells, in the regional form; its
+// path when the name tells nothing.
+QString backupTakenText(const BackupNames& names, const QString& backupPath);

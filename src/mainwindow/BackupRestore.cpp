@@ -29,12 +29,6 @@ QString restoreCaption() {
     return BackupCommands::tr("Restore from Backup");
 }
 
-QString takenText(const QString& collectionPath, const QString& backupPath) {
-    const auto stamp = BackupNames(collectionPath).parse(QFileInfo(backupPath).fileName());
-    return stamp ? dateText(dateValueFromDateTime(stamp->taken))
-                 : QDir::toNativeSeparators(backupPath);
-}
-
 QString restoredText(const RestoreResult& result) {
     if (result.keptBackupPath.isEmpty())
         return BackupCommands::tr("The backup was restored.");
@@ -44,13 +38,23 @@ QString restoredText(const RestoreResult& result) {
 }
 } // namespace
 
+QString backupTakenText(const BackupNames& names, const QString& backupPath) {
+    const auto stamp = names.parse(QFileInfo(backupPath).fileName());
+    return stamp ? dateText(dateValueFromDateTime(stamp->taken))
+                 : QDir::toNativeSeparators(backupPath);
+}
+
+QString BackupCommands::takenText(const QString& backupPath) const {
+    return backupTakenText(backupNames(), backupPath);
+}
+
 void BackupCommands::chooseAndRestore() {
     if (isBusy() || !m_window.focusValidator().validateFocusedEditor())
         return;
     QList<BackupInfo> backups;
     {
         const WaitCursor busy;
-        backups = listBackups(collectionPath());
+        backups = listBackups(backupNames());
     }
     if (backups.isEmpty()) {
         MsgBox::show(tr("The collection has no backups yet."), restoreCaption());
@@ -61,7 +65,7 @@ void BackupCommands::chooseAndRestore() {
         return;
     if (MsgBox::show(tr("Restore the backup taken %1? The collection as it is now is kept as a "
                         "backup.")
-                         .arg(takenText(collectionPath(), chosen)),
+                         .arg(takenText(chosen)),
                      restoreCaption(), MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
     restore(chosen);
@@ -79,9 +83,11 @@ void BackupCommands::restore(const QString& backupPath) {
     {
         const WaitCursor busy;
         m_window.closeCollection();
-        result = restoreBackup(collectionPath(), backupPath);
+        result = restoreBackup(backupNames(), backupPath);
         m_window.reopenCollection();
     }
+    if (result.ok)
+        m_damagedCollection.clear();
     if (!result.ok) {
         m_window.reopenDVD(shown);
         if (shown > 0 && global.currentDVD->isOpen())
@@ -104,7 +110,7 @@ void BackupCommands::offerNewestGoodBackup(const DamageCheckResult& damage) {
     const QString question =
         tr("The newest backup that passes the check was taken %1. The damaged file is kept as a "
            "backup.\n\nRestore it?")
-            .arg(takenText(collectionPath(), damage.newestGoodBackup));
+            .arg(takenText(damage.newestGoodBackup));
     if (MsgBox::show(damage.message + QStringLiteral("\n\n") + question, caption,
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;

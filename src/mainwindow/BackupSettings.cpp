@@ -4,13 +4,24 @@
 
 #include <QSettings>
 
+namespace {
+const QString kKeepKey = QStringLiteral("backups/keep");
+
+QSettings stored() {
+    return QSettings(QStringLiteral("Reelbox"), QStringLiteral("Reelbox"));
+}
+} // namespace
+
 namespace BackupSettings {
 
 int keptBackups() {
-    const QSettings stored(QStringLiteral("Reelbox"), QStringLiteral("Reelbox"));
     bool number = false;
-    const int kept = stored.value(QStringLiteral("backups/keep")).toInt(&number);
+    const int kept = stored().value(kKeepKey).toInt(&number);
     return number && kept >= 1 ? kept : kDefaultBackupsKept;
+}
+
+void setKeptBackups(int count) {
+    stored().setValue(kKeepKey, count);
 }
 
 } // namespace BackupSettings

@@ -1,5 +1,6 @@
 #include "RestoreDialog.h"
 
+#include "BackupSettingsDialog.h"
 #include "DateValue.h"
 #include "RegionalText.h"
 
@@ -39,6 +40,11 @@ RestoreDialog::RestoreDialog(const QList<BackupInfo>& backups, QWidget* parent) 
     restore->setDefault(true);
     restore->setEnabled(!backups.isEmpty());
     buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(tr("Cancel"));
+    QPushButton* settings = buttons->addButton(tr("&Settings..."), QDialogButtonBox::ActionRole);
+    settings->setObjectName(QStringLiteral("btnBackupSettings"));
+    settings->setAccessibleName(tr("Settings"));
+    settings->setAutoDefault(false);
+    connect(settings, &QPushButton::clicked, this, [this] { BackupSettingsDialog::edit(this); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_list, &QTreeWidget::itemActivated, this, &QDialog::accept);

@@ -1,18 +1,41 @@
 #include "StartUp.h"
 
 #include "CollectionLocation.h"
+#include "DamagedStartUp.h"
 #include "FatalError.h"
 #include "MsgBox.h"
 #include "OldCollectionStartUp.h"
 #include "frmMain.h"
 
+namespace {
+std::unique_ptr<frmMain> openWindow(const CollectionLocation& location) {
+    try {
+        return std::make_unique<frmMain>(location);
+    } catch (const std::exception& error) {
+        FatalError::report(error);
+        return nullptr;
+    }
+}
+} // namespace
+
+// A damaged file is refused as any unusable one, unless the user takes the
+// newest sound backup in its place; declined, the program ends as before.
 std::unique_ptr<frmMain> startProgram(const CollectionLocation& location) {
     if (offerOldCollectionConversion(location.databaseFile) == OldCollectionOutcome::Failed)
         return nullptr;
     try {
         return std::make_unique<frmMain>(location);
     } catch (const std::exception& error) {
-        FatalError::report(error);
+        switch (offerBackupOfDamaged(location, FatalError::describe(error))) {
+        case DamagedStartUpOutcome::Restored:
+            return openWindow(location);
+        case DamagedStartUpOutcome::NotOffered:
+            FatalError::report(error);
+            return nullptr;
+        case DamagedStartUpOutcome::Declined: // the question named the refusal
+        case DamagedStartUpOutcome::Failed:
+            return nullptr;
+        }
         return nullptr;
     }
 }

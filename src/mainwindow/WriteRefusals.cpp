@@ -22,11 +22,22 @@ QString retryText(RetryBy retry) {
     }
     return QString();
 }
+
+std::function<void()>& replacedCollectionHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
 } // namespace
+
+void setReplacedCollectionHandler(std::function<void()> handler) {
+    replacedCollectionHandler() = std::move(handler);
+}
 
 bool storedOrShown(const WriteResult& result, RetryBy retry) {
     if (result.ok())
         return true;
     MsgBox::show(result.message(retryText(retry)));
+    if (result.refusal() == WriteRefusal::Replaced && replacedCollectionHandler())
+        replacedCollectionHandler()();
     return false;
 }

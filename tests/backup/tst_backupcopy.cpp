@@ -20,6 +20,8 @@ private slots:
     void listingNewestFirstWithCountsAndSizes();
     void listingOrdersBackupsOfOneSecond();
     void pruneKeepsTheNewestAndOnlyOurs();
+    void pruneKeepsHistory_data();
+    void pruneKeepsHistory();
 };
 
 void BackupCopyTest::backupTakenWhileAnotherConnectionWrites() {
@@ -165,9 +167,12 @@ void BackupCopyTest::pruneKeepsTheNewestAndOnlyOurs() {
     }
     const BackupNames names(collection.path());
     const QString folder = collection.backupFolder();
-    const QStringList foreign{QStringLiteral("notes.txt"), QStringLiteral("Reelbox 2001-01-01.mdb"),
+    const QStringList foreign{QStringLiteral("notes.txt"),
+                              QStringLiteral("Reelbox 2001-01-01.mdb"),
                               QStringLiteral("Other 2001-01-01 10.00.00.mdb"),
-                              QStringLiteral("Reelbox 2001-01-01 10.00.00.mdb.txt")};
+                              QStringLiteral("Reelbox 2001-01-01 10.00.00.mdb.txt"),
+                              names.partialPrefix() + QStringLiteral("notes.txt"),
+                              names.partialPrefix() + QStringLiteral("ABC")};
     for (const QString& name : foreign) {
         QFile file(folder + u'/' + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -178,18 +183,64 @@ void BackupCopyTest::pruneKeepsTheNewestAndOnlyOurs() {
     PartialFile beingWritten;
     QVERIFY(beingWritten.create(folder, names.partialPrefix()));
 
+    // The newest two, and today's first.
     const BackupResult result = makeBackup(collection.path(), 2);
     QVERIFY2(result.ok, qPrintable(result.message));
-    const QStringList kept{QFileInfo(result.backupPath).fileName(), made.first()};
+    const QStringList kept{QFileInfo(result.backupPath).fileName(), made.first(), made.last()};
     QStringList expected = foreign + kept;
     expected << QFileInfo(names.stateFile()).fileName()
              << QFileInfo(beingWritten.path()).fileName();
     expected.sort();
     QCOMPARE(filesIn(folder), expected);
 
-    QCOMPARE(pruneBackups(collection.path(), 1).removed, 1);
-    QCOMPARE(findBackups(names).size(), 1);
+    QCOMPARE(pruneBackups(collection.path(), PruneRule{1, {}, {}}).removed, 1);
+    QCOMPARE(findBackups(names).size(), 2);
     QCOMPARE(QFileInfo(findBackups(names).first().path).fileName(), kept.first());
+    QCOMPARE(QFileInfo(findBackups(names).last().path).fileName(), kept.last());
+}
+
+// Thursday 17 December 2026 is "now"; its week began on Monday the 14th.
+void BackupCopyTest::pruneKeepsHistory_data() {
+    QTest::addColumn<int>("newest");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("removed");
+    QTest::newRow("ten clicks keep the day's first backup")
+        << 10 << QStringList{"2026-12-17 10.10.00", "2026-12-17 10.09.00", "2026-12-17 10.08.00",
+                             "2026-12-17 10.07.00", "2026-12-17 10.06.00", "2026-12-17 10.05.00",
+                             "2026-12-17 10.04.00", "2026-12-17 10.03.00", "2026-12-17 10.02.00",
+                             "2026-12-17 10.01.00", "2026-12-17 08.00.00", "2026-12-16 09.00.00"}
+        << QStringList{"2026-12-17 10.00.00"};
+    QTest::newRow("the first of each of 7 days and of each of 8 weeks")
+        << 1 << QStringList{"2026-12-17 12.00.00", "2026-12-16 12.00.00", "2026-12-15 08.00.00",
+                            "2026-12-11 12.00.00", "2026-12-07 12.00.00", "2026-11-23 12.00.00",
+                            "2026-10-26 12.00.00"}
+        << QStringList{"2026-12-15 20.00.00", "2026-12-10 12.00.00", "2026-12-08 12.00.00",
+                       "2026-10-19 12.00.00"};
+    QTest::newRow("older than 8 weeks only among the newest")
+        << 3 << QStringList{"2025-04-01 12.00.00", "2025-03-01 12.00.00", "2025-02-01 12.00.00"}
+        << QStringList{"2025-01-01 12.00.00"};
+}
+
+void BackupCopyTest::pruneKeepsHistory() {
+    QFETCH(int, newest);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, removed);
+    TestCollection collection;
+    QVERIFY(QDir().mkpath(collection.backupFolder()));
+    for (const QString& taken : kept + removed) {
+        QFile file(collection.backupFolder() + QStringLiteral("/Reelbox ") + taken +
+                   QStringLiteral(".mdb"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QDateTime now(QDate(2026, 12, 17), QTime(18, 0));
+    const PruneResult result = pruneBackups(collection.path(), PruneRule{newest, now, {}});
+    QCOMPARE(result.removed, removed.size());
+    QStringList left;
+    for (const BackupInfo& backup : findBackups(BackupNames(collection.path())))
+        left << backup.taken.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    QStringList expected = kept;
+    std::sort(expected.begin(), expected.end(), std::greater<>());
+    QCOMPARE(left, expected);
 }
 
 QTEST_GUILESS_MAIN(BackupCopyTest)

@@ -464,7 +464,7 @@ void WriteFailuresTest::onlyMendableCodesAreRefusals_data() {
         {"full", SQLITE_FULL, int(WriteRefusal::DiskFull)},
         {"read-only", SQLITE_READONLY, int(WriteRefusal::ReadOnly)},
         {"read-only folder", SQLITE_READONLY_DIRECTORY, int(WriteRefusal::ReadOnly)},
-        {"file moved", SQLITE_READONLY_DBMOVED, int(WriteRefusal::ReadOnly)},
+        {"file replaced by another", SQLITE_READONLY_DBMOVED, int(WriteRefusal::Replaced)},
         {"no journal", SQLITE_CANTOPEN, int(WriteRefusal::ReadOnly)},
         {"busy", SQLITE_BUSY, int(WriteRefusal::InUse)},
         {"busy, recovering", SQLITE_BUSY_RECOVERY, int(WriteRefusal::InUse)},

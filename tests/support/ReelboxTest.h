@@ -16,7 +16,8 @@ inline int& endedWithStatus() {
 // failure that nothing catches takes the same road as in the program; the
 // end it would cause is recorded instead of leaving the test. What the window
 // remembers between runs goes to a folder of the test's own, emptied for each
-// new program folder; so does the user's data folder.
+// new program folder; the user's data folder (backups of collections opened
+// from elsewhere) is one of the test's own too.
 #define REELBOX_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char** argv) {                                                              \
         const QTemporaryDir settingsFolder;                                                        \
