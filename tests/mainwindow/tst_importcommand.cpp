@@ -70,8 +70,8 @@ void showDialog(QDialog& dialog) {
 void turnWheel(QDialog& dialog, QPoint point) {
     QWheelEvent wheel(point, dialog.mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&wheel);
-    QApplication::sendEvent(dialog.windowHandle(), &wheel);
+    QSpontaneKeyEvent::setSpontaneous(&wheel); // sendEvent() would take it for the program's own
+    qApp->notify(dialog.windowHandle(), &wheel);
     QCoreApplication::processEvents();
 }
 
@@ -195,9 +195,9 @@ void ImportCommandTest::workMappingDialog(QDialog& dialog) {
     QCOMPARE(preview->item(2, 1)->toolTip(), QStringLiteral("'Crime' is not in the list Genres."));
     QVERIFY(preview->item(3, 3)->toolTip().contains("'a while' is not a running time"));
     QCOMPARE(preview->verticalHeaderItem(3)->text(), QStringLiteral("5"));
-    // Another separator gives one column and no title: nothing to import.
+    // Another separator gives one column.
     separator->setCurrentIndex(separator->findData(QChar(u',')));
-    QVERIFY(!import->isEnabled());
+    QCOMPARE(shownMapping(dialog).size(), 1);
     separator->setCurrentIndex(separator->findData(QChar(u';')));
     QVERIFY(import->isEnabled());
     import->click();
@@ -252,7 +252,8 @@ void ImportCommandTest::badInputWritesNothing_data() {
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QStringList>("dialogs");
     QByteArray lateFault = "Title,Year\n";
-    for (int i = 1; i <= 40; ++i)
+    // Beyond the rows the dialog reads to match the columns.
+    for (int i = 1; i <= 150; ++i)
         lateFault += "Film " + QByteArray::number(i) + ",1999\n";
     lateFault += "Too,many,fields\n";
     const QStringList none;
@@ -261,7 +262,7 @@ void ImportCommandTest::badInputWritesNothing_data() {
     QTest::newRow("too many fields in the preview")
         << QByteArray("Title,Year\nA,1999\nB,1,2\n") << "" << QStringList{"dlgImportMapping"};
     QTest::newRow("too many fields later")
-        << lateFault << "Line 42 of the file" << QStringList{"dlgImportMapping"};
+        << lateFault << "Line 152 of the file" << QStringList{"dlgImportMapping"};
 }
 
 void ImportCommandTest::badInputWritesNothing() {
