@@ -55,9 +55,8 @@ bool isRunningTime(const QString& text) {
 }
 
 bool isMoney(const QString& text, const QLocale& locale) {
-    const bool symbol = std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c.category() == QChar::Symbol_Currency;
-    });
+    const bool symbol = std::any_of(text.begin(), text.end(),
+                                    [](QChar c) { return c.category() == QChar::Symbol_Currency; });
     return symbol && importedMoney(text, locale).has_value();
 }
 
@@ -118,8 +117,8 @@ QStringList pictureCandidates(const ColumnSample& column) {
 }
 
 // The lists a column of names may fill, in this order.
-const char* const kLookupColumns[] = {"lngGenre", "lngRating", "lngCaseType",
-                                      "lngCurrentLocation", "lngRegion"};
+const char* const kLookupColumns[] = {"lngGenre", "lngRating", "lngCaseType", "lngCurrentLocation",
+                                      "lngRegion"};
 
 QStringList listCandidates(const QStringList& values, const ConversionContext& context) {
     // A list's numbers ("2" is "Region 2") would take any column of numbers.

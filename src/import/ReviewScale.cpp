@@ -8,8 +8,7 @@
 namespace {
 constexpr int kScales[] = {5, 10, 100};
 
-std::optional<double> numberOf(const QVariant& value, ImportValueType type,
-                               const QLocale& locale) {
+std::optional<double> numberOf(const QVariant& value, ImportValueType type, const QLocale& locale) {
     switch (type) {
     case ImportValueType::Integer:
     case ImportValueType::Double:

@@ -78,8 +78,8 @@ ConvertedValue toLookup(const DiscField& field, const QVariant& value, Type type
 // A plain number is a score on the column's scale; "4/5", "8/10" and stars say their own.
 ConvertedValue toReview(const QVariant& value, Type type, const ConversionContext& context) {
     const QString text = value.toString();
-    const auto number =
-        isNumber(type) ? std::optional<double>(numberOf(value, type)) : importedNumber(text, context.locale);
+    const auto number = isNumber(type) ? std::optional<double>(numberOf(value, type))
+                                       : importedNumber(text, context.locale);
     const auto review = number ? scaledReview(*number, context.reviewScale) : importedReview(text);
     if (!review && context.reviewScale != 5)
         return refused(ValueConversionText::tr("'%1' is not a score of 0 to %2.")

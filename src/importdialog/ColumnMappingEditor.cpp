@@ -31,8 +31,7 @@ void ColumnMappingEditor::setColumns(const QStringList& columns, const QStringLi
     for (int i = 0; i < columns.size(); ++i) {
         QComboBox* box = fieldBox(columns.at(i), i + 1);
         box->setCurrentIndex(qMax(0, box->findData(matched.value(i))));
-        connect(box, &QComboBox::currentIndexChanged, this,
-                guarded([this, box] { chosen(box); }));
+        connect(box, &QComboBox::currentIndexChanged, this, guarded([this, box] { chosen(box); }));
         auto* label = new QLabel(columns.at(i), this);
         label->setBuddy(box);
         m_form->addRow(label, box);

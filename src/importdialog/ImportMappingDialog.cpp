@@ -51,7 +51,8 @@ ImportMappingDialog::ImportMappingDialog(const ImportSourceSettings& settings,
     scroll->setWidgetResizable(true);
     m_preview = named(new ImportPreviewTable(this), "tblPreview", tr("Preview"));
     // The columns and the preview share the dialog's height; the user moves the line between.
-    auto* splitter = named(new QSplitter(Qt::Vertical, this), "splMapping", tr("Columns and preview"));
+    auto* splitter =
+        named(new QSplitter(Qt::Vertical, this), "splMapping", tr("Columns and preview"));
     splitter->addWidget(scroll);
     splitter->addWidget(m_preview);
     splitter->setStretchFactor(0, 3);

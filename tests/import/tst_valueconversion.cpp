@@ -39,8 +39,7 @@ private slots:
                                  << "intRunningTime";
         QTest::newRow("purchase price") << "Purchase Price"
                                         << "curCost";
-        QTest::newRow("rating alone, decided by the values") << "Rating"
-                                                             << kRatingOrReview;
+        QTest::newRow("rating alone, decided by the values") << "Rating" << kRatingOrReview;
         QTest::newRow("certificate is the age rating") << "Certificate"
                                                        << "lngRating";
         QTest::newRow("German") << "Kaufdatum"

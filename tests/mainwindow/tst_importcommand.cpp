@@ -10,17 +10,17 @@
 #include "WindowDriver.h"
 #include "frmMain.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
-#include <QAbstractItemView>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -313,8 +313,8 @@ void ImportCommandTest::workAccessDialog(QDialog& dialog) {
     tables->setCurrentItem(tables->findItems("Table1 (rows: 2)", Qt::MatchExactly).first());
     // The columns A to I say nothing by their names: the first text is the
     // title, the dates (not all on 1 January) the purchase date, the currency the cost.
-    QCOMPARE(shownMapping(dialog), (QStringList{"strTitle", "", "", "", "", "", "datDatePurchased",
-                                                "curCost", ""}));
+    QCOMPARE(shownMapping(dialog),
+             (QStringList{"strTitle", "", "", "", "", "", "datDatePurchased", "curCost", ""}));
     QCOMPARE(inDialog<QTableWidget>(dialog, "tblPreview")->rowCount(), 2);
     inDialog<QPushButton>(dialog, "btnImport")->click();
 }
@@ -447,8 +447,9 @@ void ImportCommandTest::fieldChosenTwiceMovesIt() {
         inDialog<QPushButton>(dialog, "btnImport")->click();
     });
     importFile(source);
-    QCOMPARE(note, QStringLiteral(
-                       "Genre now comes from the column \"Category\"; the column \"Genre\" is skipped."));
+    QCOMPARE(note,
+             QStringLiteral(
+                 "Genre now comes from the column \"Category\"; the column \"Genre\" is skipped."));
     QCOMPARE(m_prompts->messages.size(), 0);
     QCOMPARE(m_folder->scalar("SELECT lngGenre FROM Discs WHERE strTitle = 'Brazil'").toInt(), 3);
     QCOMPARE(m_folder->scalar("SELECT count(*) FROM Genres").toInt(), 4);
@@ -462,15 +463,15 @@ void ImportCommandTest::headerRowsMapTo_data() {
     QTest::newRow("English")
         << QByteArray("Title,Year,Director,Price,Date Purchased,Running Time,Summary,Certificate\n"
                       "Alien,1979,Ridley Scott,9.99,2004-03-12,117,A crew.,R\n")
-        << QStringList{"strTitle", "datMovieYear", "strDirector", "curCost", "datDatePurchased",
-                       "intRunningTime", "memSummary", "lngRating"};
+        << QStringList{"strTitle",         "datMovieYear",   "strDirector", "curCost",
+                       "datDatePurchased", "intRunningTime", "memSummary",  "lngRating"};
     QTest::newRow("German")
         << QByteArray("Titel;Jahr;Regie;Preis;Kaufdatum;Laufzeit;Bewertung;Inhalt;FSK;Standort\n"
                       "Das Boot;1981;Wolfgang Petersen;9,99;2004-03-12;149;4;Ein U-Boot.;12;"
                       "Regal\n")
-        << QStringList{"strTitle",       "datMovieYear",  "strDirector", "curCost",
-                       "datDatePurchased", "intRunningTime", "bytUserReview", "memSummary",
-                       "lngRating",      "lngCurrentLocation"};
+        << QStringList{"strTitle",         "datMovieYear",      "strDirector",   "curCost",
+                       "datDatePurchased", "intRunningTime",    "bytUserReview", "memSummary",
+                       "lngRating",        "lngCurrentLocation"};
     QTest::newRow("case, accents, punctuation, units")
         << QByteArray("TITLE;  release-year ;R\xc3\xa9gie;PRICE ($);date_purchased;"
                       "Running Time (min.);G\xc3\x88NRE;[Kaufpreis]\n"
@@ -479,16 +480,19 @@ void ImportCommandTest::headerRowsMapTo_data() {
                        "datDatePurchased", "intRunningTime", "lngGenre",    ""};
     QTest::newRow("generic names, typed content")
         << "Column A,Column B,Column C,Column D,Column E,Column F,Column G,Column H\n"
-           "Alien,1979,$9.99,1:57,Drama,\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x86,"
-           "\"" + plot + "\",3/12/04\n"
-           "Heat,1995,$12.50,2:50,Action,\xe2\x98\x85\xe2\x98\x85,\"" + plot + "\",6/1/05\n"
-        << QStringList{"strTitle", "datMovieYear", "curCost",    "intRunningTime",
+           "Alien,1979,$9.99,1:57,Drama,"
+           "\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x86,"
+           "\"" +
+               plot +
+               "\",3/12/04\n"
+               "Heat,1995,$12.50,2:50,Action,\xe2\x98\x85\xe2\x98\x85,\"" +
+               plot + "\",6/1/05\n"
+        << QStringList{"strTitle", "datMovieYear",  "curCost",    "intRunningTime",
                        "lngGenre", "bytUserReview", "memSummary", "datDatePurchased"};
     QTest::newRow("rating alone: age ratings")
         << QByteArray("Title,Rating\nAlien,R\nUp,PG\n") << QStringList{"strTitle", "lngRating"};
     QTest::newRow("rating alone: scores")
-        << QByteArray("Title,Rating\nAlien,8\nUp,10\n")
-        << QStringList{"strTitle", "bytUserReview"};
+        << QByteArray("Title,Rating\nAlien,8\nUp,10\n") << QStringList{"strTitle", "bytUserReview"};
     QTest::newRow("a field named twice: the first column fills it")
         << QByteArray("Title,Name,Genre,Category\nAlien,x,Drama,Action\n")
         << QStringList{"strTitle", "", "lngGenre", ""};
@@ -546,8 +550,9 @@ void ImportCommandTest::scoresBecomeStarsAndCertificatesAgeRatings() {
                      "USING (lngRating) WHERE strTitle <> 'Alien' ORDER BY strTitle)")
             .toString();
     QCOMPARE(rows, stored.join(','));
-    QCOMPARE(m_folder->scalar("SELECT count(*) FROM Ratings WHERE strRating GLOB '[0-9]' OR "
-                              "strRating IN ('10', '9.5')")
+    QCOMPARE(m_folder
+                 ->scalar("SELECT count(*) FROM Ratings WHERE strRating GLOB '[0-9]' OR "
+                          "strRating IN ('10', '9.5')")
                  .toInt(),
              0);
 }

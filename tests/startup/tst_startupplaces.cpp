@@ -70,14 +70,16 @@ void StartUpPlacesTest::unusableCollectionEndsTheStart_data() {
     QTest::addColumn<bool>("namedFile");
     QTest::addColumn<QString>("accessFile");
     QTest::addColumn<QString>("message");
-    QTest::newRow("named file is not a collection") << true << "" << "file is not a database";
+    QTest::newRow("named file is not a collection") << true << ""
+                                                    << "file is not a database";
     // reelbox notes.mdb, where notes.mdb is an Access database: File > Import... reads it.
     QTest::newRow("named file is an Access database")
         << true << "mdbreader_test_V1997_jet3.mdb"
         << "notes.mdb' is an Access database, not a Reelbox collection, so it cannot be opened. "
            "To bring its DVDs into a collection, open the collection and use File > Import... on "
            "this file.";
-    QTest::newRow("data folder cannot be made") << false << "" << "Could not create the folder";
+    QTest::newRow("data folder cannot be made") << false << ""
+                                                << "Could not create the folder";
 }
 
 void StartUpPlacesTest::unusableCollectionEndsTheStart() {
