@@ -1,6 +1,7 @@
 #include "ImportSource.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 ImportSourceSettings::Kind importKindOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -22,6 +23,13 @@ bool ImportSource::open(const ImportSourceSettings& settings) {
             return false;
         }
         m_columns = m_csv->columnNames();
+        if (m_columns.size() > kMostImportColumns) {
+            m_error = tr("The file '%1' has %2 columns; at most %3 columns can be imported.")
+                          .arg(settings.path, QLocale().toString(m_columns.size()),
+                               QLocale().toString(kMostImportColumns));
+            m_columns.clear();
+            return false;
+        }
         m_types = QVector<ImportValueType>(m_columns.size(), ImportValueType::Text);
         return true;
     }

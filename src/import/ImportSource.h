@@ -16,6 +16,10 @@ struct ImportSourceSettings {
     QString table;
 };
 
+// The most columns a catalogue may have: a mapping of more is no longer a
+// choice a user makes one by one, and a file of many thousands is no catalogue.
+constexpr int kMostImportColumns = 1000;
+
 // Which kind a file is read as, by its ending (.mdb and .accdb: Access).
 ImportSourceSettings::Kind importKindOf(const QString& path);
 
@@ -30,7 +34,8 @@ public:
     ImportSource& operator=(const ImportSource&) = delete;
 
     // False with errorString() naming the file when it cannot be read as the
-    // settings say. An Access source without a table opens the database alone.
+    // settings say, or has more than kMostImportColumns columns. An Access
+    // source without a table opens the database alone.
     bool open(const ImportSourceSettings& settings);
     // The tables of an Access database, with their row counts.
     QVector<AccessTableInfo> tables() const;

@@ -5,6 +5,7 @@
 #include "CoverPicture.h"
 #include "OlePicture.h"
 #include "RegionalText.h"
+#include "ReviewScale.h"
 #include "TextValues.h"
 
 #include <QCoreApplication>
@@ -74,11 +75,17 @@ ConvertedValue toLookup(const DiscField& field, const QVariant& value, Type type
             ValueConversionText::tr("'%1' is not in the list %2.").arg(name, field.lookupTable)};
 }
 
-ConvertedValue toReview(const QVariant& value, Type type) {
+// A plain number is a score on the column's scale; "4/5", "8/10" and stars say their own.
+ConvertedValue toReview(const QVariant& value, Type type, const ConversionContext& context) {
     const QString text = value.toString();
-    const auto review =
-        isNumber(type) ? std::optional<int>(qRound(numberOf(value, type))) : importedReview(text);
-    if (!review || *review < 0 || *review > 5)
+    const auto number = isNumber(type) ? std::optional<double>(numberOf(value, type))
+                                       : importedNumber(text, context.locale);
+    const auto review = number ? scaledReview(*number, context.reviewScale) : importedReview(text);
+    if (!review && context.reviewScale != 5)
+        return refused(ValueConversionText::tr("'%1' is not a score of 0 to %2.")
+                           .arg(text)
+                           .arg(context.reviewScale));
+    if (!review)
         return refused(ValueConversionText::tr("'%1' is not a review of 0 to 5 stars.").arg(text));
     return stored(qint32(*review));
 }
@@ -216,7 +223,7 @@ ConvertedValue convertPresent(const DiscField& field, const QVariant& value, Typ
     case FieldKind::Lookup:
         return toLookup(field, value, type, context);
     case FieldKind::Review:
-        return toReview(value, type);
+        return toReview(value, type, context);
     case FieldKind::Year:
     case FieldKind::Date:
         return toDate(value, type, context.locale);

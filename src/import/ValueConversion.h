@@ -14,6 +14,8 @@ class CoverFileCache;
 
 struct ConversionContext {
     QLocale locale = QLocale::system();
+    // The top of the scale of the review column's plain numbers (5, 10, 100; see ReviewScale.h).
+    int reviewScale = 5;
     // Picture file paths are relative to this folder.
     QString pictureFolder;
     // The collection's lookup lists, by the Discs column they fill ("lngGenre"...).

@@ -2,6 +2,7 @@
 
 #include "ColumnMappingEditor.h"
 #include "Guarded.h"
+#include "ReviewScale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,10 +15,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kPreviewRows = 20;
+// The rows read to match the columns by their values and find the scale of the scores.
+constexpr int kSampleRows = 100;
 const QStringList kEncodings = {"UTF-8",        "UTF-16LE",   "UTF-16BE",
                                 "Windows-1252", "ISO-8859-1", "ISO-8859-15"};
 
@@ -35,15 +39,29 @@ ImportMappingDialog::ImportMappingDialog(const ImportSourceSettings& settings,
     setWindowTitle(tr("Import %1").arg(QFileInfo(settings.path).fileName()));
     ImportSource source;
     source.open(settings); // the caller has opened it once already
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(settings.kind == ImportSourceSettings::Kind::Csv
-                          ? buildCsvControls(source.encoding(), source.separator())
-                          : buildAccessControls());
+    auto* sourceAndOptions = new QHBoxLayout;
+    sourceAndOptions->addWidget(settings.kind == ImportSourceSettings::Kind::Csv
+                                    ? buildCsvControls(source.encoding(), source.separator())
+                                    : buildAccessControls(),
+                                1);
+    sourceAndOptions->addWidget(buildOptions(), 1);
     m_mapping = new ColumnMappingEditor;
     auto* scroll = named(new QScrollArea(this), "scrMapping", tr("Columns"));
     scroll->setWidget(m_mapping);
     scroll->setWidgetResizable(true);
     m_preview = named(new ImportPreviewTable(this), "tblPreview", tr("Preview"));
+    // The columns and the preview share the dialog's height; the user moves the line between.
+    auto* splitter =
+        named(new QSplitter(Qt::Vertical, this), "splMapping", tr("Columns and preview"));
+    splitter->addWidget(scroll);
+    splitter->addWidget(m_preview);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    splitter->setSizes({3000, 2000});
+    splitter->setChildrenCollapsible(false);
+    m_note = named(new QLabel(this), "lblMappingNote", tr("Mapping note"));
+    m_note->setWordWrap(true);
+    m_note->hide();
     m_problem = named(new QLabel(this), "lblProblem", tr("Problem"));
     m_problem->setWordWrap(true);
     m_problem->setStyleSheet(QStringLiteral("color: red"));
@@ -55,13 +73,14 @@ ImportMappingDialog::ImportMappingDialog(const ImportSourceSettings& settings,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_mapping, &ColumnMappingEditor::mappingChanged, this,
             guarded(this, &ImportMappingDialog::refreshPreview));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(sourceAndOptions);
     layout->addWidget(new QLabel(tr("Each column fills the DVD field chosen for it:"), this));
-    layout->addWidget(scroll, 1);
-    layout->addWidget(m_preview, 1);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(m_note);
     layout->addWidget(m_problem);
-    layout->addWidget(buildOptions());
     layout->addWidget(buttons);
-    resize(760, 620);
+    resize(820, 720);
     reloadSource();
 }
 
@@ -165,20 +184,44 @@ void ImportMappingDialog::reloadSource() {
     m_types.clear();
     ImportSource source;
     if (!source.open(settings())) {
-        m_mapping->setColumns({});
+        m_mapping->setColumns({}, {});
         showProblem(source.errorString());
         return;
     }
     m_types = source.types();
-    m_mapping->setColumns(source.columns());
-    readPreviewRecords(source);
+    readSampleRecords(source);
+    const QStringList columns = source.columns();
+    m_mapping->setColumns(columns, matchColumns(columnSamples(columns), m_context));
     showProblem(source.errorString());
 }
 
-void ImportMappingDialog::readPreviewRecords(ImportSource& source) {
+void ImportMappingDialog::readSampleRecords(ImportSource& source) {
     ImportPreviewTable::Record record;
-    while (m_records.size() < kPreviewRows && source.next(record.line, record.values))
+    while (m_records.size() < kSampleRows && source.next(record.line, record.values))
         m_records.append(record);
+}
+
+QVector<ColumnSample> ImportMappingDialog::columnSamples(const QStringList& columns) const {
+    QVector<ColumnSample> samples;
+    samples.reserve(columns.size());
+    for (int i = 0; i < columns.size(); ++i) {
+        ColumnSample sample{columns.at(i), m_types.value(i, ImportValueType::Text), {}};
+        for (const ImportPreviewTable::Record& record : m_records)
+            sample.values.append(record.values.value(i));
+        samples.append(sample);
+    }
+    return samples;
+}
+
+// The scale of the scores in the column mapped to the review, if they are numbers.
+std::optional<int> ImportMappingDialog::reviewScale(const QStringList& mapping) const {
+    const int column = int(mapping.indexOf(QStringLiteral("bytUserReview")));
+    if (column < 0)
+        return std::nullopt;
+    QVariantList values;
+    for (const ImportPreviewTable::Record& record : m_records)
+        values.append(record.values.value(column));
+    return reviewScaleOf(values, m_types.value(column, ImportValueType::Text), m_context.locale);
 }
 
 void ImportMappingDialog::showProblem(const QString& problem) {
@@ -190,7 +233,12 @@ void ImportMappingDialog::showProblem(const QString& problem) {
 // Import needs a readable source and a column for the title.
 void ImportMappingDialog::refreshPreview() {
     const QStringList columns = mapping();
-    m_preview->showRecords(m_records, m_types, columns, m_context);
+    const std::optional<int> scale = reviewScale(columns);
+    m_context.reviewScale = scale.value_or(5);
+    m_preview->setReviewScale(scale);
+    m_preview->showRecords(m_records.mid(0, kPreviewRows), m_types, columns, m_context);
+    m_note->setText(m_mapping->lastMove());
+    m_note->setVisible(!m_note->text().isEmpty());
     m_import->setEnabled(m_problem->text().isEmpty() &&
                          columns.contains(QStringLiteral("strTitle")));
 }

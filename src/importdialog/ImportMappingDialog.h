@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColumnMatching.h"
 #include "ImportPreviewTable.h"
 #include "ImportSource.h"
 #include "ImportWriter.h"
@@ -26,19 +27,25 @@ public:
     ImportSourceSettings settings() const;
     QStringList mapping() const;
     ImportOptions options() const;
+    // The context the rows are converted in: the caller's, with the scale of
+    // the review column's scores.
+    ConversionContext context() const { return m_context; }
 
 private:
     QWidget* buildCsvControls(const QString& encoding, QChar separator);
     QWidget* buildAccessControls();
     QWidget* buildOptions();
     void reloadSource();
-    void readPreviewRecords(ImportSource& source);
+    void readSampleRecords(ImportSource& source);
+    QVector<ColumnSample> columnSamples(const QStringList& columns) const;
+    std::optional<int> reviewScale(const QStringList& mapping) const;
     void refreshPreview();
     void showProblem(const QString& problem);
 
     ImportSourceSettings m_settings;
     ConversionContext m_context;
     QVector<ImportValueType> m_types;
+    // The first rows: the preview shows some, the matching reads them all.
     QVector<ImportPreviewTable::Record> m_records;
     QComboBox* m_encoding = nullptr;
     QComboBox* m_separator = nullptr;
@@ -47,6 +54,7 @@ private:
     ColumnMappingEditor* m_mapping = nullptr;
     ImportPreviewTable* m_preview = nullptr;
     QLabel* m_problem = nullptr;
+    QLabel* m_note = nullptr;
     QCheckBox* m_addLookups = nullptr;
     QRadioButton* m_addDuplicates = nullptr;
     QPushButton* m_import = nullptr;

@@ -23,6 +23,15 @@ ImportPreviewTable::ImportPreviewTable(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
+QString ImportPreviewTable::headerText(const QString& column) const {
+    const QString caption = shownCaption(column);
+    if (column != QLatin1String("bytUserReview") || !m_reviewScale)
+        return caption;
+    if (*m_reviewScale == 5)
+        return tr("%1 (0 to 5 stars)").arg(caption);
+    return tr("%1 (0 to %2, scaled to 0 to 5 stars)").arg(caption).arg(*m_reviewScale);
+}
+
 void ImportPreviewTable::showRecords(const QVector<Record>& records,
                                      const QVector<ImportValueType>& types,
                                      const QStringList& mapping, const ConversionContext& context) {
@@ -30,7 +39,7 @@ void ImportPreviewTable::showRecords(const QVector<Record>& records,
     QStringList headers;
     for (const QString& column : mapping)
         if (!column.isEmpty())
-            headers.append(shownCaption(column));
+            headers.append(headerText(column));
     setColumnCount(int(headers.size()));
     setHorizontalHeaderLabels(headers);
     setRowCount(int(records.size()));

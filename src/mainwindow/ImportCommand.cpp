@@ -57,7 +57,7 @@ void ImportCommand::run(frmMain& window) {
     if (DialogSeam::exec(dialog) != QDialog::Accepted)
         return;
     const ImportResult result =
-        write(window, dialog.settings(), dialog.mapping(), context, dialog.options());
+        write(window, dialog.settings(), dialog.mapping(), dialog.context(), dialog.options());
     if (result.imported > 0)
         showCollection(window);
     report(window, result, settings.path);

@@ -1,11 +1,14 @@
 #include "StartUp.h"
 
+#include "CollectionCheck.h"
 #include "CollectionLocation.h"
 #include "DamagedStartUp.h"
 #include "FatalError.h"
 #include "MsgBox.h"
 #include "OldCollectionStartUp.h"
 #include "frmMain.h"
+
+#include <stdexcept>
 
 namespace {
 std::unique_ptr<frmMain> openWindow(const CollectionLocation& location) {
@@ -21,9 +24,16 @@ std::unique_ptr<frmMain> openWindow(const CollectionLocation& location) {
 // A damaged file is refused as any unusable one, unless the user takes the
 // newest sound backup in its place; declined, the program ends as before.
 std::unique_ptr<frmMain> startProgram(const CollectionLocation& location) {
-    if (offerOldCollectionConversion(location.databaseFile) == OldCollectionOutcome::Failed)
+    const OldCollectionOutcome old = offerOldCollectionConversion(location.databaseFile);
+    if (old == OldCollectionOutcome::Failed)
         return nullptr;
     try {
+        // An Access file left as it is, which SQLite would call "not a database".
+        const QString access = old == OldCollectionOutcome::Converted
+                                   ? QString()
+                                   : accessDatabaseProblem(location.databaseFile);
+        if (!access.isEmpty())
+            throw std::runtime_error(access.toStdString());
         return std::make_unique<frmMain>(location);
     } catch (const std::exception& error) {
         switch (offerBackupOfDamaged(location, FatalError::describe(error))) {

@@ -1,3 +1,4 @@
+#include "ColumnAliases.h"
 #include "ColumnMatching.h"
 #include "DateValue.h"
 #include "ImportPreview.h"
@@ -38,8 +39,15 @@ private slots:
                                  << "intRunningTime";
         QTest::newRow("purchase price") << "Purchase Price"
                                         << "curCost";
-        QTest::newRow("rating is the age rating") << "Rating"
-                                                  << "lngRating";
+        QTest::newRow("rating alone, decided by the values") << "Rating" << kRatingOrReview;
+        QTest::newRow("certificate is the age rating") << "Certificate"
+                                                       << "lngRating";
+        QTest::newRow("German") << "Kaufdatum"
+                                << "datDatePurchased";
+        QTest::newRow("German, accented, other case") << "RÜCKSEITE"
+                                                      << "binBackImage";
+        QTest::newRow("unit in brackets") << "Price (€)"
+                                          << "curCost";
         QTest::newRow("cover") << "Cover"
                                << "binFrontImage";
         QTest::newRow("back cover") << "Back Cover"
@@ -66,6 +74,17 @@ private slots:
                 keys.insert(key, field.column);
             }
         }
+        // Other languages' names stand for one field too, and not for an English name's other one.
+        QHash<QString, QString> aliasKeys;
+        for (const ColumnAliases& aliases : columnAliases())
+            for (const QString& name : aliases.names) {
+                const QString key = matchKey(name);
+                QVERIFY2(aliasKeys.value(key, aliases.column) == aliases.column, qPrintable(name));
+                QVERIFY2(keys.value(key, aliases.column) == aliases.column, qPrintable(name));
+                QVERIFY2(aliases.column == kRatingOrReview || discField(aliases.column),
+                         qPrintable(aliases.column));
+                aliasKeys.insert(key, aliases.column);
+            }
         QCOMPARE(matchDiscColumns({"Title", "Name", "Year", "Notes"}),
                  (QStringList{"strTitle", "", "datMovieYear", "memSummary"}));
     }

@@ -194,6 +194,8 @@ void CollectionsTest::unusableFileKeepsTheOpenCollection_data() {
                              << "Could not find file";
     QTest::newRow("not a database") << "bytes"
                                     << "file is not a database";
+    QTest::newRow("an Access database") << "access"
+                                        << "is an Access database, not a Reelbox collection";
     QTest::newRow("read-only") << "read-only"
                                << "read-only";
     QTest::newRow("locked") << "locked"
@@ -214,6 +216,11 @@ void CollectionsTest::unusableFileKeepsTheOpenCollection() {
         QFile file(bad.databasePath());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QByteArray(4096, 'x'));
+    }
+    if (fault == "access") {
+        QFile::remove(bad.databasePath());
+        QVERIFY(QFile::copy(REELBOX_TEST_DATA "/access/mdbreader_test_V2010_ace14.accdb",
+                            bad.databasePath()));
     }
     if (fault == "read-only")
         QVERIFY(QFile::setPermissions(bad.databasePath(), QFile::ReadOwner));

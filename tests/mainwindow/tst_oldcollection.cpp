@@ -154,7 +154,8 @@ void OldCollectionTest::accessFileOfAnotherLayoutIsRefusedWithoutQuestion() {
     Prompts prompts;
     QVERIFY(!startProgram(folder.path()));
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.texts().first().contains("not a database"),
+    QVERIFY2(prompts.texts().first().contains("is an Access database") &&
+                 prompts.texts().first().contains("File > Import..."),
              qPrintable(prompts.texts().first()));
     QCOMPARE(endedWithStatus(), 1);
     QCOMPARE(folder.fileBytes(), original);
@@ -199,7 +200,7 @@ void OldCollectionTest::startUpAnswers() {
     QVERIFY(!window);
     QCOMPARE(prompts.messages.size(), 2);
     QVERIFY2(
-        prompts.texts().last().contains(failAfter ? "could not be converted" : "not a database"),
+        prompts.texts().last().contains(failAfter ? "could not be converted" : "File > Import..."),
         qPrintable(prompts.texts().last()));
     QCOMPARE(folder.fileBytes(), original);
     QCOMPARE(folderFiles(folder), QStringList{"Reelbox.mdb"});

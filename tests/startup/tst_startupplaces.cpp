@@ -68,20 +68,39 @@ void StartUpPlacesTest::firstStartOpensTheUsersCopyWithTheInstalledCovers() {
 
 void StartUpPlacesTest::unusableCollectionEndsTheStart_data() {
     QTest::addColumn<bool>("namedFile");
+    QTest::addColumn<QString>("accessFile");
     QTest::addColumn<QString>("message");
-    QTest::newRow("named file is not a collection") << true << "file is not a database";
-    QTest::newRow("data folder cannot be made") << false << "Could not create the folder";
+    QTest::newRow("named file is not a collection") << true << ""
+                                                    << "file is not a database";
+    // reelbox notes.mdb, where notes.mdb is an Access database: File > Import... reads it.
+    QTest::newRow("named file is an Access database")
+        << true << "mdbreader_test_V1997_jet3.mdb"
+        << "notes.mdb' is an Access database, not a Reelbox collection, so it cannot be opened. "
+           "To bring its DVDs into a collection, open the collection and use File > Import... on "
+           "this file.";
+    QTest::newRow("data folder cannot be made") << false << ""
+                                                << "Could not create the folder";
 }
 
 void StartUpPlacesTest::unusableCollectionEndsTheStart() {
     QFETCH(bool, namedFile);
+    QFETCH(QString, accessFile);
     QFETCH(QString, message);
     ProgramFolder installed;
     QTemporaryDir program, home;
     const QString named = home.filePath("notes.mdb");
     QFile file(named);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(4096, 'x'));
+    if (accessFile.isEmpty()) {
+        file.write(QByteArray(4096, 'x'));
+    } else {
+        QFile access(REELBOX_TEST_DATA "/access/" + accessFile);
+        QVERIFY(access.open(QIODevice::ReadOnly));
+        file.write(access.readAll());
+    }
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
     file.close();
     // A file where the user's data folder belongs.
     const QString user = namedFile ? home.filePath("Reelbox") : named;
@@ -98,6 +117,8 @@ void StartUpPlacesTest::unusableCollectionEndsTheStart() {
              QStringList{"notes.mdb"});
     QCOMPARE(QDir(program.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 REELBOX_TEST_MAIN(StartUpPlacesTest)
