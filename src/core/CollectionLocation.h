@@ -36,7 +36,8 @@ struct LocationResult {
 };
 
 // A collection file beside the executable in a folder the user can write
-// makes the program portable. Otherwise the user's collection in the user's
+// makes the program portable; one in a folder the user cannot write is
+// reported, never passed over. Otherwise the user's collection in the user's
 // data folder is used, copied from the supplied one on first start. A
 // requested file takes the collection's place and is never created.
 LocationResult locateCollection(const CollectionPlaces& places);

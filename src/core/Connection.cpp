@@ -32,11 +32,31 @@ void Connection::close() {
     m_db = nullptr;
 }
 
+QString Connection::journalNameProblem(const QString& path) {
+    const QFileInfo info(path);
+    const qsizetype nameBytes = QFile::encodeName(info.fileName()).size();
+    long longest = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    if (longest <= 0)
+        longest = 255;
+    if (nameBytes + qsizetype(sizeof("-journal") - 1) <= longest)
+        return {};
+    return QCoreApplication::translate(
+               "Connection",
+               "The name of the collection file '%1' is too long. Reelbox writes every change "
+               "through a journal file beside it, named after it with \"-journal\" added, and "
+               "that name would be longer than the %2 bytes a file name may have here. Give the "
+               "file a shorter name.")
+        .arg(path)
+        .arg(longest);
+}
+
 void Connection::checkFileUsable(const QString& path) const {
     QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         throw DbError(
             QCoreApplication::translate("Connection", "Could not find file '%1'.").arg(path));
+    if (const QString problem = journalNameProblem(path); !problem.isEmpty())
+        throw DbError(problem);
     struct stat st {};
     const QByteArray native = QFile::encodeName(path);
     // root may write anywhere, so the permission bits are what say "read-only" here.

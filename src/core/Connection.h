@@ -45,6 +45,10 @@ public:
     static QVariant columnValue(sqlite3_stmt* stmt, int column);
     // A table's or column's name as SQL text, quoted.
     static QString quotedName(const QString& name);
+    // Why the file cannot take writes for the length of its name: its
+    // journal's name ("-journal" added) would be longer than the folder
+    // allows. Empty when the name is short enough.
+    static QString journalNameProblem(const QString& path);
 
 private:
     void checkFileUsable(const QString& path) const;

@@ -3,6 +3,7 @@
 #include "DbError.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace {
 using V = DiscValues;
@@ -105,6 +106,34 @@ void setColumnValue(DiscValues& values, const DiscColumn& column, const QVariant
             values.*member = fromStored<T>(stored);
         },
         column.member);
+}
+
+bool isOneLineText(const DiscColumn& column) {
+    return std::holds_alternative<QString DiscValues::*>(column.member) &&
+           column.member != DiscColumn::Member(&DiscValues::memSummary);
+}
+
+bool isOneLineText(const QString& columnName) {
+    static const QSet<QString> names = [] {
+        QSet<QString> found;
+        for (const DiscColumn& column : discColumns())
+            if (isOneLineText(column))
+                found.insert(column.name);
+        return found;
+    }();
+    return names.contains(columnName);
+}
+
+QVariant storedForm(const DiscColumn& column, const QVariant& value) {
+    if (!isOneLineText(column) || value.typeId() != QMetaType::QString)
+        return value;
+    return value.toString().trimmed();
+}
+
+QVariant storedForm(const QString& columnName, const QVariant& value) {
+    if (value.typeId() != QMetaType::QString || !isOneLineText(columnName))
+        return value;
+    return value.toString().trimmed();
 }
 
 QString coverColumn(Cover cover) {

@@ -31,6 +31,15 @@ QVariant columnValue(const DiscValues& values, const DiscColumn& column);
 // Sets the field from a value as the file holds it; Null gives the field's empty value.
 void setColumnValue(DiscValues& values, const DiscColumn& column, const QVariant& stored);
 
+// Whether the column holds one line of text (the title, the director, the
+// studio, the location purchased): the summary is the one text of many lines.
+bool isOneLineText(const DiscColumn& column);
+bool isOneLineText(const QString& columnName);
+// The value as the column stores it: a one-line text without the blanks
+// around it, anything else as given. Every writer of Discs stores this.
+QVariant storedForm(const DiscColumn& column, const QVariant& value);
+QVariant storedForm(const QString& columnName, const QVariant& value);
+
 // The two picture columns.
 enum class Cover { Front, Back };
 QString coverColumn(Cover cover);

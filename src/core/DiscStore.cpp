@@ -92,7 +92,7 @@ StoredDisc DiscStore::add(const DiscValues& values, const QByteArray& front,
         int position = 1;
         for (const DiscColumn& column : discColumns())
             if (column.name != idColumn())
-                Connection::bind(stmt, position++, columnValue(values, column));
+                Connection::bind(stmt, position++, storedForm(column, columnValue(values, column)));
         // An empty picture is none.
         for (const QByteArray& bytes : {front, back})
             Connection::bind(stmt, position++, bytes.isEmpty() ? QVariant() : QVariant(bytes),
@@ -156,7 +156,10 @@ void DiscStore::writeColumns(StoredDisc& disc, const DiscWrite& write) {
                                               checks.join(QStringLiteral(" AND "))));
     const StatementReset reset(stmt);
     int position = 1;
+    QVector<QVariant> stored;
     for (const auto& [column, value] : write.columns)
+        stored << storedForm(*column, value);
+    for (const QVariant& value : std::as_const(stored))
         Connection::bind(stmt, position++, value, false);
     for (const CoverWrite& cover : write.covers) {
         if (!cover.filePath.isEmpty())
@@ -172,9 +175,10 @@ void DiscStore::writeColumns(StoredDisc& disc, const DiscWrite& write) {
         m_connection.fail();
     if (sqlite3_changes(m_connection.handle()) != 1)
         failChangedElsewhere();
-    for (const auto& [column, value] : write.columns) {
-        disc.read[indexOf(column)] = value;
-        setColumnValue(disc.values, *column, value);
+    for (int i = 0; i < write.columns.size(); ++i) {
+        const DiscColumn* column = write.columns.at(i).first;
+        disc.read[indexOf(column)] = stored.at(i);
+        setColumnValue(disc.values, *column, stored.at(i));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include "CollectionSeed.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "DetailsIndex.h"
@@ -83,11 +84,9 @@ QString firstVersionSql() {
     return QStringLiteral("BEGIN;") + collectionSchemaSql() +
            QStringLiteral("PRAGMA user_version=1;COMMIT;");
 }
-} // namespace
 
-void createCollectionFile(const QString& path) {
-    if (QFileInfo::exists(path))
-        throw DbError(QCoreApplication::translate("Schema", "'%1' already exists.").arg(path));
+// The layout of version 1 in a file that is missing or empty, then the migrations.
+void layOutFile(const QString& path) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -103,4 +102,20 @@ void createCollectionFile(const QString& path) {
     Connection connection;
     connection.open(path);
     upgradeSchema(connection);
+}
+} // namespace
+
+void createCollectionFile(const QString& path) {
+    if (QFileInfo::exists(path))
+        throw DbError(QCoreApplication::translate("Schema", "'%1' already exists.").arg(path));
+    layOutFile(path);
+}
+
+void layOutNewCollection(const QString& emptyFile) {
+    if (QFileInfo(emptyFile).size() != 0)
+        throw DbError(QCoreApplication::translate("Schema", "'%1' already exists.").arg(emptyFile));
+    layOutFile(emptyFile);
+    Connection connection;
+    connection.open(emptyFile);
+    addSuppliedLookups(connection);
 }

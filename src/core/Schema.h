@@ -13,3 +13,7 @@ QString collectionSchemaSql();
 // Creates a new, empty collection file at the path (which must not exist yet):
 // the layout of version 1, brought to the newest version by the migrations.
 void createCollectionFile(const QString& path);
+
+// Lays out a new collection in an empty file that is already there (a
+// temporary one, say), the supplied lookup rows included.
+void layOutNewCollection(const QString& emptyFile);

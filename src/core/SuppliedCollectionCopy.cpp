@@ -1,5 +1,9 @@
 #include "SuppliedCollectionCopy.h"
 
+#include "Connection.h"
+#include "DbError.h"
+#include "Schema.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -41,27 +45,51 @@ QString writeToDisk(QFile& file) {
     return {};
 }
 
-QString fillAndRename(QFile& source, QTemporaryFile& temporary, const QString& targetFile) {
-    QString reason = copyBytes(source, temporary);
-    if (reason.isEmpty())
-        reason = writeToDisk(temporary);
-    if (!reason.isEmpty())
-        return reason;
-    // Renaming never replaces an existing file; the temporary one is removed
-    // on destruction unless it became the target.
+// Renaming never replaces an existing file; the temporary one is removed
+// on destruction unless it became the target.
+QString renameTo(QTemporaryFile& temporary, const QString& targetFile) {
     temporary.setAutoRemove(false);
     if (temporary.rename(targetFile))
         return {};
     temporary.setAutoRemove(true);
     return temporary.errorString();
 }
+
+QString fillAndRename(QFile& source, QTemporaryFile& temporary, const QString& targetFile) {
+    QString reason = copyBytes(source, temporary);
+    if (reason.isEmpty())
+        reason = writeToDisk(temporary);
+    if (!reason.isEmpty())
+        return reason;
+    return renameTo(temporary, targetFile);
+}
+
+QString layOutAndRename(QTemporaryFile& temporary, const QString& targetFile) {
+    try {
+        layOutNewCollection(temporary.fileName());
+    } catch (const DbError& error) {
+        return error.description();
+    }
+    return renameTo(temporary, targetFile);
+}
+
+QString folderProblem(const QFileInfo& target) {
+    if (QDir().mkpath(target.absolutePath()))
+        return {};
+    return SuppliedCollectionCopyText::tr("Could not create the folder %1 for your collection.")
+        .arg(native(target.absolutePath()));
+}
+
+QString creationFailure(const QFileInfo& target, const QString& reason) {
+    return SuppliedCollectionCopyText::tr("Could not create your collection %1: %2")
+        .arg(native(target.absoluteFilePath()), reason);
+}
 } // namespace
 
 QString copySuppliedCollection(const QString& suppliedFile, const QString& targetFile) {
     const QFileInfo target(targetFile);
-    if (!QDir().mkpath(target.absolutePath()))
-        return SuppliedCollectionCopyText::tr("Could not create the folder %1 for your collection.")
-            .arg(native(target.absolutePath()));
+    if (const QString problem = folderProblem(target); !problem.isEmpty())
+        return problem;
     QFile source(suppliedFile);
     if (!source.open(QIODevice::ReadOnly))
         return SuppliedCollectionCopyText::tr("Could not read the supplied collection %1: %2")
@@ -69,8 +97,19 @@ QString copySuppliedCollection(const QString& suppliedFile, const QString& targe
     QTemporaryFile temporary(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
     QString reason = temporary.open() ? fillAndRename(source, temporary, target.absoluteFilePath())
                                       : temporary.errorString();
-    if (reason.isEmpty())
-        return {};
-    return SuppliedCollectionCopyText::tr("Could not create your collection %1: %2")
-        .arg(native(target.absoluteFilePath()), reason);
+    return reason.isEmpty() ? QString() : creationFailure(target, reason);
+}
+
+QString makeNewCollection(const QString& targetFile) {
+    const QFileInfo target(targetFile);
+    if (const QString problem = Connection::journalNameProblem(targetFile); !problem.isEmpty())
+        return problem;
+    if (const QString problem = folderProblem(target); !problem.isEmpty())
+        return problem;
+    // A short name of its own: its journal's name must fit the folder too.
+    QTemporaryFile temporary(target.absoluteDir().filePath(QStringLiteral(".Reelbox-XXXXXX")));
+    const QString reason = temporary.open()
+                               ? layOutAndRename(temporary, target.absoluteFilePath())
+                               : temporary.errorString();
+    return reason.isEmpty() ? QString() : creationFailure(target, reason);
 }

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DbError.h"
+#include "DiscColumns.h"
 
 #include <sqlite3.h>
 
@@ -158,7 +159,8 @@ void ImportWriter::bindRow(const ImportRow& row) {
         const PreviewCell* cell = m_layout.cell(row, i);
         const QVariant& value =
             fields.at(i).kind == FieldKind::Id || !cell ? m_defaults.at(i) : cell->value.value;
-        Connection::bind(m_insert, i + 1, boundValue(value), false);
+        Connection::bind(m_insert, i + 1, boundValue(storedForm(fields.at(i).column, value)),
+                         false);
     }
 }
 

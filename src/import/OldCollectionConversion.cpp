@@ -1,6 +1,7 @@
 #include "OldCollectionConversion.h"
 
 #include "Connection.h"
+#include "DiscColumns.h"
 #include "DiscFields.h"
 #include "OlePicture.h"
 #include "Schema.h"
@@ -81,7 +82,9 @@ bool writeDiscs(Connection& connection, OldCollectionReader& reader, QString& me
     while (reader.nextDisc(values)) {
         for (int i = 0; i < kept.size(); ++i)
             Connection::bind(insert, i + 1,
-                             storedValue(*kept.at(i).second, values.value(kept.at(i).first)));
+                             storedForm(kept.at(i).second->column,
+                                        storedValue(*kept.at(i).second,
+                                                    values.value(kept.at(i).first))));
         const int rc = sqlite3_step(insert);
         sqlite3_reset(insert);
         if (rc != SQLITE_DONE) {

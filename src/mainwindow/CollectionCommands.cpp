@@ -5,7 +5,6 @@
 #include "Guarded.h"
 #include "MsgBox.h"
 #include "PathLabel.h"
-#include "SuppliedCollection.h"
 #include "SuppliedCollectionCopy.h"
 #include "frmMain.h"
 
@@ -55,6 +54,9 @@ void CollectionCommands::addOpenAndNew(QMenu* fileMenu) {
 }
 
 void CollectionCommands::addRecentItems(QMenu* fileMenu) {
+    // A file deleted since the list was shown is left out when the menu opens.
+    connect(fileMenu, &QMenu::aboutToShow, this,
+            guarded(this, &CollectionCommands::refreshRecentItems));
     m_recentSeparator = fileMenu->addSeparator();
     for (int i = 0; i < RecentCollections::kMaximum; ++i) {
         QAction* item = fileMenu->addAction(QString());
@@ -102,7 +104,7 @@ void CollectionCommands::mnuNewCollection_Click() {
     const QString file = askNewCollectionFile();
     if (file.isEmpty())
         return;
-    const QString problem = copySuppliedCollection(suppliedCollectionFile(), file);
+    const QString problem = makeNewCollection(file);
     if (!problem.isEmpty()) {
         MsgBox::show(problem);
         return;
@@ -110,7 +112,9 @@ void CollectionCommands::mnuNewCollection_Click() {
     switchTo(file);
 }
 
-// The file for a new collection, with the usual extension when none was typed.
+// The file for a new collection, with the usual extension when none was
+// typed. The dialog offers no replacing: a name already taken is refused and
+// the dialog shown again.
 QString CollectionCommands::askNewCollectionFile() {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Save;
@@ -119,16 +123,33 @@ QString CollectionCommands::askNewCollectionFile() {
                               .absoluteDir()
                               .filePath(tr("New Collection.mdb"));
     request.filter = collectionFilter();
-    const QString fileName = FileDialogs::ask(request).path;
-    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
-        return fileName;
-    return fileName + QStringLiteral(".mdb");
+    request.confirmOverwrite = false;
+    for (;;) {
+        QString fileName = FileDialogs::ask(request).path;
+        if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
+            fileName += QStringLiteral(".mdb");
+        if (fileName.isEmpty() || !QFileInfo::exists(fileName))
+            return fileName;
+        MsgBox::show(tr("%1 already exists. A new collection never replaces a file: choose "
+                        "another name.")
+                         .arg(QDir::toNativeSeparators(fileName)));
+        request.initialName = fileName;
+    }
 }
 
 void CollectionCommands::mnuRecentCollection_Click(int index) {
     if (!m_window.focusValidator().validateFocusedEditor())
         return;
-    switchTo(m_recentItems[index]->data().toString());
+    const QString file = m_recentItems[index]->data().toString();
+    if (!QFileInfo(file).isFile()) {
+        RecentCollections::remove(file);
+        refreshRecentItems();
+        MsgBox::show(tr("The collection %1 no longer exists. It has been taken off the list of "
+                        "recent collections.")
+                         .arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    switchTo(file);
 }
 
 void CollectionCommands::switchTo(const QString& file) {

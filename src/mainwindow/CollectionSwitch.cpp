@@ -58,6 +58,8 @@ void frmMain::loadCollection(const CollectionLocation& location) {
 }
 
 void frmMain::collectionOpened() {
+    m_global.currentDVD->openChanged = [this] { refreshDeleteCommand(); };
+    refreshDeleteCommand();
     UndoHistory::of(*this).collectionOpened();
     m_details->collectionOpened();
     m_collectionCommands->showOpenCollection(m_global.location.databaseFile);

@@ -22,11 +22,20 @@ void setEnabled(QObject* control, bool enabled) {
         action->setEnabled(enabled);
 }
 
+// Delete DVD is available exactly when there is a DVD it would delete; the
+// window keeps it so (frmMain::refreshDeleteCommand).
+bool keptByTheWindow(const QObject* control) {
+    const QString name = control->objectName();
+    return name == QLatin1String("btnDelete") || name == QLatin1String("mnuDeleteDVD");
+}
+
 // Enables the named controls and treats every other one as the rest says;
 // menu items are left alone unless named.
 void applyState(frmMainControls& controls, const QSet<QString>& enabled, Rest rest) {
     for (QObject* control : std::as_const(controls.registry)) {
         const QString name = control->objectName();
+        if (keptByTheWindow(control))
+            continue;
         if (enabled.contains(name))
             setEnabled(control, true);
         else if (!name.startsWith(QLatin1String("mnu")))
@@ -37,18 +46,19 @@ void applyState(frmMainControls& controls, const QSet<QString>& enabled, Rest re
 
 void enableAllControls(frmMainControls& controls) {
     for (QObject* control : std::as_const(controls.registry))
-        setEnabled(control, true);
+        if (!keptByTheWindow(control))
+            setEnabled(control, true);
 }
 
 void setNewDVDState(frmMainControls& controls) {
     applyState(controls,
-               {"treDiscs", "btnDelete", "btnNew", "txtTitle", "tabMain", "fraGeneral", "fraSort", "lblTitle"},
+               {"treDiscs", "btnNew", "txtTitle", "tabMain", "fraGeneral", "fraSort", "lblTitle"},
                Rest::Disable);
 }
 
 void setBrowseState(frmMainControls& controls) {
     applyState(controls,
-               {"treDiscs", "btnDelete", "btnNew", "tabMain", "mnuAbout", "fraSort", "optNoSort",
+               {"treDiscs", "btnNew", "tabMain", "mnuAbout", "fraSort", "optNoSort",
                 "optGenreSort", "optRegionSort", "optRatingSort"},
                Rest::Disable);
 }

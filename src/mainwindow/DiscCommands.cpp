@@ -4,6 +4,7 @@
 #include "DiscTree.h"
 #include "DuplicateTitle.h"
 #include "FindFilter.h"
+#include "Guarded.h"
 #include "MsgBox.h"
 #include "UndoHistory.h"
 #include "WriteRefusals.h"
@@ -12,6 +13,8 @@
 #include "frmMain.h"
 #include "updateDVDNode.h"
 
+#include <QAction>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -28,7 +31,7 @@ void frmMain::newDVD_Click() {
 void frmMain::btnAddDVD_Click() {
     if (m_global.editMode != EditMode::NewEntry)
         return;
-    const QString strTitle = m_c.pages.txtTitle->text();
+    const QString strTitle = m_c.pages.txtTitle->text().trimmed();
     if (strTitle.isEmpty())
         return;
     if (strTitle.size() >= 150) {
@@ -68,8 +71,11 @@ void frmMain::deleteDVD_Click() {
     const qint32 selected = getSelectedDVDID(*m_c.treDiscs);
     if (selected == -1 || selected != m_global.currentDVD->lngID())
         return;
-    if (MsgBox::show(tr("Are you sure you want to delete this DVD?"), tr("Deletion Warning"),
-                     MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
+    const QString question =
+        tr("Delete \"%1\" and its covers? This can be undone with Edit > Undo.")
+            .arg(m_global.currentDVD->strTitle());
+    if (MsgBox::show(question, tr("Deletion Warning"), MsgBoxButtons::YesNo, MsgBoxAnswer::No) !=
+        MsgBoxAnswer::Yes)
         return;
     const qint32 deletedID = m_global.currentDVD->lngID();
     UndoHistory::of(*this).deleteAboutToHappen(deletedID, m_global.currentDVD->strTitle());
@@ -89,4 +95,34 @@ void frmMain::txtTitle_Change() {
     const qsizetype n = m_c.pages.txtTitle->text().size();
     if (m_global.editMode == EditMode::NewEntry && n >= 1 && n < 150)
         m_c.btnAddDVD->setEnabled(true);
+}
+
+// Delete DVD deletes the DVD that is both open and highlighted; without one
+// it is unavailable, and its tool tip says why.
+void frmMain::refreshDeleteCommand() {
+    if (!m_global.currentDVD)
+        return; // between two collections
+    const clsDVD& dvd = *m_global.currentDVD;
+    QString why;
+    if (!dvd.isOpen() || m_global.editMode == EditMode::NewEntry)
+        why = tr("No DVD is open: open the DVD to delete first.");
+    else if (findFilter().isActive() && !m_c.treDiscs->nodes().findDVD(dvd.lngID()))
+        why = tr("The open DVD is not among the DVDs found: empty the find box to delete it.");
+    else if (getSelectedDVDID(*m_c.treDiscs) != dvd.lngID())
+        why = tr("The open DVD is not the one highlighted in the tree: click it to delete it.");
+    const bool available = why.isEmpty();
+    const QString tip = available ? tr("Deletes the open DVD \"%1\"").arg(dvd.strTitle()) : why;
+    m_c.btnDelete->setEnabled(available);
+    m_c.btnDelete->setToolTip(tip);
+    m_c.mnuDeleteDVD->setEnabled(available);
+    m_c.mnuDeleteDVD->setToolTip(tip);
+}
+
+// Whatever opens or closes a DVD, or moves the tree's highlight, refreshes it.
+void frmMain::wireDeleteCommand() {
+    const auto refresh = guarded(this, &frmMain::refreshDeleteCommand);
+    connect(m_c.treDiscs->selectionModel(), &QItemSelectionModel::selectionChanged, this, refresh);
+    connect(m_c.treDiscs->model(), &QAbstractItemModel::modelReset, this, refresh);
+    connect(m_c.treDiscs->model(), &QAbstractItemModel::rowsRemoved, this, refresh);
+    connect(m_c.treDiscs->model(), &QAbstractItemModel::rowsInserted, this, refresh);
 }

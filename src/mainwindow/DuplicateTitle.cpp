@@ -67,5 +67,5 @@ std::optional<bool> askToAddDuplicate(Connection& connection, const QString& tit
             "DuplicateTitle", "A DVD titled \"%1\" is already in the collection. Add another one?")
             .arg(title.trimmed());
     return MsgBox::show(question, QCoreApplication::translate("DuplicateTitle", "Add DVD"),
-                        MsgBoxButtons::YesNo) == MsgBoxAnswer::Yes;
+                        MsgBoxButtons::YesNo, MsgBoxAnswer::No) == MsgBoxAnswer::Yes;
 }

@@ -9,6 +9,8 @@
 #include "frmMain.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <type_traits>
 #include <variant>
 
@@ -44,14 +46,32 @@ void frmMain::writeEdit(DiscPage& page, const DiscColumn* field, const QVariant&
         page.showStored(field, dvd.values());
         return;
     }
+    showAsStored(*field);
     if (field == &discColumn(&DiscValues::strTitle)) {
         // The DVD's own node, even while a category node is the selected one.
         TreeNode* node = m_c.treDiscs->nodes().findDVD(dvd.lngID());
         if (node)
             m_c.treDiscs->nodes().setText(node, dvd.strTitle());
+        setWindowTitle(caption() + QStringLiteral(" : ") + dvd.strTitle());
         return;
     }
     moveToCategory(field);
+}
+
+// A one-line text is stored without the blanks around it; its box shows it so.
+void frmMain::showAsStored(const DiscColumn& field) {
+    const DiscPages& p = m_c.pages;
+    const std::pair<QString DiscValues::*, QLineEdit*> boxes[] = {
+        {&DiscValues::strTitle, p.txtTitle},
+        {&DiscValues::strStudio, p.txtStudio},
+        {&DiscValues::strDirector, p.txtDirector},
+        {&DiscValues::strLocationPurchased, p.txtLocationPurchased}};
+    const DiscValues& stored = m_global.currentDVD->values();
+    for (const auto& [member, box] : boxes)
+        if (&field == &discColumn(member) && box->text() != stored.*member) {
+            const QSignalBlocker quiet(box);
+            box->setText(stored.*member);
+        }
 }
 
 // A new genre, region or rating moves the open DVD's node to its category

@@ -28,3 +28,10 @@ void RecentCollections::add(const QString& file) {
     stored.setValue(kKey, existing(QStringList{QFileInfo(file).absoluteFilePath()} +
                                    stored.value(kKey).toStringList()));
 }
+
+void RecentCollections::remove(const QString& file) {
+    QSettings stored = settings();
+    QStringList files = stored.value(kKey).toStringList();
+    files.removeAll(file);
+    stored.setValue(kKey, existing(files));
+}

@@ -12,5 +12,7 @@ constexpr int kMaximum = 5;
 QStringList files();
 // Puts the file first; files that are gone and the oldest beyond the maximum drop out.
 void add(const QString& file);
+// Takes the file off the list.
+void remove(const QString& file);
 
 } // namespace RecentCollections

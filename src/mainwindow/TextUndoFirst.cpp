@@ -9,13 +9,26 @@
 namespace {
 enum class BoxKey { Other, Undo, Redo };
 
+// Ctrl+Y where the platform's redo keys lack it: the text boxes do not know it.
+bool isAddedRedo(const QKeyEvent& key) {
+    return key.keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y) &&
+           !key.matches(QKeySequence::Redo);
+}
+
 BoxKey boxKey(const QKeyEvent& key) {
     if (key.matches(QKeySequence::Undo))
         return BoxKey::Undo;
-    if (key.matches(QKeySequence::Redo) ||
+    if (key.matches(QKeySequence::Redo) || isAddedRedo(key) ||
         key.keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z))
         return BoxKey::Redo;
     return BoxKey::Other;
+}
+
+void redoIn(QObject* box) {
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->redo();
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+        text->redo();
 }
 
 bool boxCan(QObject* box, BoxKey key) {
@@ -41,11 +54,25 @@ bool TextUndoFirst::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TextUndoFirst::filterEvent(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ShortcutOverride)
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;
-    const BoxKey key = boxKey(*static_cast<QKeyEvent*>(event));
-    if (key == BoxKey::Other || boxCan(watched, key))
+    const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+    const BoxKey key = boxKey(keyEvent);
+    if (key == BoxKey::Other)
         return false;
+    const bool boxHasStep = boxCan(watched, key);
+    if (event->type() == QEvent::KeyPress) {
+        if (!isAddedRedo(keyEvent) || !boxHasStep)
+            return false;
+        redoIn(watched);
+        return true;
+    }
+    if (boxHasStep) {
+        // Claimed, so that the key press reaches the box.
+        if (isAddedRedo(keyEvent))
+            event->accept();
+        return isAddedRedo(keyEvent);
+    }
     // Not claimed: the shortcut goes to the window's Edit menu.
     event->ignore();
     return true;

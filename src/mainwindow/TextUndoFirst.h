@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// Ctrl+Z and Ctrl+Shift+Z in a text box undo and redo its own typing while
+// Ctrl+Z and the redo keys (Ctrl+Shift+Z, Ctrl+Y) in a text box undo and redo its own typing while
 // it has some; only then do they reach the window's Edit menu. Qt's text
 // boxes claim the keys even with nothing to undo, which would keep the
 // window's undo from every box.

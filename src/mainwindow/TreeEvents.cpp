@@ -3,6 +3,7 @@
 #include "DiscTree.h"
 #include "FindCommands.h"
 #include "LookupStore.h"
+#include "MsgBox.h"
 #include "fillTree.h"
 #include "frmMain.h"
 
@@ -46,7 +47,14 @@ void frmMain::reopenDVD(qint32 lngID) {
 // anew without it.
 bool frmMain::openDVD(qint32 lngID) {
     m_global.editMode = EditMode::Editing;
-    m_global.currentDVD->fillDVD(lngID);
+    const WriteResult read = attemptWrite([&] { m_global.currentDVD->fillDVD(lngID); });
+    if (!read.ok()) {
+        showNothingOpen();
+        MsgBox::show(tr("The DVD could not be read: another program is using the collection "
+                        "and kept it longer than Reelbox waits. Wait until that program is "
+                        "done, then click the DVD again."));
+        return false;
+    }
     if (!m_global.currentDVD->isOpen()) {
         m_global.editMode = EditMode::None;
         clearFields(m_c);
@@ -58,6 +66,17 @@ bool frmMain::openDVD(qint32 lngID) {
     }
     displayDVD();
     return true;
+}
+
+// The pages empty and no node highlighted, the tree as it is.
+void frmMain::showNothingOpen() {
+    m_global.currentDVD->resetDVD();
+    m_global.editMode = EditMode::None;
+    m_c.treDiscs->setSelectedNode(nullptr);
+    clearFields(m_c);
+    setBrowseState(m_c);
+    m_c.btnAddDVD->hide();
+    setWindowTitle(caption());
 }
 
 void frmMain::sortOption_Click(const QString& categoryWord) {

@@ -26,6 +26,16 @@ namespace {
 constexpr int kUndoLimit = 1000;
 const QString kTitleColumn = QStringLiteral("strTitle");
 
+// The platform's redo keys, with Ctrl+Shift+Z and Ctrl+Y where its list lacks them.
+QList<QKeySequence> redoKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!keys.contains(key))
+            keys << key;
+    return keys;
+}
+
 // A DVD's title as a message names it.
 QString quoted(const QString& title) {
     return QStringLiteral("\"%1\"").arg(title);
@@ -58,11 +68,7 @@ void UndoHistory::buildMenu(QMenu* edit) {
     undo->setObjectName(QStringLiteral("mnuUndo"));
     redo->setObjectName(QStringLiteral("mnuRedo"));
     undo->setShortcuts(QKeySequence::Undo);
-    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
-    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
-        if (!redoKeys.contains(key))
-            redoKeys << key;
-    redo->setShortcuts(redoKeys);
+    redo->setShortcuts(redoKeys());
     // The history applies a step before the stack moves, so a refused step stays.
     undo->disconnect(m_stack);
     redo->disconnect(m_stack);

@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -116,6 +117,8 @@ void frmMain::buildMenus() {
     m_c.mnuFile = m_c.named(file->menuAction(), "mnuFile");
     m_c.mnuNewDVD = m_c.named(file->addAction(tr("&New DVD")), "mnuNewDVD");
     m_c.mnuDeleteDVD = m_c.named(file->addAction(tr("Delete DVD")), "mnuDeleteDVD");
+    // Text boxes keep the Delete key for their own typing.
+    m_c.mnuDeleteDVD->setShortcut(QKeySequence::Delete);
     m_c.mnuSeparator1 = m_c.named(file->addSeparator(), "mnuSeparator1");
     ImportCommand::addMenuItem(*this, file);
     m_c.mnuExporttoExcel = m_c.named(file->addAction(tr("&Export to Excel")), "mnuExporttoExcel");
@@ -124,11 +127,24 @@ void frmMain::buildMenus() {
     m_c.mnuPrintDVDList = m_c.named(file->addAction(tr("Print DVD List")), "mnuPrintDVDList");
     buildBackupCommands();
     m_collectionCommands = new CollectionCommands(*this, file);
+    addQuit(file);
     UndoHistory::addMenu(*this);
     m_findCommands = std::make_unique<FindCommands>(*this);
     m_details = new DetailsView(*this);
     wireFindToViews();
     m_c.mnuAbout = m_c.named(menuBar()->addAction(tr("&About")), "mnuAbout");
+}
+
+// Quit closes the window as its close button does, the pending edit checked first.
+void frmMain::addQuit(QMenu* fileMenu) {
+    fileMenu->addSeparator();
+    QAction* quit = fileMenu->addAction(tr("&Quit"));
+    quit->setObjectName(QStringLiteral("mnuQuit"));
+    quit->setShortcuts(QKeySequence::Quit);
+    if (quit->shortcuts().isEmpty())
+        quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setMenuRole(QAction::QuitRole);
+    connect(quit, &QAction::triggered, this, [this] { close(); });
 }
 
 void frmMain::wireEvents() {
@@ -160,6 +176,7 @@ void frmMain::wireEvents() {
     connect(m_c.mnuPrintDVDList, &QAction::triggered, this,
             guarded(this, &frmMain::mnuPrintDVDList_Click));
     connect(m_c.mnuAbout, &QAction::triggered, this, guarded(this, &frmMain::mnuAbout_Click));
+    wireDeleteCommand();
     wireEditors();
     wireDragDrop();
     wireCoverPage();

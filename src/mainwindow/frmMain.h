@@ -19,6 +19,7 @@ class DetailsView;
 class FocusValidator;
 class PaneSplitter;
 class QComboBox;
+class QMenu;
 class frmAbout;
 struct TreeNode;
 
@@ -42,6 +43,7 @@ public:
     void reopenDVD(qint32 lngID);
     // Opens the DVD on the pages; false when it is no longer in the file.
     bool openDVD(qint32 lngID);
+    void showNothingOpen();
     QString sortWord() const;
     // Editors checked before the focus leaves them are registered here.
     FocusValidator& focusValidator() { return *m_validator; }
@@ -70,6 +72,7 @@ private:
     void buildWindow();
     void layOutWindow(QWidget* central, QWidget* pageArea);
     void buildMenus();
+    void addQuit(QMenu* fileMenu);
     void buildBackupCommands();
     void wireFindToViews();
     void wireEvents();
@@ -93,9 +96,12 @@ private:
     void displayCover(bool front);
     void writeEdit(DiscPage& page, const DiscColumn* field, const QVariant& value);
     void moveToCategory(const DiscColumn* field);
+    void showAsStored(const DiscColumn& field);
     void newDVD_Click();
     void btnAddDVD_Click();
     void deleteDVD_Click();
+    void refreshDeleteCommand();
+    void wireDeleteCommand();
     void txtTitle_Change();
     void treDiscs_MouseDown(Qt::MouseButton button, const QPoint& point);
     void treDiscs_MouseMove(Qt::MouseButtons buttons, const QPoint& point);

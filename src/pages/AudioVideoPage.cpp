@@ -83,7 +83,7 @@ QGroupBox* AudioVideoPage::buildSubtitles() {
         {&p.chkFrench, "chkFrench", QT_TRANSLATE_NOOP("frmMain", "French")},
         {&p.chkGerman, "chkGerman", QT_TRANSLATE_NOOP("frmMain", "German")},
         {&p.chkSpanish, "chkSpanish", QT_TRANSLATE_NOOP("frmMain", "Spanish")},
-        {&p.chkPortugese, "chkPortugese", QT_TRANSLATE_NOOP("frmMain", "Portugese")},
+        {&p.chkPortugese, "chkPortugese", QT_TRANSLATE_NOOP("frmMain", "Portuguese")},
         {&p.chkJapanese, "chkJapanese", QT_TRANSLATE_NOOP("frmMain", "Japanese")},
         {&p.chkChinese, "chkChinese", QT_TRANSLATE_NOOP("frmMain", "Chinese")},
         {&p.chkSubTitleOther, "chkSubTitleOther", QT_TRANSLATE_NOOP("frmMain", "Other")},

@@ -235,8 +235,9 @@ void GeneralPage::checkEditors() {
 // A new DVD's title only has to be there (Add DVD writes it); a stored DVD's
 // title must have 1 to 149 characters; with nothing open there is nothing to check.
 bool GeneralPage::checkTitle() {
+    // The title is stored without the blanks around it.
     const QString text = m_pages.txtTitle->text();
-    const qsizetype n = text.size();
+    const qsizetype n = text.trimmed().size();
     const EditMode mode = m_editMode();
     if (mode == EditMode::NewEntry)
         return n > 0 || refuseEdit(translated(kNewTitleMessage));

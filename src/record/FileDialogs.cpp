@@ -22,7 +22,8 @@ FileDialogAnswer FileDialogs::ask(const FileDialogRequest& request) {
         answer.path = QFileDialog::getOpenFileName(parent, request.title, request.initialName,
                                                    request.filter, &answer.selectedFilter);
     else
-        answer.path = QFileDialog::getSaveFileName(parent, request.title, request.initialName,
-                                                   request.filter, &answer.selectedFilter);
+        answer.path = QFileDialog::getSaveFileName(
+            parent, request.title, request.initialName, request.filter, &answer.selectedFilter,
+            request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
     return answer;
 }

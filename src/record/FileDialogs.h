@@ -11,6 +11,9 @@ struct FileDialogRequest {
     QString initialName;
     QString filter; // Qt filter text, entries separated by ";;"
     QString selectedFilter;
+    // A save dialog asks before an existing file is chosen; false leaves the
+    // question to the program.
+    bool confirmOverwrite = true;
 };
 
 struct FileDialogAnswer {

@@ -9,6 +9,8 @@
 // the program's one fatal path, FatalError::report, so that no exception
 // unwinds through Qt's frames. Within one call from Qt, only the first
 // failure is reported; the program ends when the call returns to the loop.
+// The one exception is a collection that another program held past the
+// wait: the call is stopped with a message and the program goes on.
 void runGuarded(const std::function<void()>& body);
 
 // The same for a call whose answer Qt takes (an event filter's, say); a

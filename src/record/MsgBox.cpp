@@ -12,8 +12,12 @@ MsgBox::Handler& installedHandler() {
 
 void MsgBox::setHandler(Handler handler) { installedHandler() = std::move(handler); }
 
-MsgBoxAnswer MsgBox::show(const QString& text, const QString& caption, MsgBoxButtons buttons) {
-    const MsgBoxRequest request{text, caption, buttons};
+MsgBoxAnswer MsgBox::show(const QString& text, const QString& caption, MsgBoxButtons buttons,
+                          MsgBoxAnswer defaultAnswer) {
+    const MsgBoxAnswer onEnter = buttons == MsgBoxButtons::OkOnly ? MsgBoxAnswer::Ok
+                                 : defaultAnswer == MsgBoxAnswer::No ? MsgBoxAnswer::No
+                                                                     : MsgBoxAnswer::Yes;
+    const MsgBoxRequest request{text, caption, buttons, onEnter};
     if (installedHandler())
         return installedHandler()(request);
     return showReal(request);
@@ -24,7 +28,8 @@ MsgBoxAnswer MsgBox::showReal(const MsgBoxRequest& request) {
                     QApplication::activeWindow());
     if (request.buttons == MsgBoxButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(request.defaultAnswer == MsgBoxAnswer::No ? QMessageBox::No
+                                                                       : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);

@@ -26,8 +26,9 @@ clsDVD::Guard clsDVD::guardOf(const DiscColumn::Member& field) {
     return Guard::None;
 }
 
-template <typename T> void clsDVD::writeThrough(T DiscValues::*field, const T& value) {
+template <typename T> void clsDVD::writeThrough(T DiscValues::*field, const T& given) {
     m_lastWrite = WriteResult();
+    const T value = storedForm(discColumn(field), QVariant::fromValue(given)).template value<T>();
     const Guard guard = guardOf(field);
     if (guard == Guard::RecordMustBeOpen && !m_record)
         return;

@@ -117,6 +117,8 @@ public:
     void setWriteListener(WriteListener listener) { m_writeListener = std::move(listener); }
     // Told the DVD's id after each of its values was written.
     std::function<void(qint32 id)> written;
+    // Told whenever a DVD was opened or closed.
+    std::function<void()> openChanged;
 
 private:
     enum class Guard { None, RecordMustBeOpen, SkipWhenUnchanged };
@@ -126,6 +128,7 @@ private:
     WriteResult storeCover(CoverWrite cover);
     WriteResult write(DiscWrite changes);
     void closeRecord();
+    void tellOpenChanged() const;
     void putDefaultCovers();
 
     CollectionDatabase& m_database;

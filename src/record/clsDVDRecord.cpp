@@ -23,6 +23,7 @@ void clsDVD::fillDVD(qint32 newID) {
         return;
     }
     m_values = m_record->values;
+    tellOpenChanged();
     // A row from before summaries existed is shown with an empty one, stored
     // with the DVD's next write like the default covers.
     const DiscColumn& summary = discColumn(&DiscValues::memSummary);
@@ -76,7 +77,10 @@ WriteResult clsDVD::addDVD(const QString& newTitle) {
     fresh.strTitle = newTitle;
     fresh.strLocationPurchased = fresh.strStudio = fresh.strDirector = fresh.memSummary =
         QStringLiteral("");
-    return attemptWrite([&] { m_record = m_database.discStore.add(fresh, front, back); });
+    const WriteResult result =
+        attemptWrite([&] { m_record = m_database.discStore.add(fresh, front, back); });
+    tellOpenChanged();
+    return result;
 }
 
 // Refused, the DVD stays open as it was.
@@ -105,6 +109,12 @@ void clsDVD::closeDVD() {
 void clsDVD::closeRecord() {
     m_record.reset();
     m_waiting = DiscWrite();
+    tellOpenChanged();
+}
+
+void clsDVD::tellOpenChanged() const {
+    if (openChanged)
+        openChanged();
 }
 
 // The flags and the video standard keep what they held.

@@ -59,9 +59,9 @@ void StartUpFailuresTest::unusableFileEndsStartUpAndStaysUnchanged_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << QByteArray("-") << false << false << "Could not find file";
     QTest::newRow("random bytes") << QByteArray(4096, 'x') << false << false << "file is not a database";
-    QTest::newRow("empty") << QByteArray("0") << false << false << "no such table: Discs";
+    QTest::newRow("empty") << QByteArray("0") << false << false << "it has no table Discs";
     QTest::newRow("read-only") << QByteArray() << true << false << "read-only";
-    QTest::newRow("no genres table") << QByteArray() << false << true << "no such table: Genres";
+    QTest::newRow("no genres table") << QByteArray() << false << true << "it has no table Genres";
 }
 
 void StartUpFailuresTest::unusableFileEndsStartUpAndStaysUnchanged() {

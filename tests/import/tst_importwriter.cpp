@@ -143,6 +143,7 @@ void TestImportWriter::cleanup() {
     m_reader.reset();
 }
 
+// One-line texts are stored without the blanks around them, as typed ones are.
 void TestImportWriter::everyFieldTypeIsStored() {
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::green);
@@ -160,8 +161,8 @@ void TestImportWriter::everyFieldTypeIsStored() {
                        "bytDiscFormat",      "binFrontImage",
                        "memSummary"},
                    {" Brazil ",   "comedy",        "4",     "1985",        "2004-05-31", "2",
-                    "R",          "Keep Case",     "Shelf", "Corner Shop", "2005-01-02", "12.99",
-                    "Criterion",  "Terry Gilliam", "yes",   "1.85",        "2:22",       "NTSC",
+                    "R",          "Keep Case",     "Shelf", " Corner Shop  ", "2005-01-02", "12.99",
+                    "Criterion\t",  "  Terry Gilliam", "yes",   "1.85",        "2:22",       "NTSC",
                     "Dual Layer", "cover.png",     "Ducts."})});
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(result.imported, 1);

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 
 namespace {
 const QByteArray kSupplied("supplied collection bytes");
@@ -49,7 +48,7 @@ private slots:
     void choosesTheCollection_data();
     void choosesTheCollection();
     void keepsTheUsersCollection();
-    void readOnlyProgramFolderUsesTheDataFolder();
+    void readOnlyProgramFolderIsReported();
     void failedFirstStartLeavesNothing_data();
     void failedFirstStartLeavesNothing();
     void installedDataIsFoundBesideTheBinFolder();
@@ -115,17 +114,25 @@ void CollectionLocationTest::keepsTheUsersCollection() {
     QCOMPARE(readFile(places.userFile()), QByteArray("the user's DVDs"));
 }
 
-void CollectionLocationTest::readOnlyProgramFolderUsesTheDataFolder() {
-    if (::geteuid() == 0)
-        QSKIP("root writes into a read-only folder");
+// The collection beside the program in a folder the user cannot write (its
+// permission bits say so, which root is held to here too) is reported, not
+// passed over for a new one in the data folder.
+void CollectionLocationTest::readOnlyProgramFolderIsReported() {
     Places places;
-    writeFile(QDir(places.program).filePath("Reelbox.mdb"), "left by someone");
+    const QString programFile = QDir(places.program).filePath("Reelbox.mdb");
+    writeFile(programFile, "the user's DVDs");
     QVERIFY(QFile::setPermissions(places.program, QFile::ReadOwner | QFile::ExeOwner));
     const LocationResult result = locateCollection(places.places());
+    const LocationResult requested = locateCollection(places.places(places.root.filePath("x.mdb")));
     QFile::setPermissions(places.program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QVERIFY(result.ok());
-    QCOMPARE(result.location.databaseFile, places.userFile());
-    QCOMPARE(result.location.portableFolder, QString());
+    QVERIFY(!result.ok());
+    QVERIFY2(result.errorMessage.contains(QDir::toNativeSeparators(programFile)) &&
+                 result.errorMessage.contains("cannot write"),
+             qPrintable(result.errorMessage));
+    QVERIFY(!QFile::exists(places.userFile()));
+    QCOMPARE(readFile(programFile), QByteArray("the user's DVDs"));
+    // A file named on the command line is opened as ever.
+    QVERIFY(requested.ok());
 }
 
 void CollectionLocationTest::failedFirstStartLeavesNothing_data() {

@@ -6,7 +6,6 @@
 #include "Prompts.h"
 #include "ReelboxTest.h"
 #include "StartUp.h"
-#include "SuppliedCollection.h"
 #include "WindowDriver.h"
 #include "frmAbout.h"
 #include "frmMain.h"
@@ -17,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <sqlite3.h>
 
 using namespace WindowDriver;
@@ -42,12 +42,13 @@ private slots:
     }
 
     void openShowsTheOtherCollectionWithNothingOpen();
-    void newCollectionIsACopyOfTheSuppliedOne();
+    void newCollectionIsMadeFromTheSchema();
     void newCollectionRefusesAnExistingFile();
     void pendingEditRefusedStopsTheSwitch();
     void unusableFileKeepsTheOpenCollection_data();
     void unusableFileKeepsTheOpenCollection();
     void recentCollections();
+    void fileNameTooLongForTheJournal();
     void aboutBoxNamesTheOpenFile();
 
 private:
@@ -130,9 +131,9 @@ void CollectionsTest::openShowsTheOtherCollectionWithNothingOpen() {
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QStringLiteral("Brazil"));
 }
 
-void CollectionsTest::newCollectionIsACopyOfTheSuppliedOne() {
-    const QString supplied = suppliedCollectionFile();
-    QVERIFY2(QFile::exists(supplied), "the supplied collection is made by the build");
+// The window runs on a program folder of its own with nothing beside it
+// (no share/ folder): the new collection is made from the schema itself.
+void CollectionsTest::newCollectionIsMadeFromTheSchema() {
     open();
     const QTemporaryDir place;
     const QString newText = place.filePath("Films.mdb");
@@ -142,28 +143,51 @@ void CollectionsTest::newCollectionIsACopyOfTheSuppliedOne() {
 
     QCOMPARE(prompts.dialogs.size(), 1);
     QCOMPARE(prompts.dialogs.first().kind, FileDialogRequest::Kind::Save);
+    QVERIFY(!prompts.dialogs.first().confirmOverwrite);
     QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.texts().join('\n')));
     QCOMPARE(openFile(), newText);
+    QCOMPARE(QDir(place.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Films.mdb"});
     QCOMPARE(nodeTexts(m_window->controls().treDiscs), QStringList{"DVD Collection (0)"});
-    QVERIFY(find<QComboBox>("cboGenre")->count() > 0);
-    QVERIFY(find<QComboBox>("cboRegion")->count() > 0);
+    auto* genres = find<QComboBox>("cboGenre");
+    QCOMPARE(genres->count(), 17);
+    QCOMPARE(genres->itemText(0), QStringLiteral("Action"));
+    QCOMPARE(find<QComboBox>("cboRegion")->count(), 9);
+    QCOMPARE(find<QComboBox>("cboRating")->count(), 10);
+    QCOMPARE(find<QComboBox>("cboCaseType")->count(), 6);
+    QCOMPARE(find<QComboBox>("cboCurrentLocation")->count(), 5);
     QCOMPARE(find<PathLabel>("lblCollectionFile")->toolTip(), native(newText));
 }
 
+// An existing name is never offered for replacing: the program says why and
+// asks again; a name too long for the collection's journal is refused.
 void CollectionsTest::newCollectionRefusesAnExistingFile() {
     open();
     const QByteArray before = m_folder->fileBytes();
+    const QTemporaryDir place;
     Prompts prompts;
     prompts.choose(m_folder->databasePath());
+    prompts.choose(place.filePath("Other.mdb"));
     choose("mnuNewCollection");
 
+    QCOMPARE(prompts.dialogs.size(), 2);
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.first().text.contains(native(m_folder->databasePath())),
+    QVERIFY2(prompts.messages.first().text.contains(native(m_folder->databasePath())) &&
+                 prompts.messages.first().text.contains("already exists"),
              qPrintable(prompts.messages.first().text));
     QCOMPARE(m_folder->fileBytes(), before);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).size(), 3); // no temporary file left
-    QCOMPARE(openFile(), m_folder->databasePath());
-    verifyStillWorking();
+    QCOMPARE(openFile(), place.filePath("Other.mdb"));
+
+    prompts.clear();
+    const QString longName = place.filePath(QString(247, u'n') + ".mdb");
+    prompts.choose(longName);
+    choose("mnuNewCollection");
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages.first().text.contains("too long"),
+             qPrintable(prompts.messages.first().text));
+    QVERIFY(!QFile::exists(longName));
+    QCOMPARE(QDir(place.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Other.mdb"});
+    QCOMPARE(openFile(), place.filePath("Other.mdb"));
 }
 
 void CollectionsTest::pendingEditRefusedStopsTheSwitch() {
@@ -201,7 +225,9 @@ void CollectionsTest::unusableFileKeepsTheOpenCollection_data() {
     QTest::newRow("locked") << "locked"
                             << "locked";
     QTest::newRow("no genres table") << "no genres"
-                                     << "no such table: Genres";
+                                     << "it has no table Genres";
+    QTest::newRow("another program's file") << "foreign"
+                                            << "is not a Reelbox collection";
 }
 
 void CollectionsTest::unusableFileKeepsTheOpenCollection() {
@@ -226,6 +252,10 @@ void CollectionsTest::unusableFileKeepsTheOpenCollection() {
         QVERIFY(QFile::setPermissions(bad.databasePath(), QFile::ReadOwner));
     if (fault == "no genres")
         bad.exec("DROP TABLE Genres");
+    if (fault == "foreign")
+        bad.exec("DROP TABLE Discs; CREATE TABLE Discs (id INTEGER PRIMARY KEY, name TEXT);"
+                 "INSERT INTO Discs VALUES (1, 'Kind of Blue'); PRAGMA user_version=0;");
+    const QByteArray before = QFile::exists(bad.databasePath()) ? bad.fileBytes() : QByteArray();
     if (fault == "locked") {
         QCOMPARE(sqlite3_open(bad.databasePath().toUtf8().constData(), &locker), SQLITE_OK);
         QCOMPARE(sqlite3_exec(locker, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
@@ -242,6 +272,8 @@ void CollectionsTest::unusableFileKeepsTheOpenCollection() {
         endedWithStatus() = -1;
     }
     QVERIFY2(atStartUp.contains(message), qPrintable(atStartUp));
+    if (!before.isEmpty())
+        QCOMPARE(bad.fileBytes(), before);
 
     open();
     Prompts prompts;
@@ -253,6 +285,8 @@ void CollectionsTest::unusableFileKeepsTheOpenCollection() {
     }
     QCOMPARE(prompts.texts(), QStringList{atStartUp});
     QCOMPARE(endedWithStatus(), -1);
+    if (!before.isEmpty())
+        QCOMPARE(bad.fileBytes(), before);
     QCOMPARE(openFile(), m_folder->databasePath());
     QCOMPARE(nodeTexts(m_window->controls().treDiscs),
              (QStringList{"DVD Collection (1)", "Alien"}));
@@ -293,6 +327,45 @@ void CollectionsTest::recentCollections() {
              expected({m_folder->databasePath(), path(3), path(5), path(2), path(1)}));
     choose("mnuRecentCollection2");
     QCOMPARE(openFile(), path(3));
+
+    // Deleted while the program runs: choosing it says so and drops it.
+    QCOMPARE(recentTexts(),
+             expected({path(3), m_folder->databasePath(), path(5), path(2), path(1)}));
+    QFile::remove(path(2));
+    Prompts prompts;
+    choose("mnuRecentCollection4");
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.texts().first().contains(native(path(2))) &&
+                 prompts.texts().first().contains("no longer exists"),
+             qPrintable(prompts.texts().first()));
+    QCOMPARE(openFile(), path(3));
+    QCOMPARE(recentTexts(), expected({path(3), m_folder->databasePath(), path(5), path(1)}));
+    // And one deleted meanwhile is not listed when the File menu opens.
+    QFile::remove(path(5));
+    QMenu* fileMenu = find<QAction>("mnuFile")->menu();
+    fileMenu->popup(QPoint(0, 0));
+    QCOMPARE(recentTexts(), expected({path(3), m_folder->databasePath(), path(1)}));
+    fileMenu->hide();
+}
+
+// A file whose journal's name would be longer than a name may be is refused
+// with the true reason, and the open collection stays.
+void CollectionsTest::fileNameTooLongForTheJournal() {
+    open();
+    const QTemporaryDir place;
+    const QString longName = place.filePath(QString(246, u'n') + ".mdb");
+    QVERIFY(QFile::copy(m_folder->databasePath(), longName));
+    const QByteArray before = m_folder->fileBytes();
+    Prompts prompts;
+    prompts.choose(longName);
+    choose("mnuOpenCollection");
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.texts().first().contains("too long") &&
+                 prompts.texts().first().contains("-journal"),
+             qPrintable(prompts.texts().first()));
+    QCOMPARE(openFile(), m_folder->databasePath());
+    QCOMPARE(m_folder->fileBytes(), before);
+    verifyStillWorking();
 }
 
 void CollectionsTest::aboutBoxNamesTheOpenFile() {

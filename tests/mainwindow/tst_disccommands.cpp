@@ -8,6 +8,9 @@
 #include "frmMain.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -36,6 +39,8 @@ private slots:
     void deleteDVD_data();
     void deleteDVD();
     void deleteWithoutADVDNodeAsksNothing();
+    void enterAnswersNoToRiskyQuestions();
+    void deleteIsUnavailableWithoutADVDToDelete();
     void clickDuringEntryGivesItUp();
 
 private:
@@ -50,6 +55,17 @@ private:
         click(find<QPushButton>("btnNew"));
         click(find<QLineEdit>("txtTitle"));
         QTest::keyClicks(find<QLineEdit>("txtTitle"), strTitle);
+    }
+
+    void deleteBy(const QString& way) {
+        if (way == "menu") {
+            find<QAction>("mnuDeleteDVD")->trigger();
+        } else if (way == "key") {
+            tree()->setFocus();
+            QTest::keyClick(tree(), Qt::Key_Delete);
+        } else {
+            click(find<QPushButton>("btnDelete"));
+        }
     }
 
     std::unique_ptr<ProgramFolder> m_folder;
@@ -178,30 +194,31 @@ void DiscCommandsTest::addFindsACorruptRow() {
 
 void DiscCommandsTest::deleteDVD_data() {
     QTest::addColumn<QString>("sortOption");
-    QTest::addColumn<bool>("useMenu");
-    QTest::newRow("flat, button") << "optNoSort" << false;
-    QTest::newRow("by genre, menu") << "optGenreSort" << true;
+    QTest::addColumn<QString>("way");
+    QTest::newRow("flat, button") << "optNoSort" << "button";
+    QTest::newRow("by genre, menu") << "optGenreSort" << "menu";
+    QTest::newRow("flat, Delete key in the tree") << "optNoSort" << "key";
 }
 
 void DiscCommandsTest::deleteDVD() {
     QFETCH(QString, sortOption);
-    QFETCH(bool, useMenu);
+    QFETCH(QString, way);
     const qint32 keep = m_folder->addDisc("Alien", {{"lngGenre", 1}});
     const qint32 gone = m_folder->addDisc("Brazil", {{"lngGenre", 1}});
     open();
     find<QRadioButton>(sortOption.toLatin1())->click();
     clickDisc(gone);
     Prompts prompts;
-    auto remove = [&] { useMenu ? find<QAction>("mnuDeleteDVD")->trigger() : click(find<QPushButton>("btnDelete")); };
     prompts.answer(MsgBoxAnswer::No);
-    remove();
+    deleteBy(way);
     QCOMPARE(m_folder->discCount(), 2);
     prompts.answer(MsgBoxAnswer::Yes);
-    remove();
+    deleteBy(way);
     QCOMPARE(prompts.messages.size(), 2);
     QCOMPARE(prompts.messages.at(1).text,
-             QStringLiteral("Are you sure you want to delete this DVD?"));
+             QStringLiteral("Delete \"Brazil\" and its covers? This can be undone with Edit > Undo."));
     QCOMPARE(prompts.messages.at(1).caption, QStringLiteral("Deletion Warning"));
+    QCOMPARE(prompts.messages.at(1).defaultAnswer, MsgBoxAnswer::No);
     QCOMPARE(m_folder->discCount(), 1);
     QVERIFY(m_folder->column(keep, "strTitle").isValid());
     QVERIFY(!tree()->nodes().find(QStringLiteral("Node_%1").arg(gone)));
@@ -210,8 +227,101 @@ void DiscCommandsTest::deleteDVD() {
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf"));
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QString());
     QVERIFY(!find<QLineEdit>("txtTitle")->isEnabled());
-    QVERIFY(find<QPushButton>("btnDelete")->isEnabled());
+    // Nothing is open to delete now.
+    QVERIFY(!find<QPushButton>("btnDelete")->isEnabled());
+    QVERIFY(!find<QAction>("mnuDeleteDVD")->isEnabled());
     QCOMPARE(m_window->global().editMode, EditMode::Editing);
+}
+
+// Enter answers No to the questions that add a duplicate or delete a DVD,
+// with the program's boxes and with the real one.
+void DiscCommandsTest::enterAnswersNoToRiskyQuestions() {
+    const qint32 alien = m_folder->addDisc("Alien");
+    open();
+    {
+        Prompts prompts;
+        prompts.pressEnter();
+        startEntry(" alien ");
+        click(find<QPushButton>("btnAddDVD"));
+        QCOMPARE(prompts.texts(), QStringList{"A DVD titled \"alien\" is already in the "
+                                              "collection. Add another one?"});
+        QCOMPARE(prompts.messages.first().defaultAnswer, MsgBoxAnswer::No);
+        QCOMPARE(m_folder->discCount(), 1);
+        QCOMPARE(m_window->global().editMode, EditMode::NewEntry);
+
+        clickDisc(alien);
+        prompts.clear();
+        prompts.pressEnter();
+        click(find<QPushButton>("btnDelete"));
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(m_folder->discCount(), 1);
+    }
+    // The real box, Enter pressed on it.
+    QString shown;
+    QTimer::singleShot(0, this, [&shown] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        shown = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    click(find<QPushButton>("btnDelete"));
+    QVERIFY(shown.startsWith(QStringLiteral("Delete \"Alien\"")));
+    QCOMPARE(m_folder->discCount(), 1);
+    QCOMPARE(m_window->global().currentDVD->lngID(), alien);
+}
+
+// Delete DVD is unavailable, and says why, when there is no DVD it would
+// delete: with nothing open, during a new entry, and with the open DVD hidden
+// by a find. The Delete key then does nothing either.
+void DiscCommandsTest::deleteIsUnavailableWithoutADVDToDelete() {
+    const qint32 alien = m_folder->addDisc("Alien");
+    const qint32 heat = m_folder->addDisc("Heat");
+    open();
+    Prompts prompts;
+    auto* button = find<QPushButton>("btnDelete");
+    auto* item = find<QAction>("mnuDeleteDVD");
+    auto unavailable = [&](const QString& why) {
+        QVERIFY(!button->isEnabled());
+        QVERIFY(!item->isEnabled());
+        QVERIFY2(button->toolTip().contains(why), qPrintable(button->toolTip()));
+        QCOMPARE(item->toolTip(), button->toolTip());
+    };
+    unavailable("No DVD is open");
+    tree()->setFocus();
+    QTest::keyClick(tree(), Qt::Key_Delete);
+    QVERIFY(prompts.messages.isEmpty());
+
+    clickDisc(heat);
+    QVERIFY(button->isEnabled());
+    QVERIFY(item->isEnabled());
+    QVERIFY(button->toolTip().contains("Heat"));
+
+    // A find that hides the open DVD.
+    auto* findBox = find<QLineEdit>("txtFind");
+    click(findBox);
+    QTest::keyClicks(findBox, "alien");
+    QCOMPARE(nodeTexts(tree()).size(), 2);
+    unavailable("find");
+    tree()->setFocus();
+    QTest::keyClick(tree(), Qt::Key_Delete);
+    find<QAction>("mnuDeleteDVD")->trigger();
+    QVERIFY(prompts.messages.isEmpty());
+    QCOMPARE(m_folder->discCount(), 2);
+
+    // With the find active, the highlighted open DVD is deleted.
+    clickDisc(alien);
+    QVERIFY(button->isEnabled());
+    prompts.answer(MsgBoxAnswer::Yes);
+    tree()->setFocus();
+    QTest::keyClick(tree(), Qt::Key_Delete);
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(m_folder->discCount(), 1);
+    unavailable("No DVD is open");
+
+    click(find<QPushButton>("btnNew"));
+    unavailable("No DVD is open");
+    QCOMPARE(m_folder->discCount(), 1);
 }
 
 void DiscCommandsTest::deleteWithoutADVDNodeAsksNothing() {

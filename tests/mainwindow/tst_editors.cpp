@@ -10,11 +10,13 @@
 #include "parseTime.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -89,6 +91,7 @@ private slots:
     void checkBoxesWriteWhenLeft();
     void listsAndOptionsWriteOnClick();
     void closingChecksThePendingEdit();
+    void quitChecksThePendingEdit();
     void menuCommandsRunNoCheck();
     void accessKeyLeavesOnlyWhenAccepted();
 };
@@ -115,6 +118,16 @@ void EditorsTest::textBoxes_data() {
     QTest::newRow("location") << "txtLocationPurchased"
                               << "Mall"
                               << "strLocationPurchased" << QVariant("Mall") << none;
+    // One-line texts are stored without the blanks around them.
+    QTest::newRow("studio in blanks") << "txtStudio"
+                                      << "  Pixar "
+                                      << "strStudio" << QVariant("Pixar") << none;
+    QTest::newRow("director in blanks") << "txtDirector"
+                                        << " Michael Mann  "
+                                        << "strDirector" << QVariant("Michael Mann") << none;
+    QTest::newRow("location only blanks") << "txtLocationPurchased"
+                                          << "   "
+                                          << "strLocationPurchased" << QVariant("") << none;
     QTest::newRow("cost") << "txtCost"
                           << "$ 1,234.5"
                           << "curCost" << QVariant(12345000) << none;
@@ -268,28 +281,36 @@ void EditorsTest::tabMovesOnOnlyWhenAccepted() {
 }
 
 void EditorsTest::titleOfOpenDVD_data() {
-    QTest::addColumn<int>("length");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("1") << 1 << true;
-    QTest::newRow("149") << 149 << true;
-    QTest::newRow("150") << 150 << false;
-    QTest::newRow("empty") << 0 << false;
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: refused
+    const QString x149(149, u'x');
+    QTest::newRow("1") << "x" << "x";
+    QTest::newRow("149") << x149 << x149;
+    QTest::newRow("150") << QString(150, u'x') << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("blanks around") << "  Heat 2 " << "Heat 2";
+    QTest::newRow("149 in blanks") << " " + x149 + " " << x149;
+    QTest::newRow("only blanks") << "   " << "";
 }
 
+// An accepted title is stored trimmed and shown so in its box, its node and
+// the window's caption.
 void EditorsTest::titleOfOpenDVD() {
-    QFETCH(int, length);
-    QFETCH(bool, accepted);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const bool accepted = !stored.isEmpty();
     Editing s;
     QVERIFY(s.open());
-    const QString title(length, u'x');
-    s.type("txtTitle", title);
+    s.type("txtTitle", typed);
     click(s.find("txtStudio"));
+    const QString title = accepted ? stored : QStringLiteral("Heat");
     TreeNode* node = s.tree()->nodes().find("Node_" + QString::number(s.heatId));
-    QCOMPARE(s.stored("strTitle").toString(), accepted ? title : QStringLiteral("Heat"));
-    QCOMPARE(node->text, accepted ? title : QStringLiteral("Heat"));
+    QCOMPARE(s.stored("strTitle").toString(), title);
+    QCOMPARE(node->text, title);
     QCOMPARE(s.prompts.texts(), accepted ? QStringList() : QStringList{kTitleMessage});
     QCOMPARE(s.focused(), accepted ? s.find("txtStudio") : s.find("txtTitle"));
-    QCOMPARE(s.window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Heat"));
+    QCOMPARE(s.find<QLineEdit>("txtTitle")->text(), accepted ? stored : typed);
+    QCOMPARE(s.window->windowTitle(), "Reelbox - Your Handy Film Shelf : " + title);
 }
 
 void EditorsTest::titleRenamesTheDVDNodeNotASelectedCategory() {
@@ -314,7 +335,7 @@ void EditorsTest::titleOfNewDVD() {
     QVERIFY(!add->isHidden());
     QVERIFY(!add->isEnabled());
     click(s.find("txtTitle"));
-    for (const char* target : {"btnDelete", "treDiscs"}) {
+    for (const char* target : {"btnNew", "treDiscs"}) {
         s.prompts.clear();
         click(s.find(target));
         QCOMPARE(s.prompts.texts(), QStringList{"DVD Title must have 1 or more characters"});
@@ -408,6 +429,30 @@ void EditorsTest::closingChecksThePendingEdit() {
     s.type("txtCost", "7");
     QVERIFY(s.window->close());
     QCOMPARE(s.stored("curCost").toLongLong(), 70000);
+}
+
+// File > Quit, by its menu item or Ctrl+Q, closes the window as its close
+// button does: a refused edit keeps it open.
+void EditorsTest::quitChecksThePendingEdit() {
+    Editing s;
+    QVERIFY(s.open());
+    auto* quit = s.find<QAction>("mnuQuit");
+    QVERIFY(quit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    QVERIFY(s.find<QAction>("mnuFile")->menu()->actions().contains(quit));
+    s.type("txtCost", "abc");
+    QTest::keyClick(s.focused(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(s.window->isVisible());
+    QCOMPARE(s.prompts.texts(), QStringList{"Cost must be a number"});
+    QCOMPARE(s.focused(), s.find("txtCost"));
+    s.type("txtCost", "7");
+    quit->trigger();
+    QVERIFY(!s.window->isVisible());
+    QCOMPARE(s.stored("curCost").toLongLong(), 70000);
+    s.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+    s.window->activateWindow();
+    QTest::keyClick(s.window.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!s.window->isVisible());
 }
 
 void EditorsTest::menuCommandsRunNoCheck() {

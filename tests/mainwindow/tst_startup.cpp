@@ -73,11 +73,12 @@ void StartUpTest::browseStateAfterStartUp() {
     folder.addDisc("Alien");
     auto window = startProgram(folder.path());
     QVERIFY(window);
-    for (const char* name : {"treDiscs", "btnNew", "btnDelete", "tabMain", "optNoSort",
-                             "optGenreSort", "optRegionSort", "optRatingSort", "fraSort"})
+    for (const char* name : {"treDiscs", "btnNew", "tabMain", "optNoSort", "optGenreSort",
+                             "optRegionSort", "optRatingSort", "fraSort"})
         QVERIFY2(control<QWidget>(window.get(), name)->isEnabled(), name);
-    for (const char* name :
-         {"txtTitle", "txtDirector", "cboGenre", "fraGeneral", "chkDVDROM", "txtSummary"})
+    // Nothing is open, so there is nothing to delete.
+    for (const char* name : {"btnDelete", "txtTitle", "txtDirector", "cboGenre", "fraGeneral",
+                             "chkDVDROM", "txtSummary"})
         QVERIFY2(!control<QWidget>(window.get(), name)->isEnabled(), name);
     QVERIFY(control<QPushButton>(window.get(), "btnAddDVD")->isHidden());
     QVERIFY(control<QRadioButton>(window.get(), "optNoSort")->isChecked());

@@ -83,6 +83,7 @@ private slots:
     void refusedAfterAnotherProgramsChange_data();
     void refusedAfterAnotherProgramsChange();
     void textBoxUndoesItsTypingFirst();
+    void redoKeysAndTheRenamedCaption();
     void openingAnotherCollectionClearsTheHistory();
 
 private:
@@ -113,15 +114,16 @@ private:
     QString undoText() { return find<QAction>("mnuUndo")->text().remove('&'); }
     QString redoText() { return find<QAction>("mnuRedo")->text().remove('&'); }
     // The key goes to the widget with the focus, as a user's would.
-    void press(Qt::KeyboardModifiers modifiers) {
+    void press(Qt::KeyboardModifiers modifiers, Qt::Key key = Qt::Key_Z) {
         m_window->activateWindow();
         QApplication::setActiveWindow(m_window.get());
         QWidget* target =
             QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
-        QTest::keyClick(target, Qt::Key_Z, modifiers);
+        QTest::keyClick(target, key, modifiers);
     }
     void undoKey() { press(Qt::ControlModifier); }
     void redoKey() { press(Qt::ControlModifier | Qt::ShiftModifier); }
+    void redoYKey() { press(Qt::ControlModifier, Qt::Key_Y); }
     qint32 addRichDisc(const QString& title, QVariantMap columns = {}) {
         columns.insert("binFrontImage", pictureBytes('f', 300));
         columns.insert("binBackImage", pictureBytes('b', 200));
@@ -538,6 +540,37 @@ void UndoTest::textBoxUndoesItsTypingFirst() {
     QCOMPARE(summary->toPlainText(), QStringLiteral("Summary of Alien"));
     QCOMPARE(stack().index(), 0);
     QVERIFY(stack().canRedo());
+}
+
+// Ctrl+Y redoes as Ctrl+Shift+Z does, in a text box first and then in the
+// window; the caption follows a rename and its undo.
+void UndoTest::redoKeysAndTheRenamedCaption() {
+    const qint32 id = addRichDisc("Alien");
+    open();
+    auto* redo = find<QAction>("mnuRedo");
+    QVERIFY(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    QVERIFY(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    clickDisc(*m_window, id);
+    const QString caption = QStringLiteral("Reelbox - Your Handy Film Shelf : ");
+    typeAndLeave("txtTitle", "Aliens", "txtStudio");
+    QCOMPARE(m_window->windowTitle(), caption + "Aliens");
+    undoKey();
+    QCOMPARE(m_folder->column(id, "strTitle").toString(), QStringLiteral("Alien"));
+    QCOMPARE(m_window->windowTitle(), caption + "Alien");
+    redoYKey();
+    QCOMPARE(m_folder->column(id, "strTitle").toString(), QStringLiteral("Aliens"));
+    QCOMPARE(m_window->windowTitle(), caption + "Aliens");
+    QCOMPARE(stack().index(), 1);
+
+    auto* studio = find<QLineEdit>("txtStudio");
+    click(studio);
+    QTest::keyClicks(studio, "xyz");
+    undoKey();
+    QCOMPARE(studio->text(), QStringLiteral("Fox"));
+    redoYKey();
+    QCOMPARE(studio->text(), QStringLiteral("Foxxyz"));
+    QCOMPARE(stack().index(), 1);
+    QCOMPARE(m_folder->column(id, "strTitle").toString(), QStringLiteral("Aliens"));
 }
 
 void UndoTest::openingAnotherCollectionClearsTheHistory() {

@@ -314,6 +314,7 @@ private slots:
     void onlyMendableCodesAreRefusals_data();
     void onlyMendableCodesAreRefusals();
     void lockHeldPastTheWaitIsRefused();
+    void lockHeldPastTheWaitStopsAReadNotTheProgram();
     void staleRowStillEndsTheProgram();
 };
 
@@ -510,6 +511,35 @@ void WriteFailuresTest::lockHeldPastTheWaitIsRefused() {
     w.tabAway();
     studioStored(w);
     QCOMPARE(w.prompts.texts().size(), 1);
+}
+
+// Another program holding the file past the wait (a long import, say) stops
+// the reading of a DVD with a message; the program goes on and reads it
+// once the file is free.
+void WriteFailuresTest::lockHeldPastTheWaitStopsAReadNotTheProgram() {
+    Window w;
+    QVERIFY(w.open());
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open_v2(w.folder.databasePath().toUtf8().constData(), &other,
+                             SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    clickDisc(*w.window, w.alien);
+    QCOMPARE(w.prompts.messages.size(), 1);
+    QVERIFY2(w.prompts.texts().first().contains("another program is using the collection",
+                                                Qt::CaseInsensitive),
+             qPrintable(w.prompts.texts().first()));
+    QCOMPARE(endedWithStatus(), -1);
+    QVERIFY(!w.window->global().currentDVD->isOpen());
+    QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QString());
+    QVERIFY(!w.find<QLineEdit>("txtStudio")->isEnabled());
+    QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close_v2(other);
+    clickDisc(*w.window, w.alien);
+    QCOMPARE(w.window->global().currentDVD->lngID(), w.alien);
+    QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QStringLiteral("Alien"));
+    QCOMPARE(w.prompts.messages.size(), 1);
+    QCOMPARE(endedWithStatus(), -1);
 }
 
 // A row changed by another program is not a fault the user mends here.

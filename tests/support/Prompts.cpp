@@ -6,7 +6,7 @@ Prompts::Prompts() {
         if (onMessage)
             onMessage(request);
         if (!m_answers.isEmpty())
-            return m_answers.dequeue();
+            return m_answers.dequeue().value_or(request.defaultAnswer);
         return request.buttons == MsgBoxButtons::YesNo ? MsgBoxAnswer::No : MsgBoxAnswer::Ok;
     });
     FileDialogs::setHandler([this](const FileDialogRequest& request) {

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <optional>
 
 // Answers the program's message boxes and file dialogs for the length of a
 // test and records what was asked. Unanswered boxes get OK / No; unanswered
@@ -17,6 +18,8 @@ public:
     Prompts& operator=(const Prompts&) = delete;
 
     void answer(MsgBoxAnswer answer) { m_answers.enqueue(answer); }
+    // The next box is answered as Enter answers it: with its default button.
+    void pressEnter() { m_answers.enqueue(std::nullopt); }
     void choose(const QString& pathText, const QString& selectedFilter = QString());
 
     QList<MsgBoxRequest> messages;
@@ -28,6 +31,6 @@ public:
     std::function<void(const MsgBoxRequest&)> onMessage;
 
 private:
-    QQueue<MsgBoxAnswer> m_answers;
+    QQueue<std::optional<MsgBoxAnswer>> m_answers;
     QQueue<FileDialogAnswer> m_paths;
 };

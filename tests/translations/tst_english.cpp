@@ -18,7 +18,8 @@ ShownTexts english() {
     t.genreSortTip = QStringLiteral("Click to see a list sorted by genre");
     t.runningTimeTip =
         QStringLiteral("Should be of the form hh:mm:ss, anything else will be rejected");
-    t.deleteQuestion = QStringLiteral("Are you sure you want to delete this DVD?");
+    t.deleteQuestion = QStringLiteral(
+        "Delete \"Heat\" and its covers? This can be undone with Edit > Undo.");
     t.deleteCaption = QStringLiteral("Deletion Warning");
     t.refusedCost = QStringLiteral("Cost must be a number");
     return t;

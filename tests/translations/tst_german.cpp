@@ -21,7 +21,9 @@ ShownTexts german() {
         QStringLiteral("Klicken, um die allgemeinen Eigenschaften dieser DVD anzuzeigen");
     t.genreSortTip = QStringLiteral("Klicken, um eine nach Genre sortierte Liste anzuzeigen");
     t.runningTimeTip = QStringLiteral("Muss die Form hh:mm:ss haben, alles andere wird abgelehnt");
-    t.deleteQuestion = QStringLiteral("Sind Sie sicher, dass Sie diese DVD löschen möchten?");
+    t.deleteQuestion = QStringLiteral(
+        "„Heat“ und seine Cover löschen? Dies kann mit Bearbeiten > Rückgängig zurückgenommen "
+        "werden.");
     t.deleteCaption = QStringLiteral("Löschwarnung");
     t.refusedCost = QStringLiteral("Der Preis muss eine Zahl sein");
     return t;
