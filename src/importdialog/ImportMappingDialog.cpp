@@ -2,6 +2,8 @@
 
 #include "ColumnMappingEditor.h"
 #include "Guarded.h"
+#include "LeftEmptyPanel.h"
+#include "ValueFormatsBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +20,8 @@
 
 namespace {
 constexpr int kPreviewRows = 20;
+// The forms of dates and numbers are found from this many rows.
+constexpr int kDetectionRows = 1000;
 const QStringList kEncodings = {"UTF-8",        "UTF-16LE",   "UTF-16BE",
                                 "Windows-1252", "ISO-8859-1", "ISO-8859-15"};
 
@@ -47,6 +51,12 @@ ImportMappingDialog::ImportMappingDialog(const ImportSourceSettings& settings,
     m_problem = named(new QLabel(this), "lblProblem", tr("Problem"));
     m_problem->setWordWrap(true);
     m_problem->setStyleSheet(QStringLiteral("color: red"));
+    m_formats = new ValueFormatsBox(this);
+    m_leftEmpty = new LeftEmptyPanel(this);
+    connect(m_formats, &ValueFormatsBox::formatsChosen, this,
+            guarded(this, &ImportMappingDialog::refreshPreview));
+    // The check must not take the import's turns of the event loop.
+    connect(this, &QDialog::finished, m_leftEmpty, guarded(m_leftEmpty, &LeftEmptyPanel::pause));
     auto* buttons = new QDialogButtonBox(this);
     m_import = named(buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole), "btnImport",
                      tr("Import"));
@@ -57,8 +67,10 @@ ImportMappingDialog::ImportMappingDialog(const ImportSourceSettings& settings,
             guarded(this, &ImportMappingDialog::refreshPreview));
     layout->addWidget(new QLabel(tr("Each column fills the DVD field chosen for it:"), this));
     layout->addWidget(scroll, 1);
+    layout->addWidget(m_formats);
     layout->addWidget(m_preview, 1);
     layout->addWidget(m_problem);
+    layout->addWidget(m_leftEmpty);
     layout->addWidget(buildOptions());
     layout->addWidget(buttons);
     resize(760, 620);
@@ -160,8 +172,13 @@ ImportOptions ImportMappingDialog::options() const {
     return options;
 }
 
+int ImportMappingDialog::rowCount() const {
+    return m_leftEmpty->rowCount();
+}
+
 void ImportMappingDialog::reloadSource() {
     m_records.clear();
+    m_detection = FormatDetection();
     m_types.clear();
     ImportSource source;
     if (!source.open(settings())) {
@@ -177,8 +194,11 @@ void ImportMappingDialog::reloadSource() {
 
 void ImportMappingDialog::readPreviewRecords(ImportSource& source) {
     ImportPreviewTable::Record record;
-    while (m_records.size() < kPreviewRows && source.next(record.line, record.values))
-        m_records.append(record);
+    for (int read = 0; read < kDetectionRows && source.next(record.line, record.values); ++read) {
+        m_detection.addRecord(record.values);
+        if (m_records.size() < kPreviewRows)
+            m_records.append(record);
+    }
 }
 
 void ImportMappingDialog::showProblem(const QString& problem) {
@@ -188,9 +208,16 @@ void ImportMappingDialog::showProblem(const QString& problem) {
 }
 
 // Import needs a readable source and a column for the title.
+// The forms of dates and numbers are those of the columns mapped to them.
 void ImportMappingDialog::refreshPreview() {
     const QStringList columns = mapping();
+    m_formats->setFound(m_detection.found(mappedFields(columns), m_context.locale));
+    m_context.formats = m_formats->formats();
     m_preview->showRecords(m_records, m_types, columns, m_context);
     m_import->setEnabled(m_problem->text().isEmpty() &&
                          columns.contains(QStringLiteral("strTitle")));
+    if (m_problem->text().isEmpty())
+        m_leftEmpty->check(settings(), columns, m_context);
+    else
+        m_leftEmpty->stop();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormatDetection.h"
 #include "ImportPreviewTable.h"
 #include "ImportSource.h"
 #include "ImportWriter.h"
@@ -7,6 +8,8 @@
 #include <QDialog>
 
 class ColumnMappingEditor;
+class LeftEmptyPanel;
+class ValueFormatsBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -26,6 +29,10 @@ public:
     ImportSourceSettings settings() const;
     QStringList mapping() const;
     ImportOptions options() const;
+    // The conversion with the forms of dates and numbers found or chosen.
+    ConversionContext context() const { return m_context; }
+    // The rows of the whole file, or -1 while they are being counted.
+    int rowCount() const;
 
 private:
     QWidget* buildCsvControls(const QString& encoding, QChar separator);
@@ -40,6 +47,7 @@ private:
     ConversionContext m_context;
     QVector<ImportValueType> m_types;
     QVector<ImportPreviewTable::Record> m_records;
+    FormatDetection m_detection;
     QComboBox* m_encoding = nullptr;
     QComboBox* m_separator = nullptr;
     QCheckBox* m_firstLineNames = nullptr;
@@ -47,6 +55,8 @@ private:
     ColumnMappingEditor* m_mapping = nullptr;
     ImportPreviewTable* m_preview = nullptr;
     QLabel* m_problem = nullptr;
+    ValueFormatsBox* m_formats = nullptr;
+    LeftEmptyPanel* m_leftEmpty = nullptr;
     QCheckBox* m_addLookups = nullptr;
     QRadioButton* m_addDuplicates = nullptr;
     QPushButton* m_import = nullptr;
