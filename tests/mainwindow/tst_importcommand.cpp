@@ -521,10 +521,11 @@ void ImportCommandTest::valuesLeftEmptyAreShownBeforeImport() {
                 shownRows << cells.join(u'|');
             }
             QVERIFY(values->item(0, 3)->text().contains("not an amount of money"));
+            // An access key clicks the button a moment later, as Qt animates it.
             QTest::keyClick(&dialog, Qt::Key_H, Qt::AltModifier);
-            QVERIFY(!values->isVisible());
+            QTRY_VERIFY(!values->isVisible());
             QTest::keyClick(&dialog, Qt::Key_W, Qt::AltModifier);
-            QVERIFY(values->isVisible());
+            QTRY_VERIFY(values->isVisible());
             inDialog<QPushButton>(dialog, "btnCancel")->click();
         }();
         return dialog.result();
