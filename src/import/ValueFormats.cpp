@@ -12,9 +12,8 @@ bool isGrouping(QChar c, QChar decimalPoint) {
 }
 
 bool isCurrencyCode(QStringView word) {
-    return word.size() == 3 && std::all_of(word.begin(), word.end(), [](QChar c) {
-               return c >= u'A' && c <= u'Z';
-           });
+    return word.size() == 3 &&
+           std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
 }
 
 // The text without blanks, currency symbols and codes at either end.
@@ -83,8 +82,8 @@ bool readDateParts(QStringView text, DateParts& parts, QStringView& rest) {
         if (parts.count == 3)
             break;
         const qsizetype separatorStart = i;
-        while (i < text.size() && (text.at(i) == u'.' || text.at(i) == u'/' ||
-                                   text.at(i) == u'-' || text.at(i).isSpace()))
+        while (i < text.size() && (text.at(i) == u'.' || text.at(i) == u'/' || text.at(i) == u'-' ||
+                                   text.at(i).isSpace()))
             ++i;
         if (i == separatorStart || i - separatorStart > 2)
             return false;

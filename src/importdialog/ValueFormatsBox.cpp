@@ -12,8 +12,8 @@ const QString kCommaExample = QStringLiteral("1.234,56");
 } // namespace
 
 ValueFormatsBox::ValueFormatsBox(QWidget* parent)
-    : QGroupBox(tr("Values"), parent), m_dates(new QComboBox(this)),
-      m_numbers(new QComboBox(this)), m_found(new QLabel(this)) {
+    : QGroupBox(tr("Values"), parent), m_dates(new QComboBox(this)), m_numbers(new QComboBox(this)),
+      m_found(new QLabel(this)) {
     m_dates->setObjectName(QStringLiteral("cboDateOrder"));
     m_dates->setAccessibleName(tr("Dates"));
     m_numbers->setObjectName(QStringLiteral("cboDecimalPoint"));
@@ -68,14 +68,13 @@ void ValueFormatsBox::choose() {
 QString ValueFormatsBox::foundText(const FoundFormats& found) const {
     QStringList parts;
     const ValueFormats& formats = found.formats;
-    parts.append(found.datesFound
-                     ? tr("dates as %1").arg(dateExample(formats.dateOrder))
-                     : tr("no date that shows its order (the regional one is taken)"));
-    parts.append(found.numbersFound
-                     ? tr("numbers as %1")
-                           .arg(formats.decimalPoint == u',' ? kCommaExample : kPointExample)
-                     : tr("no number that shows its decimal separator (the regional one is "
-                          "taken)"));
+    parts.append(found.datesFound ? tr("dates as %1").arg(dateExample(formats.dateOrder))
+                                  : tr("no date that shows its order (the regional one is taken)"));
+    parts.append(
+        found.numbersFound
+            ? tr("numbers as %1").arg(formats.decimalPoint == u',' ? kCommaExample : kPointExample)
+            : tr("no number that shows its decimal separator (the regional one is "
+                 "taken)"));
     if (!found.currency.isEmpty())
         parts.append(tr("amounts in %1").arg(found.currency));
     return tr("Found in the file: %1.").arg(parts.join(QStringLiteral(", ")));
