@@ -43,8 +43,8 @@ int runImportCsv(const ScenarioContext& context) {
 
     const qint64 beforeNs = monotonicNs();
     PauseWatch pauses;
-    const ImportResult result =
-        ImportCommand::write(program.window(), settings, mapping, conversion, ImportOptions());
+    const ImportResult result = ImportCommand::write(program.window(), settings, mapping,
+                                                     conversion, ImportOptions(), kImportRows);
     ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
     ScenarioReport::value("longest_pause_ms", pauses.longestMs());
     ScenarioReport::value("imported", result.imported);

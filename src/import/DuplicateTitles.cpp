@@ -36,6 +36,7 @@ void DuplicateTitles::clear() {
     m_loading = nullptr;
     m_years = {};
     m_rows = {};
+    m_added = {};
     m_keys.clear();
 }
 
@@ -61,19 +62,37 @@ bool DuplicateTitles::loadSome(int rowCount) {
     return true;
 }
 
-bool DuplicateTitles::contains(const QString& title, double movieYear) {
+int DuplicateTitles::find(const QString& title, double movieYear) {
     const QString key = titleKey(title);
     if (m_rows.contains(key))
         readYears(key);
     const int year = yearOf(movieYear);
+    const auto sameYear = [year](int other) { return other == 0 || year == 0 || other == year; };
     const auto years = m_years.constFind(key);
-    return years != m_years.cend() &&
-           std::any_of(years->cbegin(), years->cend(),
-                       [year](int other) { return other == 0 || year == 0 || other == year; });
+    if (years != m_years.cend() && std::any_of(years->cbegin(), years->cend(), sameYear))
+        return kInCollection;
+    const auto added = m_added.constFind(key);
+    if (added == m_added.cend())
+        return kNone;
+    for (const Added& dvd : *added)
+        if (sameYear(dvd.year))
+            return dvd.line;
+    return kNone;
 }
 
-void DuplicateTitles::add(const QString& title, double movieYear) {
-    yearsOf(titleKey(title)).append(yearOf(movieYear));
+void DuplicateTitles::add(const QString& title, double movieYear, int line) {
+    const QString key = titleKey(title);
+    auto added = m_added.find(key);
+    if (added == m_added.end())
+        added = m_added.insert(pooled(key), {});
+    added->append({yearOf(movieYear), line});
+}
+
+QStringView DuplicateTitles::pooled(QStringView key) {
+    const auto years = m_years.constFind(key);
+    if (years != m_years.cend())
+        return years.key();
+    return m_keys.add(key);
 }
 
 // The entry of the key, made with a pooled copy of it when there is none.

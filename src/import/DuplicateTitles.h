@@ -31,14 +31,21 @@ public:
     // Failures throw DbError.
     void startLoading(Connection& connection);
     bool loadSome(int rowCount);
-    bool contains(const QString& title, double movieYear);
-    void add(const QString& title, double movieYear);
+    static constexpr int kNone = 0;
+    static constexpr int kInCollection = -1;
+    // Whether a DVD of the title and year is in the collection
+    // (kInCollection), was added from the file (the line it was added from)
+    // or is not there (kNone).
+    int find(const QString& title, double movieYear);
+    // A DVD added from the given line of the file.
+    void add(const QString& title, double movieYear, int line);
     // Lets every title go (a large collection's take a while to free).
     void clear();
 
 private:
     void readYears(QStringView key);
     QVarLengthArray<int, 2>& yearsOf(QStringView key);
+    QStringView pooled(QStringView key);
     QVarLengthArray<qint64, 1>& rowsOf(QStringView key);
 
     Connection* m_connection = nullptr;
@@ -48,4 +55,9 @@ private:
     TextPool m_keys;
     QHash<QStringView, QVarLengthArray<int, 2>> m_years;   // by title key; 0: no year
     QHash<QStringView, QVarLengthArray<qint64, 1>> m_rows; // DVDs whose year is not read yet
+    struct Added {
+        int year; // 0: no year
+        int line;
+    };
+    QHash<QStringView, QVarLengthArray<Added, 1>> m_added; // by title key, from the file
 };

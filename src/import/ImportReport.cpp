@@ -15,6 +15,18 @@ QString importedCountText(int imported) {
                          : ImportReportText::tr("%1 DVDs imported.").arg(imported);
 }
 
+QString leftEmptyCountText(int count) {
+    return count == 1
+               ? ImportReportText::tr("1 value could not be read and was left empty.")
+               : ImportReportText::tr("%1 values could not be read and were left empty.").arg(count);
+}
+
+QString remarkText(const ValueRemark& remark) {
+    return ImportReportText::tr("Line %1, %2: %3")
+        .arg(remark.line)
+        .arg(shownCaption(remark.column), remark.reason);
+}
+
 QString importReportText(const ImportResult& result, const QString& sourcePath) {
     const int skipped = int(result.skipped.size());
     QStringList lines = {
@@ -25,5 +37,14 @@ QString importReportText(const ImportResult& result, const QString& sourcePath) 
     };
     for (const SkippedRow& row : result.skipped)
         lines.append(ImportReportText::tr("Line %1: %2").arg(row.line).arg(row.reason));
+    if (!result.leftEmpty.isEmpty())
+        lines.append(leftEmptyCountText(int(result.leftEmpty.size())));
+    for (const ValueRemark& value : result.leftEmpty)
+        lines.append(remarkText(value));
+    if (!result.notes.isEmpty())
+        lines.append(ImportReportText::tr("Cells naming several genres, of which the first the "
+                                          "list has was used:"));
+    for (const ValueRemark& value : result.notes)
+        lines.append(remarkText(value));
     return lines.join(u'\n') + u'\n';
 }

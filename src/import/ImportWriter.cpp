@@ -102,44 +102,63 @@ void ImportWriter::cancel() {
 void ImportWriter::writeRow(ImportRow& row) {
     m_layout.follow(row);
     QString problem = problemOf(row);
-    if (problem.isEmpty() && isDuplicate(row))
-        problem = tr("A DVD titled '%1' is already in the collection.").arg(titleOf(row));
+    if (problem.isEmpty())
+        problem = duplicateOf(row);
     if (!problem.isEmpty()) {
         m_result.skipped.append({row.line, problem});
         return;
     }
+    settleValues(row);
     bindRow(row);
     const int rc = sqlite3_step(m_insert);
     sqlite3_reset(m_insert);
     if (rc != SQLITE_DONE)
         m_connection.fail(tr("Line %1").arg(row.line));
-    m_titles.add(titleOf(row), yearOf(row));
+    m_titles.add(titleOf(row), yearOf(row), row.line);
     ++m_result.imported;
 }
 
-// Why the row is skipped; empty when it is written. Lookup names not in
-// their list are given their id here, added or left unset.
+// Why the row is skipped (it has no title that can be stored); empty when
+// it is written.
 QString ImportWriter::problemOf(ImportRow& row) {
-    if (!m_layout.cell(row, m_titleField))
+    const PreviewCell* title = m_layout.cell(row, m_titleField);
+    if (!title)
         return tr("A DVD needs a title.");
-    for (const PreviewCell& cell : row.cells)
-        if (cell.value.status == ConvertedValue::Status::Refused)
-            return QStringLiteral("%1: %2").arg(shownCaption(cell.column), cell.value.reason);
-    for (PreviewCell& cell : row.cells) {
-        if (cell.value.status != ConvertedValue::Status::NotFound)
-            continue;
-        const QString& name = cell.value.text;
-        cell.value.value = m_options.addUnknownLookups ? m_lookups->findOrAdd(cell.column, name)
-                                                       : m_lookups->find(cell.column, name);
-        cell.value.status = ConvertedValue::Status::Converted;
-    }
-    return QString();
+    return title->value.status == ConvertedValue::Status::Refused ? title->value.reason : QString();
 }
 
-bool ImportWriter::isDuplicate(const ImportRow& row) {
+// A value that cannot be read leaves its field unset and is reported, and
+// lookup names not in their list are given their id here, added or left
+// unset.
+void ImportWriter::settleValues(ImportRow& row) {
+    for (PreviewCell& cell : row.cells) {
+        ConvertedValue& value = cell.value;
+        if (!value.note.isEmpty())
+            m_result.notes.append({row.line, cell.column, value.text, value.note});
+        if (value.status == ConvertedValue::Status::Refused) {
+            m_result.leftEmpty.append({row.line, cell.column, value.text, value.reason});
+            value.value = unsetValue(*discField(cell.column));
+        } else if (value.status == ConvertedValue::Status::NotFound) {
+            const QString& name = value.text;
+            value.value = m_options.addUnknownLookups ? m_lookups->findOrAdd(cell.column, name)
+                                                      : m_lookups->find(cell.column, name);
+        }
+        value.status = ConvertedValue::Status::Converted;
+    }
+}
+
+// Why the row is skipped as a DVD already there; empty when it is not.
+QString ImportWriter::duplicateOf(const ImportRow& row) {
     if (m_options.duplicates == ImportOptions::Duplicates::Add)
-        return false;
-    return m_titles.contains(titleOf(row), yearOf(row));
+        return QString();
+    const int match = m_titles.find(titleOf(row), yearOf(row));
+    if (match == DuplicateTitles::kNone)
+        return QString();
+    if (match == DuplicateTitles::kInCollection)
+        return tr("A DVD titled '%1' is already in the collection.").arg(titleOf(row));
+    return tr("A DVD titled '%1' is repeated in the file (first on line %2).")
+        .arg(titleOf(row))
+        .arg(match);
 }
 
 QString ImportWriter::titleOf(const ImportRow& row) const {

@@ -24,11 +24,23 @@ struct SkippedRow {
     QString reason;
 };
 
+// A value of an imported row that was not stored as it was: one that could
+// not be read (its field left empty), or a note on one that was (the
+// genres left out of a cell).
+struct ValueRemark {
+    int line = 0;
+    QString column; // the Discs column
+    QString text;   // the source's text
+    QString reason;
+};
+
 struct ImportResult {
     enum class Outcome { Imported, Cancelled, Failed };
     Outcome outcome = Outcome::Imported;
     int imported = 0;
     QVector<SkippedRow> skipped;
+    QVector<ValueRemark> leftEmpty; // values that could not be read
+    QVector<ValueRemark> notes;     // values stored with a remark
     QString error; // why the import failed; nothing was written then
     bool ok() const { return outcome == Outcome::Imported; }
 };
@@ -67,7 +79,8 @@ public:
 private:
     void writeRow(ImportRow& row);
     QString problemOf(ImportRow& row);
-    bool isDuplicate(const ImportRow& row);
+    void settleValues(ImportRow& row);
+    QString duplicateOf(const ImportRow& row);
     void bindRow(const ImportRow& row);
     QString titleOf(const ImportRow& row) const;
     double yearOf(const ImportRow& row) const;

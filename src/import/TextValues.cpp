@@ -38,16 +38,16 @@ std::optional<int> wholeNumber(const QString& text) {
 }
 } // namespace
 
-std::optional<double> importedNumber(const QString& text, const QLocale& locale) {
-    if (const auto value = numericTextValue(text, locale))
+std::optional<double> importedNumber(const QString& text, const ValueFormats& formats) {
+    if (const auto value = formattedNumber(text, formats))
         return value;
     return plainNumber(text);
 }
 
-std::optional<qint64> importedMoney(const QString& text, const QLocale& locale) {
-    if (const auto value = moneyTextValue(text, locale))
-        return value;
-    const auto value = plainNumber(withoutCurrency(text));
+std::optional<qint64> importedMoney(const QString& text, const ValueFormats& formats) {
+    auto value = formattedNumber(text, formats);
+    if (!value)
+        value = plainNumber(withoutCurrency(text));
     if (!value)
         return std::nullopt;
     const double units = std::nearbyint(*value * 10000.0);
@@ -77,17 +77,18 @@ std::optional<double> plainDateOrYear(const QString& text) {
 }
 } // namespace
 
-std::optional<double> importedDate(const QString& text, const QLocale& locale) {
+std::optional<double> importedDate(const QString& text, const ValueFormats& formats,
+                                   const QLocale& locale) {
     const QString trimmed = text.trimmed();
     if (const auto value = plainDateOrYear(trimmed))
         return value;
-    for (const QString& format :
-         {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-MM-ddTHH:mm:ss"),
-          QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm")}) {
-        const QDateTime dateTime = QDateTime::fromString(trimmed, format);
-        if (dateTime.isValid())
-            return dateValueFromDateTime(dateTime);
-    }
+    if (const auto value = formattedDate(trimmed, formats))
+        return value;
+    // Numbers alone were read in the file's order above, or are no date.
+    const bool hasLetters =
+        std::any_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.isLetter(); });
+    if (!hasLetters)
+        return yearTextValue(trimmed, locale);
     if (const auto value = dateTextValue(trimmed, locale))
         return value;
     return yearTextValue(trimmed, locale);
@@ -142,12 +143,12 @@ std::optional<int> importedReview(const QString& text) {
     return std::nullopt;
 }
 
-std::optional<double> importedRatio(const QString& text, const QLocale& locale) {
+std::optional<double> importedRatio(const QString& text, const ValueFormats& formats) {
     const QString trimmed = text.trimmed();
     if (!trimmed.contains(u':'))
-        return importedNumber(trimmed, locale);
-    const auto width = importedNumber(trimmed.section(u':', 0, 0), locale);
-    const auto height = importedNumber(trimmed.section(u':', 1), locale);
+        return importedNumber(trimmed, formats);
+    const auto width = importedNumber(trimmed.section(u':', 0, 0), formats);
+    const auto height = importedNumber(trimmed.section(u':', 1), formats);
     if (!width || !height || *height == 0)
         return std::nullopt;
     return *width / *height;

@@ -3,13 +3,17 @@
 #include "CoverFile.h"
 #include "CoverFileCache.h"
 #include "CoverPicture.h"
+#include "ColumnMatching.h"
+#include "GenreAliases.h"
 #include "OlePicture.h"
+#include "PictureFileCheck.h"
 #include "RegionalText.h"
 #include "ReviewScale.h"
 #include "TextValues.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -27,10 +31,10 @@ struct ValueConversionText {
 };
 
 ConvertedValue refused(const QString& reason) {
-    return {Status::Refused, QVariant(), QString(), reason};
+    return {Status::Refused, QVariant(), QString(), reason, QString()};
 }
 ConvertedValue stored(const QVariant& value) {
-    return {Status::Converted, value, QString(), QString()};
+    return {Status::Converted, value, QString(), QString(), QString()};
 }
 
 bool isNumber(Type type) {
@@ -51,6 +55,44 @@ ConvertedValue toTitle(const QString& text) {
     return stored(title);
 }
 
+std::optional<qint32> lookupIdOf(const DiscField& field, const QString& name,
+                                 const ConversionContext& context) {
+    const auto list = context.lookupLists.constFind(field.column);
+    return list != context.lookupLists.cend() ? list->idOf(name)
+                                              : lookupId(name, context.lookups.value(field.column));
+}
+
+ConvertedValue notFound(const DiscField& field, const QString& name) {
+    return {Status::NotFound, QVariant(), name,
+            ValueConversionText::tr("'%1' is not in the list %2.").arg(name, field.lookupTable),
+            QString()};
+}
+
+// A cell may name several genres ("Drama; Romance", "Action, Sci-Fi"); the
+// first the list has, under its name or another, is the DVD's genre.
+ConvertedValue toGenres(const DiscField& field, const QString& cell,
+                        const ConversionContext& context) {
+    static const QRegularExpression separators(QStringLiteral("\\s*[;,/|]\\s*"));
+    QStringList names = cell.split(separators, Qt::SkipEmptyParts);
+    if (names.isEmpty())
+        return stored(qint32(0));
+    std::optional<qint32> id;
+    int used = 0;
+    for (; used < names.size() && !id; ++used) {
+        id = lookupIdOf(field, names.at(used), context);
+        const QString alias = id ? QString() : genreAlias(matchKey(names.at(used)));
+        if (!alias.isEmpty())
+            id = lookupIdOf(field, alias, context);
+    }
+    used = id ? used - 1 : 0;
+    const QString name = names.takeAt(used);
+    ConvertedValue value = id ? stored(*id) : notFound(field, name);
+    if (!names.isEmpty())
+        value.note = ValueConversionText::tr("%1 used; %2 left out (a DVD has one genre).")
+                         .arg(name, names.join(QStringLiteral(", ")));
+    return value;
+}
+
 ConvertedValue toLookup(const DiscField& field, const QVariant& value, Type type,
                         const ConversionContext& context) {
     QString name = value.toString().trimmed();
@@ -65,14 +107,11 @@ ConvertedValue toLookup(const DiscField& field, const QVariant& value, Type type
     }
     if (name.isEmpty())
         return stored(qint32(0));
-    const auto list = context.lookupLists.constFind(field.column);
-    const auto id = list != context.lookupLists.cend()
-                        ? list->idOf(name)
-                        : lookupId(name, context.lookups.value(field.column));
-    if (id)
+    if (const auto id = lookupIdOf(field, name, context))
         return stored(*id);
-    return {Status::NotFound, QVariant(), name,
-            ValueConversionText::tr("'%1' is not in the list %2.").arg(name, field.lookupTable)};
+    if (field.column == QLatin1String("lngGenre") && !isNumber(type))
+        return toGenres(field, name, context);
+    return notFound(field, name);
 }
 
 // A plain number is a score on the column's scale; "4/5", "8/10" and stars say their own.
@@ -90,32 +129,32 @@ ConvertedValue toReview(const QVariant& value, Type type, const ConversionContex
     return stored(qint32(*review));
 }
 
-ConvertedValue toDate(const QVariant& value, Type type, const QLocale& locale) {
+ConvertedValue toDate(const QVariant& value, Type type, const ConversionContext& context) {
     if (type == Type::Date)
         return stored(value.toDouble());
     const QString text = value.toString();
-    if (const auto date = importedDate(text, locale))
+    if (const auto date = importedDate(text, context.formats, context.locale))
         return stored(*date);
     return refused(ValueConversionText::tr("'%1' is not a date or a year.").arg(text));
 }
 
-ConvertedValue toMoney(const QVariant& value, Type type, const QLocale& locale) {
+ConvertedValue toMoney(const QVariant& value, Type type, const ValueFormats& formats) {
     if (type == Type::Currency)
         return stored(value.toLongLong());
     const QString text = value.toString();
     const auto money =
         isNumber(type)
             ? std::optional<qint64>(qint64(std::nearbyint(numberOf(value, type) * 10000)))
-            : importedMoney(text, locale);
+            : importedMoney(text, formats);
     if (!money)
         return refused(ValueConversionText::tr("'%1' is not an amount of money.").arg(text));
     return stored(*money);
 }
 
-ConvertedValue toRatio(const QVariant& value, Type type, const QLocale& locale) {
+ConvertedValue toRatio(const QVariant& value, Type type, const ValueFormats& formats) {
     const QString text = value.toString();
     const auto ratio =
-        isNumber(type) ? std::optional<double>(numberOf(value, type)) : importedRatio(text, locale);
+        isNumber(type) ? std::optional<double>(numberOf(value, type)) : importedRatio(text, formats);
     if (!ratio || *ratio < 0)
         return refused(ValueConversionText::tr("'%1' is not an aspect ratio.").arg(text));
     return stored(*ratio);
@@ -170,6 +209,10 @@ ConvertedValue toPicture(const QVariant& value, Type type, const ConversionConte
     } else {
         const QString path =
             QDir(context.pictureFolder).absoluteFilePath(value.toString().trimmed());
+        if (!context.readPictures) {
+            const QString problem = pictureFileAccessProblem(path);
+            return problem.isEmpty() ? stored(QByteArray()) : refused(problem);
+        }
         cover = context.coverFiles ? context.coverFiles->coverOf(path) : coverBytesFromFile(path);
     }
     return cover.ok() ? stored(cover.bytes) : refused(cover.problem);
@@ -226,11 +269,11 @@ ConvertedValue convertPresent(const DiscField& field, const QVariant& value, Typ
         return toReview(value, type, context);
     case FieldKind::Year:
     case FieldKind::Date:
-        return toDate(value, type, context.locale);
+        return toDate(value, type, context);
     case FieldKind::Money:
-        return toMoney(value, type, context.locale);
+        return toMoney(value, type, context.formats);
     case FieldKind::Ratio:
-        return toRatio(value, type, context.locale);
+        return toRatio(value, type, context.formats);
     case FieldKind::RunningTime:
         return toRunningTime(value, type);
     case FieldKind::Flag:
@@ -271,7 +314,13 @@ ConvertedValue convertValue(const DiscField& field, const QVariant& value, Impor
                                    : convertPresent(field, value, type, context);
     if (converted.ok() && context.withShownTexts)
         converted.text = storedValueText(field, converted.value, context);
+    if (converted.status == Status::Refused && type != Type::Binary)
+        converted.text = value.toString();
     return converted;
+}
+
+QVariant unsetValue(const DiscField& field) {
+    return defaultValue(field.kind);
 }
 
 void prepareForRows(ConversionContext& context) {

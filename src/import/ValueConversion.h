@@ -3,6 +3,7 @@
 #include "DiscFields.h"
 #include "ImportValueType.h"
 #include "LookupMatching.h"
+#include "ValueFormats.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -13,7 +14,9 @@
 class CoverFileCache;
 
 struct ConversionContext {
-    QLocale locale = QLocale::system();
+    QLocale locale; // the default: the system's unless set otherwise
+    // How the file writes its dates and numbers.
+    ValueFormats formats = regionalFormats(locale);
     // The top of the scale of the review column's plain numbers (5, 10, 100; see ReviewScale.h).
     int reviewScale = 5;
     // Picture file paths are relative to this folder.
@@ -31,6 +34,9 @@ struct ConversionContext {
     // Picture files read once for the rows that name them again; none: every
     // value reads its file.
     std::shared_ptr<CoverFileCache> coverFiles;
+    // False when the values are only checked: a picture file is then looked
+    // at (it is there and can be read), not read and converted.
+    bool readPictures = true;
 };
 
 // The context made ready for converting many rows for the writer, on one
@@ -48,15 +54,22 @@ struct ConvertedValue {
     QVariant value; // as stored: QString, qint32 (lookups, review, disc format, running time),
                     // double (dates, ratio), qint64 (money, id), bool, QByteArray (pictures)
     QString text;   // the stored value as the window shows it (empty when unset,
-                    // and when the context is without shown texts)
+                    // and when the context is without shown texts); for a
+                    // refused value, the source's text
     QString reason; // why it was refused or not found
+    QString note;   // what the value left out (the other genres of a cell), for the report
     bool ok() const { return status == Status::Converted; }
 };
 
 // One source value as the value of a DVD field. A null or empty value gives
-// the field's default (unset), but a title is needed.
+// the field's default (unset), but a title is needed. A genre cell naming
+// several genres gives the first one the list has (or knows by another
+// name, see GenreAliases.h), the others in the note.
 ConvertedValue convertValue(const DiscField& field, const QVariant& value, ImportValueType type,
                             const ConversionContext& context);
+
+// The value a field holds when nothing is given for it (unset).
+QVariant unsetValue(const DiscField& field);
 
 // How a stored value of the field reads in the window (for previews).
 QString storedValueText(const DiscField& field, const QVariant& stored,

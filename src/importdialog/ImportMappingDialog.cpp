@@ -3,6 +3,8 @@
 #include "ColumnMappingEditor.h"
 #include "Guarded.h"
 #include "ReviewScale.h"
+#include "LeftEmptyPanel.h"
+#include "ValueFormatsBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +24,8 @@ namespace {
 constexpr int kPreviewRows = 20;
 // The rows read to match the columns by their values and find the scale of the scores.
 constexpr int kSampleRows = 100;
+// The forms of dates and numbers are found from this many rows.
+constexpr int kDetectionRows = 1000;
 const QStringList kEncodings = {"UTF-8",        "UTF-16LE",   "UTF-16BE",
                                 "Windows-1252", "ISO-8859-1", "ISO-8859-15"};
 
@@ -65,6 +69,12 @@ ImportMappingDialog::ImportMappingDialog(const ImportSourceSettings& settings,
     m_problem = named(new QLabel(this), "lblProblem", tr("Problem"));
     m_problem->setWordWrap(true);
     m_problem->setStyleSheet(QStringLiteral("color: red"));
+    m_formats = new ValueFormatsBox(this);
+    m_leftEmpty = new LeftEmptyPanel(this);
+    connect(m_formats, &ValueFormatsBox::formatsChosen, this,
+            guarded(this, &ImportMappingDialog::refreshPreview));
+    // The check must not take the import's turns of the event loop.
+    connect(this, &QDialog::finished, m_leftEmpty, guarded(m_leftEmpty, &LeftEmptyPanel::pause));
     auto* buttons = new QDialogButtonBox(this);
     m_import = named(buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole), "btnImport",
                      tr("Import"));
@@ -78,7 +88,9 @@ ImportMappingDialog::ImportMappingDialog(const ImportSourceSettings& settings,
     layout->addWidget(new QLabel(tr("Each column fills the DVD field chosen for it:"), this));
     layout->addWidget(splitter, 1);
     layout->addWidget(m_note);
+    layout->addWidget(m_formats);
     layout->addWidget(m_problem);
+    layout->addWidget(m_leftEmpty);
     layout->addWidget(buttons);
     resize(820, 720);
     reloadSource();
@@ -179,8 +191,13 @@ ImportOptions ImportMappingDialog::options() const {
     return options;
 }
 
+int ImportMappingDialog::rowCount() const {
+    return m_leftEmpty->rowCount();
+}
+
 void ImportMappingDialog::reloadSource() {
     m_records.clear();
+    m_detection = FormatDetection();
     m_types.clear();
     ImportSource source;
     if (!source.open(settings())) {
@@ -197,8 +214,11 @@ void ImportMappingDialog::reloadSource() {
 
 void ImportMappingDialog::readSampleRecords(ImportSource& source) {
     ImportPreviewTable::Record record;
-    while (m_records.size() < kSampleRows && source.next(record.line, record.values))
-        m_records.append(record);
+    for (int read = 0; read < kDetectionRows && source.next(record.line, record.values); ++read) {
+        m_detection.addRecord(record.values);
+        if (m_records.size() < kSampleRows)
+            m_records.append(record);
+    }
 }
 
 QVector<ColumnSample> ImportMappingDialog::columnSamples(const QStringList& columns) const {
@@ -231,14 +251,21 @@ void ImportMappingDialog::showProblem(const QString& problem) {
 }
 
 // Import needs a readable source and a column for the title.
+// The forms of dates and numbers are those of the columns mapped to them.
 void ImportMappingDialog::refreshPreview() {
     const QStringList columns = mapping();
     const std::optional<int> scale = reviewScale(columns);
     m_context.reviewScale = scale.value_or(5);
     m_preview->setReviewScale(scale);
+    m_formats->setFound(m_detection.found(mappedFields(columns), m_context.locale));
+    m_context.formats = m_formats->formats();
     m_preview->showRecords(m_records.mid(0, kPreviewRows), m_types, columns, m_context);
     m_note->setText(m_mapping->lastMove());
     m_note->setVisible(!m_note->text().isEmpty());
     m_import->setEnabled(m_problem->text().isEmpty() &&
                          columns.contains(QStringLiteral("strTitle")));
+    if (m_problem->text().isEmpty())
+        m_leftEmpty->check(settings(), columns, m_context);
+    else
+        m_leftEmpty->stop();
 }

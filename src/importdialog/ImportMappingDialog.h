@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColumnMatching.h"
+#include "FormatDetection.h"
 #include "ImportPreviewTable.h"
 #include "ImportSource.h"
 #include "ImportWriter.h"
@@ -8,6 +9,8 @@
 #include <QDialog>
 
 class ColumnMappingEditor;
+class LeftEmptyPanel;
+class ValueFormatsBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -27,9 +30,10 @@ public:
     ImportSourceSettings settings() const;
     QStringList mapping() const;
     ImportOptions options() const;
-    // The context the rows are converted in: the caller's, with the scale of
-    // the review column's scores.
+    // The conversion with the forms of dates and numbers found or chosen.
     ConversionContext context() const { return m_context; }
+    // The rows of the whole file, or -1 while they are being counted.
+    int rowCount() const;
 
 private:
     QWidget* buildCsvControls(const QString& encoding, QChar separator);
@@ -47,6 +51,7 @@ private:
     QVector<ImportValueType> m_types;
     // The first rows: the preview shows some, the matching reads them all.
     QVector<ImportPreviewTable::Record> m_records;
+    FormatDetection m_detection;
     QComboBox* m_encoding = nullptr;
     QComboBox* m_separator = nullptr;
     QCheckBox* m_firstLineNames = nullptr;
@@ -55,6 +60,8 @@ private:
     ImportPreviewTable* m_preview = nullptr;
     QLabel* m_problem = nullptr;
     QLabel* m_note = nullptr;
+    ValueFormatsBox* m_formats = nullptr;
+    LeftEmptyPanel* m_leftEmpty = nullptr;
     QCheckBox* m_addLookups = nullptr;
     QRadioButton* m_addDuplicates = nullptr;
     QPushButton* m_import = nullptr;

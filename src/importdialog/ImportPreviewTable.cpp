@@ -5,15 +5,35 @@
 #include <QHeaderView>
 
 namespace {
+// A value that cannot be read shows the file's text struck through, since
+// its field is left empty (a title's row is skipped).
+void markRefused(QTableWidgetItem* item, const PreviewCell& cell) {
+    QFont font = item->font();
+    font.setStrikeOut(true);
+    item->setFont(font);
+    item->setForeground(Qt::red);
+    item->setToolTip(cell.column == QLatin1String("strTitle")
+                         ? ImportPreviewTable::tr("%1 The row will be skipped.")
+                               .arg(cell.value.reason)
+                         : ImportPreviewTable::tr("%1 It will be left empty.")
+                               .arg(cell.value.reason));
+}
+
 QTableWidgetItem* itemFor(const PreviewCell& cell) {
-    // A lookup name not in its list shows the name; a refused value its reason.
+    // A lookup name not in its list shows the name, a refused value its text.
     auto* item = new QTableWidgetItem(cell.value.text.isEmpty() ? cell.text() : cell.value.text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    if (cell.value.ok())
+    if (cell.value.status == ConvertedValue::Status::Refused) {
+        markRefused(item, cell);
         return item;
-    item->setToolTip(cell.value.reason);
-    item->setForeground(cell.value.status == ConvertedValue::Status::Refused ? Qt::red
-                                                                             : Qt::darkYellow);
+    }
+    if (cell.value.status == ConvertedValue::Status::NotFound) {
+        item->setForeground(Qt::darkYellow);
+        item->setToolTip(cell.value.reason);
+    }
+    if (!cell.value.note.isEmpty())
+        item->setToolTip(item->toolTip().isEmpty() ? cell.value.note
+                                                   : item->toolTip() + u'\n' + cell.value.note);
     return item;
 }
 } // namespace

@@ -56,8 +56,8 @@ void ImportCommand::run(frmMain& window) {
     ImportMappingDialog dialog(settings, context, &window);
     if (DialogSeam::exec(dialog) != QDialog::Accepted)
         return;
-    const ImportResult result =
-        write(window, dialog.settings(), dialog.mapping(), dialog.context(), dialog.options());
+    const ImportResult result = write(window, dialog.settings(), dialog.mapping(),
+                                      dialog.context(), dialog.options(), dialog.rowCount());
     if (result.imported > 0)
         showCollection(window);
     report(window, result, settings.path);
@@ -77,14 +77,14 @@ QString ImportCommand::askSourcePath() {
 // window's own connection, which belongs to this thread: see ImportProgress.
 ImportResult ImportCommand::write(frmMain& window, const ImportSourceSettings& settings,
                                   const QStringList& mapping, const ConversionContext& context,
-                                  const ImportOptions& options) {
+                                  const ImportOptions& options, int total) {
     PreparedRows rows(settings, mapping, context);
     rows.start();
     ImportWriter writer(window.global().database.dbConnection, rows, options);
     UndoHistory::of(window).importStarting();
     if (!writer.start())
         return writer.result();
-    const ImportResult result = ImportProgress(&window).run(writer, rows);
+    const ImportResult result = ImportProgress(&window, total).run(writer, rows);
     if (result.outcome == ImportResult::Outcome::Imported && result.imported > 0)
         UndoHistory::of(window).recordImport();
     return result;

@@ -17,10 +17,11 @@ public:
     // Adds "Import..." (mnuImport) to the File menu.
     static void addMenuItem(frmMain& window, QMenu* file);
     static void run(frmMain& window);
-    // Writes the mapped rows behind a progress dialog, all or nothing.
+    // Writes the mapped rows behind a progress dialog, all or nothing;
+    // total is the source's rows, -1 when not known.
     static ImportResult write(frmMain& window, const ImportSourceSettings& settings,
                               const QStringList& mapping, const ConversionContext& context,
-                              const ImportOptions& options);
+                              const ImportOptions& options, int total);
 
 private:
     static QString askSourcePath();

@@ -27,6 +27,11 @@ ImportResult ImportProgress::run(ImportWriter& writer, PreparedRows& rows) {
     QProgressDialog progress(tr("Importing..."), tr("Cancel"), 0, 0, m_window);
     progress.setObjectName(QStringLiteral("dlgImportProgress"));
     progress.setWindowModality(Qt::WindowModal);
+    // The dialog stays up at the last row, for the saving that follows.
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    if (m_total > 0)
+        progress.setRange(0, m_total);
     if (writeSlices(writer, rows, progress) == ImportWriter::Step::AllWritten)
         commit(writer, progress);
     return writer.result();
@@ -44,7 +49,7 @@ ImportWriter::Step ImportProgress::writeSlices(ImportWriter& writer, PreparedRow
             if (step != ImportWriter::Step::More)
                 break;
             if (!sinceLabel.isValid() || sinceLabel.elapsed() >= kLabelEveryMs) {
-                progress.setLabelText(tr("Rows done: %1").arg(writer.rowsDone()));
+                showRowsDone(writer.rowsDone(), progress);
                 sinceLabel.start();
             }
             if (!progress.isVisible())
@@ -72,6 +77,15 @@ ImportWriter::Step ImportProgress::writeSlice(ImportWriter& writer, PreparedRows
         left = kSliceMs - slice.elapsed();
     }
     return step;
+}
+
+void ImportProgress::showRowsDone(int done, QProgressDialog& progress) const {
+    if (m_total <= 0) {
+        progress.setLabelText(tr("Rows done: %1").arg(done));
+        return;
+    }
+    progress.setLabelText(tr("Rows done: %L1 of %L2").arg(done).arg(m_total));
+    progress.setValue(qMin(done, m_total));
 }
 
 // Once committing, there is no way back: Cancel goes, and the window takes

@@ -16,7 +16,9 @@ class QWidget;
 class ImportProgress {
     Q_DECLARE_TR_FUNCTIONS(ImportCommand)
 public:
-    explicit ImportProgress(QWidget* window) : m_window(window) {}
+    // total: the rows of the catalogue, or -1 when not known (the dialog
+    // then shows the rows done alone).
+    ImportProgress(QWidget* window, int total) : m_window(window), m_total(total) {}
     ImportResult run(ImportWriter& writer, PreparedRows& rows);
 
 private:
@@ -24,6 +26,8 @@ private:
                                    QProgressDialog& progress);
     static ImportWriter::Step writeSlice(ImportWriter& writer, PreparedRows& rows);
     void commit(ImportWriter& writer, QProgressDialog& progress);
+    void showRowsDone(int done, QProgressDialog& progress) const;
 
     QWidget* m_window;
+    int m_total;
 };

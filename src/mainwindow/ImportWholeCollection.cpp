@@ -16,8 +16,12 @@ void ImportCommand::importWhole(frmMain& window, ImportSourceSettings settings,
         MsgBox::show(discs.errorString());
         return;
     }
-    const ImportResult result =
-        write(window, settings, wholeCollectionMapping(discs.columns()), context, ImportOptions());
+    int total = -1;
+    for (const AccessTableInfo& table : discs.tables())
+        if (table.name == settings.table)
+            total = int(table.rowCount);
+    const ImportResult result = write(window, settings, wholeCollectionMapping(discs.columns()),
+                                      context, ImportOptions(), total);
     if (result.imported > 0)
         showCollection(window);
     report(window, result, settings.path);

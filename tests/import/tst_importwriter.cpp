@@ -92,7 +92,7 @@ private slots:
     void lookupNamesAreMatchedOrAdded();
     void duplicates_data();
     void duplicates();
-    void refusedValuesSkipTheirRow();
+    void unreadableValuesAreLeftEmpty();
     void cancelOrFailureLeavesTheRowsUnchanged_data();
     void cancelOrFailureLeavesTheRowsUnchanged();
     void thousandRowsAreOneTransaction();
@@ -262,24 +262,42 @@ void TestImportWriter::duplicates() {
     QCOMPARE(result.skipped.at(0).line, 2);
     QCOMPARE(result.skipped.at(1).line, 4);
     QCOMPARE(result.skipped.at(2).line, 6);
-    QVERIFY(result.skipped.at(0).reason.contains("already in the collection"));
+    QCOMPARE(result.skipped.at(0).reason,
+             QStringLiteral("A DVD titled 'AMELIE' is already in the collection."));
+    QCOMPARE(result.skipped.at(2).reason,
+             QStringLiteral("A DVD titled 'brazil' is repeated in the file (first on line 5)."));
     QCOMPARE(m_reader->rows("SELECT strTitle FROM Discs WHERE lngID > 2 ORDER BY lngID"),
              (QVariantList{"Amelie", "Brazil", "Amélie 2"}));
 }
 
-void TestImportWriter::refusedValuesSkipTheirRow() {
-    const QStringList columns = {"strTitle", "intRunningTime"};
-    const ImportResult result =
-        write({row(2, columns, {"Good", "90"}), row(3, columns, {"", "90"}),
-               row(4, columns, {"Long", "a while"}), row(5, {"strStudio"}, {"No title"})});
+// Only a row without a title that can be stored is skipped; any other value
+// that cannot be read leaves its field unset and is reported.
+void TestImportWriter::unreadableValuesAreLeftEmpty() {
+    const QStringList columns = {"strTitle", "intRunningTime", "curCost", "lngGenre"};
+    const ImportResult result = write(
+        {row(2, columns, {"Good", "90", "9.99", "Action"}), row(3, columns, {"", "90", "1", ""}),
+         row(4, columns, {"Long", "600", "cheap", "Drama; Comedy"}),
+         row(5, {"strStudio"}, {"No title"}), row(6, columns, {QString(150, u'x'), "", "", ""})});
     QVERIFY(result.ok());
-    QCOMPARE(result.imported, 1);
+    QCOMPARE(result.imported, 2);
     QCOMPARE(result.skipped.size(), 3);
     QCOMPARE(result.skipped.at(0).line, 3);
     QVERIFY(result.skipped.at(0).reason.contains("needs a title"));
-    QVERIFY2(result.skipped.at(1).reason.startsWith("Running Time: 'a while'"),
-             qPrintable(result.skipped.at(1).reason));
-    QVERIFY(result.skipped.at(2).reason.contains("needs a title"));
+    QVERIFY(result.skipped.at(1).reason.contains("needs a title"));
+    QVERIFY(result.skipped.at(2).reason.contains("longer than 149"));
+    QCOMPARE(m_reader->rows("SELECT strTitle, intRunningTime, curCost, lngGenre FROM Discs "
+                            "WHERE lngID > 2 ORDER BY lngID"),
+             (QVariantList{"Good", 5400, 99900, 1, "Long", 0, 0, 2}));
+    QCOMPARE(result.leftEmpty.size(), 2);
+    const ValueRemark& time = result.leftEmpty.at(0);
+    QCOMPARE(QStringList({QString::number(time.line), time.column, time.text}),
+             (QStringList{"4", "intRunningTime", "600"}));
+    QVERIFY(time.reason.contains("longer than the longest"));
+    QCOMPARE(result.leftEmpty.at(1).column, QStringLiteral("curCost"));
+    QCOMPARE(result.leftEmpty.at(1).text, QStringLiteral("cheap"));
+    QCOMPARE(result.notes.size(), 1);
+    QCOMPARE(result.notes.at(0).reason,
+             QStringLiteral("Comedy used; Drama left out (a DVD has one genre)."));
 }
 
 void TestImportWriter::cancelOrFailureLeavesTheRowsUnchanged_data() {

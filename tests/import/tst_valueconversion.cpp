@@ -1,6 +1,7 @@
 #include "ColumnAliases.h"
 #include "ColumnMatching.h"
 #include "DateValue.h"
+#include "FormatDetection.h"
 #include "ImportPreview.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@ namespace {
 ConversionContext contextFor(const QString& localeName) {
     ConversionContext context;
     context.locale = QLocale(localeName);
+    context.formats = regionalFormats(context.locale);
     context.lookups.insert("lngGenre", {{1, "Action"}, {2, "Comédie"}, {3, "Science Fiction"}});
     context.lookups.insert("lngRegion", {{10, "Region 0 (All)"}, {12, "Region 2 (Europe, Japan)"}});
     return context;
@@ -297,6 +299,123 @@ private slots:
         QCOMPARE(
             convertValue(*discField("lngGenre"), qint64(9), ImportValueType::Integer, old).status,
             ConvertedValue::Status::Refused);
+    }
+
+    // Numbers and dates in each form a file may use, read in the form chosen for it.
+    void formattedValues_data() {
+        QTest::addColumn<QString>("form"); // decimal separator, then d (day first), m or y
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected"); // the number, yyyy-MM-dd HH:mm, or empty: none
+        QTest::newRow("grouped point") << ".d" << "$1,234.50-" << "-1234.5";
+        QTest::newRow("grouped comma") << ",d" << "1.234,56 €" << "1234.56";
+        QTest::newRow("code before") << ",d" << "EUR 9,99" << "9.99";
+        QTest::newRow("blank grouping") << ",d" << "1 234 567,5" << "1234567.5";
+        QTest::newRow("apostrophe grouping") << ".d" << "CHF 1'234.50" << "1234.5";
+        QTest::newRow("two groupings") << ",d" << "12.345.678" << "12345678";
+        QTest::newRow("point read as grouping") << ",d" << "1.234" << "1234";
+        QTest::newRow("same text, decimal point") << ".d" << "1.234" << "1.234";
+        QTest::newRow("short group") << ",d" << "1.5" << "";
+        QTest::newRow("uneven groups") << ".d" << "1,23,456" << "";
+        QTest::newRow("comma in a decimal point file") << ".d" << "9,99" << "";
+        QTest::newRow("day first") << ".d" << "03/01/2019" << "2019-01-03 00:00";
+        QTest::newRow("month first") << ".m" << "03/01/2019" << "2019-03-01 00:00";
+        QTest::newRow("iso in a month-first file") << ".m" << "2019-03-01" << "2019-03-01 00:00";
+        QTest::newRow("year first with slashes") << ".d" << "2019/3/1" << "2019-03-01 00:00";
+        QTest::newRow("dots and time") << ",d" << "15.03.2019 20:15" << "2019-03-15 20:15";
+        QTest::newRow("afternoon") << ".m" << "3/15/2019 1:05 PM" << "2019-03-15 13:05";
+        QTest::newRow("two-digit year") << ".m" << "1/2/29" << "2029-01-02 00:00";
+        QTest::newRow("two-digit year, last century") << ".m" << "1/2/45" << "1945-01-02 00:00";
+        QTest::newRow("two-digit year first") << ".y" << "19-12-31" << "2019-12-31 00:00";
+        QTest::newRow("no such day") << ",d" << "31.02.2019" << "";
+        QTest::newRow("month beyond 12") << ".m" << "13/01/2019" << "";
+        QTest::newRow("three-digit year") << ".d" << "1/2/199" << "";
+    }
+
+    void formattedValues() {
+        QFETCH(QString, form);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        ValueFormats formats;
+        formats.decimalPoint = form.at(0);
+        formats.dateOrder = form.at(1) == u'd'   ? DateOrder::DayMonthYear
+                            : form.at(1) == u'm' ? DateOrder::MonthDayYear
+                                                 : DateOrder::YearMonthDay;
+        QString found;
+        if (const auto date = formattedDate(input, formats))
+            found = dateTimeFromDateValue(*date).toString("yyyy-MM-dd HH:mm");
+        else if (const auto number = formattedNumber(input, formats))
+            found = QString::number(*number, 'g', 15);
+        QCOMPARE(found, expected);
+    }
+
+    // The forms are found from the values of the columns mapped to dates and
+    // numbers; values that do not tell leave the regional forms.
+    void formatsFoundInTheValues_data() {
+        QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<QStringList>("prices");
+        QTest::addColumn<QString>("found"); // order, separator, decimal, currency; '?' not found
+        QTest::newRow("German") << QStringList{"03.01.2019", "13.01.2019"}
+                                << QStringList{"9,99 €", "1.234,50 €"} << "d.,€";
+        QTest::newRow("American") << QStringList{"3/1/2019", "12/31/2019"}
+                                  << QStringList{"$1,234.50", "$9.99"} << "m/.$";
+        QTest::newRow("ISO, code") << QStringList{"2019-03-01", ""}
+                                   << QStringList{"EUR 12,5", "EUR 3"} << "y-,EUR";
+        QTest::newRow("nothing tells") << QStringList{"03/01/2019", "04/02/2019"}
+                                       << QStringList{"1,234", "12"} << "?/?";
+        QTest::newRow("majority") << QStringList{"13/01/2019", "14/01/2019", "01/13/2019"}
+                                  << QStringList{"1,5", "2,5", "1.5"} << "d/,";
+    }
+
+    void formatsFoundInTheValues() {
+        QFETCH(QStringList, dates);
+        QFETCH(QStringList, prices);
+        QFETCH(QString, found);
+        FormatDetection detection;
+        for (int i = 0; i < qMax(dates.size(), prices.size()); ++i)
+            detection.addRecord({"Title", dates.value(i), prices.value(i), dates.value(i)});
+        // The last column, not mapped, does not count.
+        const auto fields = mappedFields({"strTitle", "datDatePurchased", "curCost", ""});
+        const FoundFormats formats = detection.found(fields, QLocale("en_US"));
+        const QString order = !formats.datesFound ? "?"
+                              : formats.formats.dateOrder == DateOrder::DayMonthYear ? "d"
+                              : formats.formats.dateOrder == DateOrder::MonthDayYear ? "m"
+                                                                                     : "y";
+        const QString decimal = formats.numbersFound ? QString(formats.formats.decimalPoint) : "?";
+        QCOMPARE(order + formats.formats.dateSeparator + decimal + formats.currency, found);
+    }
+
+    // A cell naming several genres gives one: the first the list has, under
+    // its name or a usual other name; the rest go to the note.
+    void genres_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("genre"); // stored, or the name not in the list
+        QTest::addColumn<QString>("note");
+        const int ok = int(ConvertedValue::Status::Converted);
+        const int notFound = int(ConvertedValue::Status::NotFound);
+        QTest::newRow("one") << "Action" << ok << "Action" << "";
+        QTest::newRow("alias") << "Sci-Fi" << ok << "Science Fiction" << "";
+        QTest::newRow("German alias") << "Zeichentrick" << notFound << "Zeichentrick" << "";
+        QTest::newRow("comma") << "Action, Sci-Fi" << ok << "Action"
+                               << "Action used; Sci-Fi left out (a DVD has one genre).";
+        QTest::newRow("first known wins") << "Western / SF | Action" << ok << "Science Fiction"
+                                          << "SF used; Western, Action left out (a DVD has one "
+                                             "genre).";
+        QTest::newRow("none known") << "Drama; Romance" << notFound << "Drama"
+                                    << "Drama used; Romance left out (a DVD has one genre).";
+        QTest::newRow("empty parts") << " ; Action ;" << ok << "Action" << "";
+    }
+
+    void genres() {
+        QFETCH(QString, cell);
+        QFETCH(int, status);
+        QFETCH(QString, genre);
+        QFETCH(QString, note);
+        const ConvertedValue value =
+            convertValue(*discField("lngGenre"), cell, ImportValueType::Text, contextFor("en_US"));
+        QCOMPARE(int(value.status), status);
+        QCOMPARE(value.text, genre);
+        QCOMPARE(value.note, note);
     }
 
     void previewOfARow() {

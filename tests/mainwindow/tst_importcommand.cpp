@@ -1,6 +1,7 @@
 // File > Import... through the real window: the file dialog and message
 // boxes answered through the program's seams, the import's own dialogs
 // worked by objectName from a handler of DialogSeam (no nested event loop).
+#include "DateValue.h"
 #include "DialogSeam.h"
 #include "DiscTree.h"
 #include "FailingDisk.h"
@@ -21,11 +22,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 #include <QWheelEvent>
@@ -34,12 +37,14 @@ using namespace WindowDriver;
 
 namespace {
 // Title, genre, year, a column nobody knows, running time; line 3 is a DVD
-// already there, line 5 has a running time that cannot be stored.
+// already there, line 5 has a running time that cannot be read, line 6
+// repeats line 4.
 const QByteArray kCatalogue = "Title;Genre;Year;Barcode;Runtime\r\n"
                               "Brazil;comedy;1985;0123;142\r\n"
                               " ALIEN ;Action;;;117\r\n"
                               "Heat;Crime;1995;;170\r\n"
-                              "Ronin;Action;1998;;a while\r\n";
+                              "Ronin;Action;1998;;a while\r\n"
+                              "heat;Crime;1995;;171\r\n";
 
 template <typename T> T* inDialog(QDialog& dialog, const char* name) {
     T* found = dialog.findChild<T*>(QString::fromLatin1(name));
@@ -100,6 +105,34 @@ QByteArray wideCatalogue(int extraColumns) {
     }
     return header + "\n" + row + "\n";
 }
+// The mapping dialog's line on the values of the whole file, once checked.
+QString leftEmptyLine(QDialog& dialog) {
+    auto* line = inDialog<QLabel>(dialog, "lblLeftEmpty");
+    QTest::qWaitFor([line] { return !line->text().startsWith("Checking"); });
+    return line->text();
+}
+
+QString headerText(const QTableWidget* table, const QString& caption, int row) {
+    for (int column = 0; column < table->columnCount(); ++column)
+        if (table->horizontalHeaderItem(column)->text() == caption)
+            return table->item(row, column)->text();
+    return QStringLiteral("(no column %1)").arg(caption);
+}
+
+QString dateOf(const QVariant& value) {
+    return value.toDouble() == 0
+               ? QString()
+               : dateTimeFromDateValue(value.toDouble()).toString("yyyy-MM-dd");
+}
+
+// Sets the default locale (which the import reads with) for one test.
+class LocaleOfTest {
+public:
+    explicit LocaleOfTest(const QString& name) {
+        QLocale::setDefault(name == "C" ? QLocale::c() : QLocale(name));
+    }
+    ~LocaleOfTest() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+};
 } // namespace
 
 class ImportCommandTest : public QObject {
@@ -126,6 +159,10 @@ private slots:
     void scoresBecomeStarsAndCertificatesAgeRatings();
     void columnLimit_data();
     void columnLimit();
+    void cataloguesOfOtherPrograms_data();
+    void cataloguesOfOtherPrograms();
+    void valuesLeftEmptyAreShownBeforeImport();
+    void formsChosenByTheUserAreUsed();
 
 private:
     void workMappingDialog(QDialog& dialog);
@@ -149,6 +186,27 @@ private:
     QStringList m_dialogs;
     std::function<int(QDialog&)> m_work;
     qint32 m_alien = 0;
+
+    // Every imported DVD as "title|genre|year|purchased|cost|running time".
+    QStringList importedRows() const {
+        QStringList rows;
+        const int last = m_folder->scalar("SELECT max(lngID) FROM Discs").toInt();
+        for (int id = m_alien + 1; id <= last; ++id) {
+            const QVariantMap row = m_folder->row(id);
+            const QString genre =
+                m_folder->scalar(QStringLiteral("SELECT strGenre FROM Genres WHERE lngGenre = %1")
+                                     .arg(row.value("lngGenre").toInt()))
+                    .toString();
+            const double year = row.value("datMovieYear").toDouble();
+            rows << QStringList{row.value("strTitle").toString(), genre,
+                                year == 0 ? QString() : QString::number(yearOfDateValue(year)),
+                                dateOf(row.value("datDatePurchased")),
+                                row.value("curCost").toString(),
+                                row.value("intRunningTime").toString()}
+                        .join(u'|');
+        }
+        return rows;
+    }
 };
 
 void ImportCommandTest::init() {
@@ -191,11 +249,14 @@ void ImportCommandTest::workMappingDialog(QDialog& dialog) {
     QCOMPARE(inDialog<QComboBox>(dialog, "cboMapping5")->currentData().toString(),
              QStringLiteral("intRunningTime"));
     // Values as they will be stored; the one that cannot be, marked with its reason.
-    QCOMPARE(preview->rowCount(), 4);
+    QCOMPARE(preview->rowCount(), 5);
     QCOMPARE(preview->columnCount(), 4);
     QCOMPARE(preview->item(0, 1)->text(), QStringLiteral("Comedy"));
     QCOMPARE(preview->item(2, 1)->toolTip(), QStringLiteral("'Crime' is not in the list Genres."));
     QVERIFY(preview->item(3, 3)->toolTip().contains("'a while' is not a running time"));
+    QVERIFY(preview->item(3, 3)->toolTip().endsWith("It will be left empty."));
+    QCOMPARE(preview->item(3, 3)->text(), QStringLiteral("a while"));
+    QCOMPARE(leftEmptyLine(dialog), QStringLiteral("1 value cannot be read and will be left empty:"));
     QCOMPARE(preview->verticalHeaderItem(3)->text(), QStringLiteral("5"));
     // Another separator gives one column.
     separator->setCurrentIndex(separator->findData(QChar(u',')));
@@ -206,7 +267,7 @@ void ImportCommandTest::workMappingDialog(QDialog& dialog) {
 }
 
 void ImportCommandTest::workReportDialog(QDialog& dialog, const QString& reportPath) {
-    QCOMPARE(inDialog<QLabel>(dialog, "lblImported")->text(), QStringLiteral("2 DVDs imported."));
+    QCOMPARE(inDialog<QLabel>(dialog, "lblImported")->text(), QStringLiteral("3 DVDs imported."));
     m_prompts->choose(reportPath);
     inDialog<QPushButton>(dialog, "btnSaveReport")->click();
     inDialog<QPushButton>(dialog, "btnClose")->click();
@@ -231,7 +292,9 @@ void ImportCommandTest::importsACatalogueThroughTheDialogs() {
     QVERIFY(m_prompts->dialogs.first().filter.contains("*.mdb *.accdb"));
     QCOMPARE(m_dialogs, (QStringList{"dlgImportMapping", "dlgImportReport"}));
     QVERIFY(m_prompts->messages.isEmpty());
-    QCOMPARE(m_folder->discCount(), 3);
+    QCOMPARE(m_folder->discCount(), 4);
+    QCOMPARE(m_folder->scalar("SELECT intRunningTime FROM Discs WHERE strTitle = 'Ronin'").toInt(),
+             0);
     const qint32 crime =
         m_folder->scalar("SELECT lngGenre FROM Genres WHERE strGenre = 'Crime'").toInt();
     QVERIFY(crime > 7);
@@ -241,7 +304,10 @@ void ImportCommandTest::importsACatalogueThroughTheDialogs() {
     QVERIFY(nodeTexts(m_window->controls().treDiscs).contains("Heat"));
     QVERIFY(nodeTexts(m_window->controls().treDiscs).contains("Brazil"));
     QVERIFY(reportText.contains("Line 3: A DVD titled 'ALIEN' is already in the collection."));
-    QVERIFY(reportText.contains("Line 5: Running Time: 'a while'"));
+    QVERIFY(reportText.contains("Line 6: A DVD titled 'heat' is repeated in the file (first on "
+                                "line 4)."));
+    QVERIFY(reportText.contains("1 value could not be read and was left empty.\nLine 5, Running "
+                                "Time: 'a while' is not a running time"));
     QFile saved(reportPath);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(saved.readAll()), reportText);
@@ -256,6 +322,7 @@ void ImportCommandTest::badInputWritesNothing_data() {
     QByteArray lateFault = "Title,Year\n";
     // Beyond the rows the dialog reads to match the columns.
     for (int i = 1; i <= 150; ++i)
+    for (int i = 1; i <= 1100; ++i)
         lateFault += "Film " + QByteArray::number(i) + ",1999\n";
     lateFault += "Too,many,fields\n";
     const QStringList none;
@@ -265,6 +332,7 @@ void ImportCommandTest::badInputWritesNothing_data() {
         << QByteArray("Title,Year\nA,1999\nB,1,2\n") << "" << QStringList{"dlgImportMapping"};
     QTest::newRow("too many fields later")
         << lateFault << "Line 152 of the file" << QStringList{"dlgImportMapping"};
+        << lateFault << "Line 1102 of the file" << QStringList{"dlgImportMapping"};
 }
 
 void ImportCommandTest::badInputWritesNothing() {
@@ -345,12 +413,25 @@ void ImportCommandTest::cancelInTheProgressDialogWritesNothing() {
     for (int i = 1; i <= 3000; ++i)
         catalogue += "Film " + QByteArray::number(i) + ",Genre " + QByteArray::number(i) + "\n";
     const QString source = writeFile("large.csv", catalogue);
+    m_work = [](QDialog& dialog) {
+        [&] {
+            // Once the file is checked, its rows are known.
+            QCOMPARE(leftEmptyLine(dialog), QStringLiteral("Every value can be read."));
+            inDialog<QPushButton>(dialog, "btnImport")->click();
+        }();
+        return dialog.result();
+    };
     int shown = 0;
+    QString label;
+    QString bar;
     QTimer canceller;
     connect(&canceller, &QTimer::timeout, this, [&] {
         auto* progress = m_window->findChild<QProgressDialog*>("dlgImportProgress");
-        if (progress && progress->isVisible()) {
+        if (progress && progress->isVisible() && progress->value() > 0) {
             ++shown;
+            label = progress->labelText();
+            bar = progress->findChild<QProgressBar*>()->text();
+            QCOMPARE(progress->maximum(), 3000);
             progress->cancel();
         }
     });
@@ -358,6 +439,9 @@ void ImportCommandTest::cancelInTheProgressDialogWritesNothing() {
     const quint32 changes = m_folder->fileChangeCounter();
     importFile(source);
     QCOMPARE(shown, 1);
+    QVERIFY2(QRegularExpression("^Rows done: [0-9,]+ of 3,000$").match(label).hasMatch(),
+             qPrintable(label));
+    QVERIFY2(QRegularExpression("^[0-9]+%$").match(bar).hasMatch(), qPrintable(bar));
     QCOMPARE(m_dialogs, QStringList{"dlgImportMapping"});
     QCOMPARE(m_prompts->texts(), QStringList{"The import was cancelled; nothing was imported."});
     QCOMPARE(m_folder->fileChangeCounter(), changes);
@@ -606,6 +690,208 @@ void ImportCommandTest::columnLimit() {
              QStringList{QStringLiteral("The file '%1' has 1,001 columns; at most 1,000 columns "
                                         "can be imported.")
                              .arg(source)});
+// Catalogues as other programs write them, each read with the forms of its
+// own values under the locale given: every stored value compared, every value
+// that cannot be read counted before Import and reported after it.
+void ImportCommandTest::cataloguesOfOtherPrograms_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("found");        // a part of the line on the forms found
+    QTest::addColumn<QString>("shownDate");    // the first row's purchase date in the preview
+    QTest::addColumn<QStringList>("stored");   // see importedRows()
+    QTest::addColumn<QStringList>("leftEmpty"); // the report's lines
+    QTest::newRow("Tellico-style")
+        << QByteArray("\"Title\",\"Year\",\"Genre\",\"Director\",\"Running Time\","
+                      "\"Purchase Price\",\"Purchase Date\"\n"
+                      "\"Am\xC3\xA9lie\",\"2001\",\"Comedy; Romance\",\"Jean-Pierre Jeunet\","
+                      "\"122\",\"$12.99\",\"2019-03-01\"\n"
+                      "\"Blade Runner\",\"1982\",\"Sci-Fi; Thriller\",\"Ridley Scott\",\"117\","
+                      "\"$9.50\",\"2018-12-24\"\n"
+                      "\"Heat\",\"1995\",\"Crime; Drama\",\"Michael Mann\",\"170\",\"\","
+                      "\"2019-02-30\"\n")
+        << "en_US"
+        << "dates as 2019-12-31, numbers as 1,234.56, amounts in $" << "3/1/2019"
+        << QStringList{"Amélie|Comedy|2001|2019-03-01|129900|7320",
+                       "Blade Runner|Science Fiction|1982|2018-12-24|95000|7020",
+                       "Heat|Drama|1995||0|10200"}
+        << QStringList{"Line 4, Date Purchased: '2019-02-30' is not a date or a year."};
+    QTest::newRow("Griffith-like, semicolons, Windows-1252")
+        << QByteArray("Title;Year;Genre;Director;Runtime;Price;Date Purchased\r\n"
+                      "Am\xE9lie;2001;Kom\xF6" "die;Jeunet;122;9,99 \x80;03.01.2019\r\n"
+                      "Das Boot;1981;Kriegsfilm;Petersen;600;12,50 \x80;24.12.2018\r\n"
+                      "M;1931;Krimi, Drama;Lang;117;1.234,00 \x80;31.12.2018\r\n")
+        << "de_DE"
+        << "dates as 31.12.2019, numbers as 1.234,56, amounts in €" << "03.01.2019"
+        << QStringList{"Amélie|Comedy|2001|2019-01-03|99900|7320",
+                       "Das Boot|Kriegsfilm|1981|2018-12-24|125000|0",
+                       "M|Drama|1931|2018-12-31|12340000|7020"}
+        << QStringList{"Line 3, Running Time: The running time '600' is longer than the longest "
+                       "that can be stored (9:06:07)."};
+    QTest::newRow("LibreOffice, German")
+        << QByteArray("Title,Year,Genre,Running Time,Cost,Date Purchased\n"
+                      "Metropolis,1927,Science Fiction,2:33,\"19,90 \xE2\x82\xAC\",15.03.2019\n"
+                      "Nosferatu,1922,Horror,1:34,\"7,5\",1.4.2019\n"
+                      "Faust,1926,Drama,1:56,zw\xC3\xB6lf,2019-04-02\n")
+        << "de_DE" << "numbers as 1.234,56, amounts in €" << "15.03.2019"
+        << QStringList{"Metropolis|Science Fiction|1927|2019-03-15|199000|9180",
+                       "Nosferatu|Horror (Classic)|1922|2019-04-01|75000|5640",
+                       "Faust|Drama|1926|2019-04-02|0|6960"}
+        << QStringList{"Line 4, Cost: 'zwölf' is not an amount of money."};
+    QTest::newRow("Excel, UTF-8 with BOM")
+        << QByteArray("\xEF\xBB\xBFTitle,Year,Genre,Runtime,Price,Date Purchased\r\n"
+                      "Alien 2,1986,\"Action, Sci-Fi\",137,\"$1,234.50\",3/15/2019\r\n"
+                      "Brazil,1985,Comedy,142,$9.99,12/31/2018\r\n"
+                      "Ronin,1998,Thriller,121,$0.99,13/31/2018\r\n")
+        << "en_US" << "dates as 12/31/2019" << "3/15/2019"
+        << QStringList{"Alien 2|Action|1986|2019-03-15|12345000|8220",
+                       "Brazil|Comedy|1985|2018-12-31|99900|8520",
+                       "Ronin|Thriller|1998||9900|7260"}
+        << QStringList{"Line 4, Date Purchased: '13/31/2018' is not a date or a year."};
+    QTest::newRow("US dates under a German locale")
+        << QByteArray("Title;Date Purchased;Price\n"
+                      "Vertigo;03/15/2019;$5.00\n"
+                      "Psycho;04/01/2019;$4.50\n"
+                      "Rope;02/30/2019;$3.00\n")
+        << "de_DE" << "dates as 12/31/2019, numbers as 1,234.56" << "15.03.2019"
+        << QStringList{"Vertigo|||2019-03-15|50000|0", "Psycho|||2019-04-01|45000|0",
+                       "Rope||||30000|0"}
+        << QStringList{"Line 4, Date Purchased: '02/30/2019' is not a date or a year."};
+    QTest::newRow("M/d/yyyy under the C locale")
+        << QByteArray("Title,Date Purchased,Cost\nJaws,6/20/1975,2.5\nTron,7/9/1982,3\n") << "C"
+        << "dates as 12/31/2019" << "20 Jun 1975"
+        << QStringList{"Jaws|||1975-06-20|25000|0", "Tron|||1982-07-09|30000|0"}
+        << QStringList{};
+}
+
+void ImportCommandTest::cataloguesOfOtherPrograms() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, locale);
+    QFETCH(QString, found);
+    QFETCH(QString, shownDate);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, leftEmpty);
+    const LocaleOfTest localeOfTest(locale);
+    m_folder->exec("INSERT INTO Genres VALUES (8, 'Science Fiction')");
+    const QString source = writeFile("catalogue.csv", content);
+    QString countLine;
+    QString report;
+    m_work = [&](QDialog& dialog) {
+        [&] {
+            if (dialog.objectName() == "dlgImportReport") {
+                report = inDialog<QPlainTextEdit>(dialog, "txtReport")->toPlainText();
+                inDialog<QPushButton>(dialog, "btnClose")->click();
+                return;
+            }
+            const QString formats = inDialog<QLabel>(dialog, "lblFormatsFound")->text();
+            if (!formats.contains(found))
+                qWarning() << "forms found:" << formats;
+            QVERIFY(formats.contains(found));
+            QCOMPARE(headerText(inDialog<QTableWidget>(dialog, "tblPreview"), "Date Purchased", 0),
+                     shownDate);
+            countLine = leftEmptyLine(dialog);
+            inDialog<QPushButton>(dialog, "btnImport")->click();
+        }();
+        return dialog.result();
+    };
+    importFile(source);
+    QCOMPARE(m_dialogs, (QStringList{"dlgImportMapping", "dlgImportReport"}));
+    QCOMPARE(countLine,
+             leftEmpty.isEmpty()
+                 ? QStringLiteral("Every value can be read.")
+                 : QStringLiteral("%1 value cannot be read and will be left empty:")
+                       .arg(leftEmpty.size()));
+    QCOMPARE(importedRows(), stored);
+    const QStringList reportLines = report.split(u'\n');
+    for (const QString& line : leftEmpty)
+        QVERIFY2(reportLines.contains(line), qPrintable(report));
+    QCOMPARE(report.contains("could not be read"), !leftEmpty.isEmpty());
+}
+
+// The values that cannot be read are listed on request, by the mouse or the
+// button's access key, with their line, column and text.
+void ImportCommandTest::valuesLeftEmptyAreShownBeforeImport() {
+    const QString source = writeFile("prices.csv", "Title,Price,Running Time\n"
+                                                   "Heat,cheap,170\n"
+                                                   "Ronin,9.99,a while\n"
+                                                   "Brazil,1.5,142\n");
+    QStringList shownRows;
+    m_work = [&](QDialog& dialog) {
+        [&] {
+            dialog.show();
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QCOMPARE(leftEmptyLine(dialog),
+                     QStringLiteral("2 values cannot be read and will be left empty:"));
+            auto* show = inDialog<QPushButton>(dialog, "btnShowLeftEmpty");
+            auto* values = inDialog<QTableWidget>(dialog, "tblLeftEmpty");
+            QVERIFY(show->isVisible());
+            QVERIFY(!values->isVisible());
+            QTest::mouseClick(show, Qt::LeftButton);
+            QVERIFY(values->isVisible());
+            QCOMPARE(show->text(), QStringLiteral("&Hide"));
+            for (int row = 0; row < values->rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < 3; ++column)
+                    cells << values->item(row, column)->text();
+                shownRows << cells.join(u'|');
+            }
+            QVERIFY(values->item(0, 3)->text().contains("not an amount of money"));
+            // An access key clicks the button a moment later, as Qt animates it.
+            QTest::keyClick(&dialog, Qt::Key_H, Qt::AltModifier);
+            QTRY_VERIFY(!values->isVisible());
+            QTest::keyClick(&dialog, Qt::Key_W, Qt::AltModifier);
+            QTRY_VERIFY(values->isVisible());
+            inDialog<QPushButton>(dialog, "btnCancel")->click();
+        }();
+        return dialog.result();
+    };
+    importFile(source);
+    QCOMPARE(shownRows, (QStringList{"2|Cost|cheap", "3|Running Time|a while"}));
+    QCOMPARE(m_folder->discCount(), 1);
+}
+
+// A file whose dates do not show their order is read in the regional order
+// until the user chooses another, by the keyboard or the mouse; the preview
+// and the count follow, and the import reads with the choice.
+void ImportCommandTest::formsChosenByTheUserAreUsed() {
+    const QString source = writeFile("dates.csv", "Title,Date Purchased,Cost\n"
+                                                  "Jaws,03/01/2019,\"1,500\"\n"
+                                                  "Tron,04/02/2019,2\n");
+    m_work = [&](QDialog& dialog) {
+        [&] {
+            if (dialog.objectName() == "dlgImportReport") {
+                inDialog<QPushButton>(dialog, "btnClose")->click();
+                return;
+            }
+            dialog.show();
+            dialog.activateWindow();
+            auto* preview = inDialog<QTableWidget>(dialog, "tblPreview");
+            auto* dates = inDialog<QComboBox>(dialog, "cboDateOrder");
+            auto* numbers = inDialog<QComboBox>(dialog, "cboDecimalPoint");
+            QVERIFY(inDialog<QLabel>(dialog, "lblFormatsFound")
+                        ->text()
+                        .contains("no date that shows its order"));
+            QCOMPARE(dates->currentText(), QStringLiteral("Month, day, year (12/31/2019)"));
+            QCOMPARE(headerText(preview, "Date Purchased", 0), QStringLiteral("3/1/2019"));
+            // "1,500" does not tell its decimal separator either.
+            QCOMPARE(headerText(preview, "Cost", 0), QStringLiteral("$ 1500"));
+            dates->setFocus();
+            QTest::keyClick(dates, Qt::Key_Up);
+            QCOMPARE(dates->currentText(), QStringLiteral("Day, month, year (31/12/2019)"));
+            QCOMPARE(headerText(preview, "Date Purchased", 0), QStringLiteral("1/3/2019"));
+            numbers->showPopup();
+            QAbstractItemView* list = numbers->view();
+            const QRect comma = list->visualRect(list->model()->index(1, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, comma.center());
+            QTRY_COMPARE(numbers->currentText(), QStringLiteral("Decimal comma (1.234,56)"));
+            QCOMPARE(headerText(preview, "Cost", 0), QStringLiteral("$ 1.5"));
+            inDialog<QPushButton>(dialog, "btnImport")->click();
+        }();
+        return dialog.result();
+    };
+    importFile(source);
+    QCOMPARE(importedRows(),
+             (QStringList{"Jaws|||2019-01-03|15000|0", "Tron|||2019-02-04|20000|0"}));
 }
 
 REELBOX_TEST_MAIN(ImportCommandTest)
