@@ -5,7 +5,7 @@ packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev libsqlite3-dev li
           mdbtools-dev qt6-image-formats-plugins sqlite3 cups printer-driver-cups-pdf poppler-utils python3-openpyxl
           librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-          libdvdread-dev libiso9660-dev ffmpeg dvdauthor genisoimage "$@")
+          libdvdread-dev libiso9660-dev libudev-dev ffmpeg dvdauthor genisoimage "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
