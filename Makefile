@@ -69,6 +69,7 @@ fuzz:
 	@for t in $(FUZZ_BUILD)/bin/fuzz_*; do \
 	    name=$$(basename $$t); mkdir -p fuzz/corpus/$$name; \
 	    echo "== $$name ($(FUZZ_SECONDS) s)"; \
-	    $$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -artifact_prefix=fuzz/findings/$$name- \
+	    options=$$(cat fuzz/$$name.options 2>/dev/null || echo -max_len=4096); \
+	    $$t -max_total_time=$(FUZZ_SECONDS) $$options -artifact_prefix=fuzz/findings/$$name- \
 	        fuzz/corpus/$$name fuzz/seeds/$$name || exit 1; \
 	done

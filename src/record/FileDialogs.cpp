@@ -18,7 +18,9 @@ FileDialogAnswer FileDialogs::ask(const FileDialogRequest& request) {
     FileDialogAnswer answer;
     answer.selectedFilter = request.selectedFilter;
     QWidget* parent = QApplication::activeWindow();
-    if (request.kind == FileDialogRequest::Kind::Open)
+    if (request.kind == FileDialogRequest::Kind::Folder)
+        answer.path = QFileDialog::getExistingDirectory(parent, request.title, request.initialName);
+    else if (request.kind == FileDialogRequest::Kind::Open)
         answer.path = QFileDialog::getOpenFileName(parent, request.title, request.initialName,
                                                    request.filter, &answer.selectedFilter);
     else

@@ -6,7 +6,7 @@
 // Every file dialog of the program goes through here; tests install a handler
 // that records the request and answers with a queued path ("" = cancelled).
 struct FileDialogRequest {
-    enum class Kind { Open, Save } kind = Kind::Open;
+    enum class Kind { Open, Save, Folder } kind = Kind::Open;
     QString title;
     QString initialName;
     QString filter; // Qt filter text, entries separated by ";;"

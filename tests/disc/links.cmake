@@ -1,0 +1,2 @@
+set(TEST_LINKS reelbox_disc Qt6::Test)
+set(TEST_FIXTURES dvdimages)

@@ -1,0 +1,2 @@
+set(TEST_LINKS reelbox_testsupport reelbox_discdialog)
+set(TEST_FIXTURES dvdimages)
