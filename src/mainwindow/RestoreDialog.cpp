@@ -1,5 +1,6 @@
 #include "RestoreDialog.h"
 
+#include "CaptionWidth.h"
 #include "DateValue.h"
 #include "RegionalText.h"
 
@@ -46,6 +47,8 @@ RestoreDialog::RestoreDialog(const QList<BackupInfo>& backups, QWidget* parent) 
     layout->addWidget(caption);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
+    // A translated caption can be longer than the list is wide.
+    setMinimumWidth(qMax(minimumSizeHint().width(), captionWidth(*this)));
     m_list->setFocus();
 }
 
