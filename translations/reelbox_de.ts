@@ -479,6 +479,14 @@ Diese Sicherung wiederherstellen?</translation>
         <source>DVD Collection</source>
         <translation>DVD-Sammlung</translation>
     </message>
+    <message>
+        <source>DVD Collection (%1)</source>
+        <translation>DVD-Sammlung (%1)</translation>
+    </message>
+    <message>
+        <source>DVD Collection (%1 of %2)</source>
+        <translation>DVD-Sammlung (%1 von %2)</translation>
+    </message>
 </context>
 <context>
     <name>DuplicateTitle</name>
@@ -511,6 +519,49 @@ Diese Sicherung wiederherstellen?</translation>
     <message>
         <source>No DVD matches &quot;%1&quot;</source>
         <translation>Keine DVD passt zu „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>FindQuery</name>
+    <message>
+        <source>title</source>
+        <comment>find box field word: one word, no blanks</comment>
+        <translation>titel</translation>
+    </message>
+    <message>
+        <source>director</source>
+        <comment>find box field word: one word, no blanks</comment>
+        <translation>regie</translation>
+    </message>
+    <message>
+        <source>studio</source>
+        <comment>find box field word: one word, no blanks</comment>
+        <translation>studio</translation>
+    </message>
+    <message>
+        <source>genre</source>
+        <comment>find box field word: one word, no blanks</comment>
+        <translation>genre</translation>
+    </message>
+    <message>
+        <source>region</source>
+        <comment>find box field word: one word, no blanks</comment>
+        <translation>region</translation>
+    </message>
+    <message>
+        <source>rating</source>
+        <comment>find box field word: one word, no blanks</comment>
+        <translation>freigabe</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>find box field word: one word, no blanks</comment>
+        <translation>jahr</translation>
+    </message>
+    <message>
+        <source>location</source>
+        <comment>find box field word: one word, no blanks</comment>
+        <translation>ort</translation>
     </message>
 </context>
 <context>
@@ -652,7 +703,7 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
     <message>
         <source>S&amp;kip DVDs already in the collection</source>
-        <translation>Bereits vorhandene DVDs ü&amp;berspringen</translation>
+        <translation>Bereits vorhandene DVDs über&amp;springen</translation>
     </message>
     <message>
         <source>Skip DVDs already in the collection</source>
@@ -1256,7 +1307,7 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
     <message>
         <source>Pan &amp; Scan</source>
-        <translation>Pan &amp;&amp; Scan</translation>
+        <translation>Pan &amp; Scan</translation>
     </message>
     <message>
         <source>16 x 9 Enhanced</source>
@@ -1576,7 +1627,7 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>Üb&amp;er</translation>
     </message>
     <message>
         <source>Reelbox - Your Handy Film Shelf</source>

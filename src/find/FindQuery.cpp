@@ -2,23 +2,51 @@
 
 #include "FoldedText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
 struct FieldName {
-    const char* name;
+    struct {
+        const char* source;
+        const char* comment;
+    } word;
     FindField field;
 };
 
+// The English words always work; the installed language's translations of
+// them work as well.
 constexpr FieldName kFieldNames[] = {
-    {"title", FindField::Title}, {"director", FindField::Director}, {"studio", FindField::Studio},
-    {"genre", FindField::Genre}, {"region", FindField::Region},     {"rating", FindField::Rating},
-    {"year", FindField::Year},   {"location", FindField::Location},
+    {QT_TRANSLATE_NOOP3("FindQuery", "title", "find box field word: one word, no blanks"),
+     FindField::Title},
+    {QT_TRANSLATE_NOOP3("FindQuery", "director", "find box field word: one word, no blanks"),
+     FindField::Director},
+    {QT_TRANSLATE_NOOP3("FindQuery", "studio", "find box field word: one word, no blanks"),
+     FindField::Studio},
+    {QT_TRANSLATE_NOOP3("FindQuery", "genre", "find box field word: one word, no blanks"),
+     FindField::Genre},
+    {QT_TRANSLATE_NOOP3("FindQuery", "region", "find box field word: one word, no blanks"),
+     FindField::Region},
+    {QT_TRANSLATE_NOOP3("FindQuery", "rating", "find box field word: one word, no blanks"),
+     FindField::Rating},
+    {QT_TRANSLATE_NOOP3("FindQuery", "year", "find box field word: one word, no blanks"),
+     FindField::Year},
+    {QT_TRANSLATE_NOOP3("FindQuery", "location", "find box field word: one word, no blanks"),
+     FindField::Location},
 };
 
 bool fieldNamed(QStringView name, FindField& field) {
     for (const FieldName& known : kFieldNames)
-        if (name.compare(QLatin1String(known.name), Qt::CaseInsensitive) == 0) {
+        if (name.compare(QLatin1String(known.word.source), Qt::CaseInsensitive) == 0) {
+            field = known.field;
+            return true;
+        }
+    // Translated words are compared as the find compares texts, so "annee"
+    // finds a language's "année".
+    const std::string folded = foldedText(name);
+    for (const FieldName& known : kFieldNames)
+        if (folded == foldedText(QCoreApplication::translate("FindQuery", known.word.source,
+                                                             known.word.comment))) {
             field = known.field;
             return true;
         }

@@ -17,7 +17,8 @@ struct FindTerm {
 // word "field:value" looks in one field (title, director, studio, genre,
 // region, rating, location, or year with a year or a range "1970-1979");
 // an unknown field name, or a year that is not one, is plain text. A field
-// word with nothing after the colon asks nothing yet.
+// word with nothing after the colon asks nothing yet. The field names are the
+// English ones and their translations into the installed language.
 struct FindQuery {
     std::vector<FindTerm> terms;
 

@@ -1,6 +1,7 @@
 #include "RestoreDialog.h"
 
 #include "BackupSettingsDialog.h"
+#include "CaptionWidth.h"
 #include "DateValue.h"
 #include "RegionalText.h"
 
@@ -52,6 +53,8 @@ RestoreDialog::RestoreDialog(const QList<BackupInfo>& backups, QWidget* parent) 
     layout->addWidget(caption);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
+    // A translated caption can be longer than the list is wide.
+    setMinimumWidth(qMax(minimumSizeHint().width(), captionWidth(*this)));
     m_list->setFocus();
 }
 

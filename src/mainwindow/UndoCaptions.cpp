@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace {
 QWidget* fieldControl(const frmMainControls& c, const QString& column) {
@@ -66,11 +67,14 @@ QWidget* fieldControl(const frmMainControls& c, const QString& column) {
     return nullptr;
 }
 
-QString plainCaption(QString text) {
-    text.remove(QLatin1Char('&'));
-    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
+// A caption with its access key marker dropped ("&&" is a shown ampersand)
+// and without a trailing colon.
+QString plainCaption(const QString& text, bool hasAccessKey) {
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    QString plain = hasAccessKey ? QString(text).replace(marker, QStringLiteral("\\1")) : text;
+    while (plain.endsWith(QLatin1Char(':')) || plain.endsWith(QLatin1Char(' ')))
+        plain.chop(1);
+    return plain;
 }
 } // namespace
 
@@ -83,10 +87,10 @@ QString fieldCaption(const frmMainControls& controls, const QString& column) {
     // Option buttons are named by their frame ("Disc Format"), not by one option.
     if (qobject_cast<QRadioButton*>(control))
         if (auto* frame = qobject_cast<QGroupBox*>(control->parentWidget()))
-            return plainCaption(frame->title());
+            return plainCaption(frame->title(), true);
     if (!control->accessibleName().isEmpty())
-        return plainCaption(control->accessibleName());
+        return plainCaption(control->accessibleName(), false);
     if (auto* box = qobject_cast<QCheckBox*>(control))
-        return plainCaption(box->text());
+        return plainCaption(box->text(), true);
     return column;
 }

@@ -101,7 +101,7 @@ void UndoHistory::fieldWritten(qint32 id, const QString& column, const QVariant&
                                const QVariant& after) {
     if (id <= 0 || before == after)
         return;
-    const QString text = tr("%1 change").arg(fieldCaption(m_window.controls(), column));
+    const QString text = tr("%1 change").arg(menuTitle(fieldCaption(m_window.controls(), column)));
     m_stack->push(new ValueStep(text, id, quoted(openTitle()), column, before, after));
 }
 

@@ -9,9 +9,17 @@
 #include "discCode.h"
 #include "refilterTree.h"
 
+#include <QCoreApplication>
+
+QString rootText(int count) {
+    return QCoreApplication::translate("DiscTree", "DVD Collection (%1)").arg(count);
+}
+
 QString filteredRootText(const QString& nothingFound, int shown, int all) {
     return shown == 0 ? nothingFound
-                      : kRootText + QStringLiteral(" (%1 of %2)").arg(shown).arg(all);
+                      : QCoreApplication::translate("DiscTree", "DVD Collection (%1 of %2)")
+                            .arg(shown)
+                            .arg(all);
 }
 
 namespace {
@@ -90,7 +98,7 @@ void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& 
     } else {
         total = nodes.count() - 1;
     }
-    root->text = withCount(root->text, total);
+    root->text = rootText(total);
     if (filter.shows)
         finishFiltered(nodes, filter, total, rowCount);
     nodes.endBuild();

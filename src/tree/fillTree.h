@@ -21,9 +21,14 @@ struct CategoryList {
 inline const QString kRootKey = QStringLiteral("Collection");
 inline const QString kRootText = QStringLiteral("DVD Collection");
 
+// The root's text with the number of DVDs it lists, "DVD Collection (12)" in
+// the user's language (the root is found by its key, never by its text).
+QString rootText(int count);
+
 // Which DVDs a build lists (all when shows is empty). A filtered build keeps
 // only the categories that list a DVD, its root reads "DVD Collection (n of
-// m)", and when it lists none the root alone says nothingFound.
+// m)" in the user's language, and when it lists none the root alone says
+// nothingFound.
 struct TreeFilter {
     std::function<bool(qint32)> shows;
     QString nothingFound;

@@ -136,8 +136,8 @@ bool refilterTree(DiscTree& tree, CollectionDatabase& database, const QString& c
     const std::vector<TreeNode*> shown = attachShown(nodes, root, layer, filter, rows);
     const bool grouped = layer.noCategory != nullptr;
     const int total = grouped ? attachCategories(root, layer, filter) : int(shown.size());
-    root->text = filter.shows ? filteredRootText(filter.nothingFound, total, rows.count())
-                              : withCount(kRootText, total);
+    root->text =
+        filter.shows ? filteredRootText(filter.nothingFound, total, rows.count()) : rootText(total);
     std::vector<TreeNode*> order;
     order.reserve(1 + root->children.size() + shown.size());
     order.push_back(root);

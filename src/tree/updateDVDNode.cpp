@@ -75,7 +75,7 @@ void showAsBuilt(DiscTree& tree, bool grouped) {
             tree.setNodeExpanded(category, n > 0);
         }
     }
-    nodes.setText(root, kRootText + QStringLiteral(" (") + QString::number(total) + u')');
+    nodes.setText(root, rootText(total));
     tree.setNodeExpanded(root, total > 0);
 }
 

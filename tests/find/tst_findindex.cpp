@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <sqlite3.h>
 
 namespace {
@@ -61,6 +62,21 @@ struct Collection {
     }
 };
 
+// A language whose field words are these (a translation as a .qm file gives them).
+class FieldWords : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        static const QHash<QByteArray, QString> words{
+            {"title", QStringLiteral("titre")},
+            {"year", QStringLiteral("année")},
+            {"director", QStringLiteral("réalisateur")},
+            // Another field's English word: the English meaning wins.
+            {"studio", QStringLiteral("title")}};
+        return qstrcmp(context, "FindQuery") == 0 ? words.value(source) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 QList<qint32> found(FindIndex& index, const QString& text) {
     index.refresh();
     QList<qint32> ids;
@@ -78,6 +94,8 @@ private slots:
     void folds();
     void finds_data();
     void finds();
+    void fieldWordsOfTheInstalledLanguage_data();
+    void fieldWordsOfTheInstalledLanguage();
     void keepsUpWithTheProgramsWrites();
     void writesWhileReadingInTheBackground();
     void readsAnotherProgramsWritesAnew();
@@ -141,6 +159,30 @@ void FindIndexTest::finds() {
     FindIndex index;
     index.attach(&m_shared->connection);
     QCOMPARE(found(index, text), ids);
+}
+
+void FindIndexTest::fieldWordsOfTheInstalledLanguage_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<qint32>>("ids");
+    QTest::newRow("translated word") << "titre:scott" << QList<qint32>{3};
+    QTest::newRow("capitals, accent typed without it") << "ANNEE:1979" << QList<qint32>{1};
+    QTest::newRow("accent typed with it") << "réalisateur:scott" << QList<qint32>{1};
+    QTest::newRow("English words still work") << "director:scott" << QList<qint32>{1};
+    QTest::newRow("English wins over a translation") << "title:scott" << QList<qint32>{3};
+    QTest::newRow("untranslated word in English only") << "genre:drama" << QList<qint32>{2, 4};
+}
+
+void FindIndexTest::fieldWordsOfTheInstalledLanguage() {
+    QFETCH(QString, text);
+    QFETCH(QList<qint32>, ids);
+    FieldWords language;
+    QVERIFY(QCoreApplication::installTranslator(&language));
+    FindIndex index;
+    index.attach(&m_shared->connection);
+    const QList<qint32> foundIds = found(index, text);
+    QCoreApplication::removeTranslator(&language);
+    QCOMPARE(foundIds, ids);
+    QCOMPARE(found(index, QStringLiteral("titre:scott")), QList<qint32>{});
 }
 
 void FindIndexTest::keepsUpWithTheProgramsWrites() {

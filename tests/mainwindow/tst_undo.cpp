@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QUndoStack>
 #include <sqlite3.h>
 
@@ -111,8 +112,13 @@ private:
                 QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(name[0].toString()));
         return tables;
     }
-    QString undoText() { return find<QAction>("mnuUndo")->text().remove('&'); }
-    QString redoText() { return find<QAction>("mnuRedo")->text().remove('&'); }
+    // A menu item's text as shown: "&&" is an ampersand, "&" before a letter marks its key.
+    static QString shown(const QAction* action) {
+        static const QRegularExpression marker(QStringLiteral("&(.)"));
+        return action->text().replace(marker, QStringLiteral("\\1"));
+    }
+    QString undoText() { return shown(find<QAction>("mnuUndo")); }
+    QString redoText() { return shown(find<QAction>("mnuRedo")); }
     // The key goes to the widget with the focus, as a user's would.
     void press(Qt::KeyboardModifiers modifiers, Qt::Key key = Qt::Key_Z) {
         m_window->activateWindow();
@@ -206,6 +212,10 @@ void UndoTest::fieldEdits_data() {
                                << ""
                                << "txtRatio"
                                << "Subtitles: English change";
+    QTest::newRow("check box with an ampersand") << 2 << "chkPanScan"
+                                                 << ""
+                                                 << "txtRatio"
+                                                 << "Pan & Scan change";
     QTest::newRow("genre list") << 0 << "cboGenre"
                                 << "Drama"
                                 << ""

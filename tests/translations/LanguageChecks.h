@@ -2,20 +2,26 @@
 
 // The texts the window shows in one language, checked through the real
 // window with the translations installed as the program installs them.
+#include "AccessKeys.h"
+#include "DialogSeam.h"
 #include "DiscTree.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
 #include "ReelboxTest.h"
+#include "RestoreDialog.h"
 #include "StartUp.h"
 #include "Translations.h"
 #include "WindowDriver.h"
 #include "frmMain.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabBar>
+#include <functional>
 
 struct ShownTexts {
     QString caption, fileMenu, newDVD, deleteDVD, about;        // window title and menus
@@ -27,9 +33,13 @@ struct ShownTexts {
 
 class LanguageChecks {
 public:
-    // Opens a program folder with one DVD, "Heat", shown in the window.
-    explicit LanguageChecks(qint32& lngID) {
+    // Opens a program folder with one DVD, "Heat", shown in the window, and
+    // the DVDs that addMore adds.
+    explicit LanguageChecks(qint32& lngID,
+                            const std::function<void(ProgramFolder&)>& addMore = {}) {
         lngID = m_folder.addDisc("Heat", {});
+        if (addMore)
+            addMore(m_folder);
         window = startProgram(m_folder.path());
         if (!window)
             return;
@@ -74,9 +84,60 @@ public:
         QCOMPARE(prompts.texts(), QStringList{expected.refusedCost});
     }
 
+    // The access keys that clash anywhere a user meets them: the menu bar and
+    // every menu, the window with each of its pages shown in turn, the About
+    // box, File > Import... of a text file and of an Access database (the
+    // mapping and report dialogs of each) and the restore dialog.
+    QStringList accessKeyClashes(Prompts& prompts) {
+        using namespace AccessKeys;
+        using namespace WindowDriver;
+        frmMain& w = *window;
+        QStringList found = menuBarClashes(w.menuBar());
+        for (int i = 0; i < control<QTabBar>(&w, "tabMain")->count(); ++i) {
+            clickTab(w, i);
+            found << windowClashes(&w);
+        }
+        control<QAction>(&w, "mnuAbout")->trigger();
+        auto* about = control<QWidget>(&w, "frmAbout");
+        found << windowClashes(about);
+        about->close();
+        found << importDialogClashes(prompts);
+        RestoreDialog restore(
+            {BackupInfo{m_folder.databasePath(), QDateTime::currentDateTime(), 1, 4096}}, &w);
+        found << windowClashes(&restore);
+        return found;
+    }
+
     std::unique_ptr<frmMain> window;
 
 private:
+    QStringList importDialogClashes(Prompts& prompts) {
+        QStringList found, dialogs;
+        DialogSeam::setHandler([&](QDialog& dialog) {
+            dialogs << dialog.objectName();
+            found << AccessKeys::windowClashes(&dialog);
+            if (auto* import = dialog.findChild<QPushButton*>(QStringLiteral("btnImport")))
+                import->click();
+            return dialog.result();
+        });
+        QFile csv(m_folder.filePath(QStringLiteral("catalogue.csv")));
+        if (csv.open(QIODevice::WriteOnly))
+            csv.write("Title;Year\r\nRonin;1998\r\n");
+        csv.close();
+        for (const QString& path :
+             {csv.fileName(),
+              QStringLiteral(REELBOX_TEST_DATA "/access/mdbreader_test_V2010_ace14.accdb")}) {
+            prompts.choose(path);
+            WindowDriver::control<QAction>(window.get(), "mnuImport")->trigger();
+        }
+        DialogSeam::setHandler({});
+        // The Access table has no column a DVD's title can come from: nothing to import.
+        if (dialogs.count(QStringLiteral("dlgImportMapping")) != 2 ||
+            !dialogs.contains(QStringLiteral("dlgImportReport")))
+            found << QStringLiteral("the import showed %1").arg(dialogs.join(QStringLiteral(", ")));
+        return found;
+    }
+
     ProgramFolder m_folder;
 };
 

@@ -1,7 +1,11 @@
 // Under a German locale the program speaks German, down to Qt's own dialogs.
+#include "DateValue.h"
 #include "LanguageChecks.h"
+#include "WidgetFit.h"
 
+#include <QMenu>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QXmlStreamReader>
 
 namespace {
@@ -11,7 +15,7 @@ ShownTexts german() {
     t.fileMenu = QStringLiteral("&Datei");
     t.newDVD = QStringLiteral("&Neue DVD");
     t.deleteDVD = QStringLiteral("DVD löschen");
-    t.about = QStringLiteral("Ü&ber");
+    t.about = QStringLiteral("Üb&er");
     t.newButton = QStringLiteral("Neue DVD");
     t.titleLabel = QStringLiteral("Titel");
     t.reviewLabel = QStringLiteral("Benutzerbewertung");
@@ -96,6 +100,101 @@ private slots:
         LanguageChecks::compareCaptions(*open.window, expected);
         QCOMPARE(open.window->windowTitle(), expected.caption + QStringLiteral(" : Heat"));
         LanguageChecks::compareMessages(*open.window, prompts, expected);
+    }
+
+    void accessKeysAreUniqueInEveryMenuAndWindow() {
+        qint32 lngID = 0;
+        Prompts prompts;
+        LanguageChecks open(lngID);
+        QVERIFY(open.window);
+        const QStringList clashes = open.accessKeyClashes(prompts);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+    }
+
+    // Alt and a menu's key open that menu each time, never another one.
+    void menuBarKeysOpenTheirOwnMenu() {
+        qint32 lngID = 0;
+        LanguageChecks open(lngID);
+        QVERIFY(open.window);
+        frmMain& w = *open.window;
+        for (int time = 0; time < 2; ++time) {
+            w.activateWindow();
+            QApplication::setActiveWindow(&w);
+            QTest::keyClick(&w, Qt::Key_B, Qt::AltModifier);
+            QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QCOMPARE(menu->title(), QStringLiteral("&Bearbeiten"));
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        }
+        QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(w.findChild<QWidget*>(QStringLiteral("frmAbout")));
+        QWidget* about = w.findChild<QWidget*>(QStringLiteral("frmAbout"));
+        QTRY_VERIFY(about->isVisible());
+        about->close();
+    }
+
+    void findTakesGermanFieldWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("shown"); // the tree's nodes
+        const QString oneOfThree = QStringLiteral("DVD-Sammlung (1 von 3)");
+        QTest::newRow("titel:") << "titel:alien" << QStringList{oneOfThree, "Alien"};
+        QTest::newRow("regie:, capitals") << "REGIE:gilliam" << QStringList{oneOfThree, "Brazil"};
+        QTest::newRow("jahr: range")
+            << "jahr:1970-1990" << QStringList{"DVD-Sammlung (2 von 3)", "Alien", "Brazil"};
+        QTest::newRow("English words work as well")
+            << "director:scott" << QStringList{oneOfThree, "Alien"};
+        QTest::newRow("a word of another field is plain text")
+            << "titel:scott" << QStringList{"Keine DVD passt zu „titel:scott“"};
+    }
+
+    // Typed into the find box; Esc shows every DVD again.
+    void findTakesGermanFieldWords() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, shown);
+        using namespace WindowDriver;
+        qint32 lngID = 0;
+        LanguageChecks open(lngID, [](ProgramFolder& folder) {
+            const auto inYear = [](int year) {
+                return dateValueFromDateTime(QDateTime(QDate(year, 5, 1), QTime(0, 0)));
+            };
+            folder.addDisc("Alien",
+                           {{"strDirector", "Ridley Scott"}, {"datMovieYear", inYear(1979)}});
+            folder.addDisc("Brazil",
+                           {{"strDirector", "Terry Gilliam"}, {"datMovieYear", inYear(1985)}});
+        });
+        QVERIFY(open.window);
+        DiscTree* tree = control<DiscTree>(open.window.get(), "treDiscs");
+        QCOMPARE(nodeTexts(tree).first(), QStringLiteral("DVD-Sammlung (3)"));
+        auto* box = control<QLineEdit>(open.window.get(), "txtFind");
+        click(box);
+        QTest::keyClicks(box, text);
+        QTRY_COMPARE(nodeTexts(tree), shown);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTRY_COMPARE(nodeTexts(tree).size(), 4);
+        QCOMPARE(nodeTexts(tree).first(), QStringLiteral("DVD-Sammlung (3)"));
+    }
+
+    // The window title shows whole beside the title bar's buttons, and the
+    // list's caption whole above it.
+    void restoreDialogShowsItsWholeCaption() {
+        qint32 lngID = 0;
+        LanguageChecks open(lngID);
+        QVERIFY(open.window);
+        RestoreDialog dialog({BackupInfo{QStringLiteral("/backups/Reelbox.mdb"),
+                                         QDateTime::currentDateTime(), 12, 40960}},
+                             open.window.get());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Aus Sicherung wiederherstellen"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QFont bold = dialog.font();
+        bold.setBold(true);
+        const int button = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        QVERIFY(dialog.minimumWidth() >=
+                QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + 3 * button);
+        QVERIFY(dialog.width() >= dialog.minimumWidth());
+        const QStringList cut = WidgetFit::cutTexts(&dialog);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
     void everyMessageIsTranslated() {
