@@ -187,12 +187,50 @@ Restore it?</source>
 
 Diese Sicherung wiederherstellen?</translation>
     </message>
+    <message>
+        <source>The collection has not changed since the backup of %1.</source>
+        <translation>Die Sammlung hat sich seit der Sicherung vom %1 nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The collection is damaged, and this backup holds the damage too.</source>
+        <translation>Die Sammlung ist beschädigt, und diese Sicherung enthält die Schäden ebenfalls.</translation>
+    </message>
+    <message>
+        <source>The newest backup that passes the check, taken %1, is kept.</source>
+        <translation>Die neueste Sicherung, die die Prüfung besteht (vom %1), bleibt erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSettingsDialog</name>
+    <message>
+        <source>Backup Settings</source>
+        <translation>Sicherungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Newest backups kept</source>
+        <translation>Behaltene neueste Sicherungen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the newest backups:</source>
+        <translation>&amp;Neueste Sicherungen behalten:</translation>
+    </message>
+    <message>
+        <source>Besides these, the oldest backup of each of the last 7 days and of each of the last 8 weeks is kept.</source>
+        <translation>Außerdem bleibt die älteste Sicherung jedes der letzten 7 Tage und jeder der letzten 8 Wochen erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>ChosenPicture</name>
     <message>
         <source>The picture &quot;%1&quot; was not stored: %2.</source>
         <translation>Das Bild „%1“ wurde nicht gespeichert: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCheck</name>
+    <message>
+        <source>The file &apos;%1&apos; is an Access database, not a Reelbox collection, so it cannot be opened. To bring its DVDs into a collection, open the collection and use File &gt; Import... on this file.</source>
+        <translation>Die Datei „%1“ ist eine Access-Datenbank und keine Reelbox-Sammlung und kann daher nicht geöffnet werden. Um ihre DVDs in eine Sammlung zu übernehmen, öffnen Sie die Sammlung und wählen Sie Datei &gt; Importieren... und diese Datei.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +263,14 @@ Diese Sicherung wiederherstellen?</translation>
         <source>New Collection.mdb</source>
         <translation>Neue Sammlung.mdb</translation>
     </message>
+    <message>
+        <source>%1 already exists. A new collection never replaces a file: choose another name.</source>
+        <translation>%1 existiert bereits. Eine neue Sammlung ersetzt nie eine Datei: Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The collection %1 no longer exists. It has been taken off the list of recent collections.</source>
+        <translation>Die Sammlung %1 existiert nicht mehr. Sie wurde aus der Liste der zuletzt geöffneten Sammlungen entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>CollectionLocation</name>
@@ -232,12 +278,20 @@ Diese Sicherung wiederherstellen?</translation>
         <source>Could not find a data folder for your collection.</source>
         <translation>Für Ihre Sammlung wurde kein Datenordner gefunden.</translation>
     </message>
+    <message>
+        <source>Your collection %1 is beside the program, in a folder you cannot write. Reelbox writes every change to the collection and keeps a journal file beside it, so it cannot use it there. Make the folder writable, or copy the program folder to a place you can write, then start Reelbox again.</source>
+        <translation>Ihre Sammlung %1 liegt neben dem Programm in einem Ordner, in den Sie nicht schreiben dürfen. Reelbox schreibt jede Änderung in die Sammlung und legt daneben eine Journaldatei an, daher kann es sie dort nicht verwenden. Machen Sie den Ordner beschreibbar oder kopieren Sie den Programmordner an einen Ort, an dem Sie schreiben dürfen, und starten Sie Reelbox dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ColumnMappingEditor</name>
     <message>
         <source>(skip)</source>
         <translation>(überspringen)</translation>
+    </message>
+    <message>
+        <source>%1 now comes from the column &quot;%2&quot;; the column &quot;%3&quot; is skipped.</source>
+        <translation>%1 kommt jetzt aus der Spalte „%2“; die Spalte „%3“ wird übersprungen.</translation>
     </message>
 </context>
 <context>
@@ -284,6 +338,10 @@ Diese Sicherung wiederherstellen?</translation>
     <message>
         <source>The database is not open.</source>
         <translation>Die Datenbank ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The name of the collection file &apos;%1&apos; is too long. Reelbox writes every change through a journal file beside it, named after it with &quot;-journal&quot; added, and that name would be longer than the %2 bytes a file name may have here. Give the file a shorter name.</source>
+        <translation>Der Name der Sammlungsdatei „%1“ ist zu lang. Reelbox schreibt jede Änderung über eine Journaldatei daneben, die ihren Namen mit angehängtem „-journal“ trägt, und dieser Name wäre länger als die %2 Bytes, die ein Dateiname hier haben darf. Geben Sie der Datei einen kürzeren Namen.</translation>
     </message>
 </context>
 <context>
@@ -356,6 +414,17 @@ Diese Sicherung wiederherstellen?</translation>
     <message>
         <source>DVD List</source>
         <translation>DVD-Liste</translation>
+    </message>
+</context>
+<context>
+    <name>DamagedStartUp</name>
+    <message>
+        <source>The collection file is damaged. Its newest backup that passes the check was taken %1. The damaged file is kept as a backup.
+
+Restore it?</source>
+        <translation>Die Sammlungsdatei ist beschädigt. Ihre neueste Sicherung, die die Prüfung besteht, stammt vom %1. Die beschädigte Datei bleibt als Sicherung erhalten.
+
+Diese Sicherung wiederherstellen?</translation>
     </message>
 </context>
 <context>
@@ -457,6 +526,60 @@ Diese Sicherung wiederherstellen?</translation>
         <source>&amp;Sort By</source>
         <translation>S&amp;ortieren nach</translation>
     </message>
+    <message>
+        <source>Pages &amp;Beside</source>
+        <translation>Seiten da&amp;neben</translation>
+    </message>
+    <message>
+        <source>Pages Be&amp;low</source>
+        <translation>Seiten dar&amp;unter</translation>
+    </message>
+</context>
+<context>
+    <name>DiscFieldTable</name>
+    <message>
+        <source>Fields read from the disc</source>
+        <translation>Von der Disc gelesene Felder</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>On the DVD</source>
+        <translation>Bei der DVD</translation>
+    </message>
+    <message>
+        <source>On the disc</source>
+        <translation>Auf der Disc</translation>
+    </message>
+</context>
+<context>
+    <name>DiscSourceList</name>
+    <message>
+        <source>no disc</source>
+        <translation>keine Disc</translation>
+    </message>
+    <message>
+        <source>an audio CD</source>
+        <translation>eine Audio-CD</translation>
+    </message>
+    <message>
+        <source>not a DVD</source>
+        <translation>keine DVD</translation>
+    </message>
+    <message>
+        <source>a DVD</source>
+        <translation>eine DVD</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DiscStore</name>
@@ -497,6 +620,67 @@ Diese Sicherung wiederherstellen?</translation>
     <message>
         <source>Add DVD</source>
         <translation>DVD hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>DvdReader</name>
+    <message>
+        <source>The disc holds no title to play.</source>
+        <translation>Die Disc enthält keinen abspielbaren Titel.</translation>
+    </message>
+    <message>
+        <source>The image &quot;%1&quot; is cut short: it holds %2 of the %3 bytes it should.</source>
+        <translation>Das Abbild „%1“ ist unvollständig: Es enthält %2 der %3 Bytes, die es enthalten sollte.</translation>
+    </message>
+    <message>
+        <source>The disc could not be read to the end: it was taken out.</source>
+        <translation>Die Disc konnte nicht zu Ende gelesen werden: Sie wurde herausgenommen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a DVD-Video disc: it holds no VIDEO_TS folder.</source>
+        <translation>„%1“ ist keine DVD-Video-Disc: Sie enthält keinen Ordner VIDEO_TS.</translation>
+    </message>
+    <message>
+        <source>The disc&apos;s VIDEO_TS.IFO in &quot;%1&quot; is missing or damaged.</source>
+        <translation>Die Datei VIDEO_TS.IFO der Disc in „%1“ fehlt oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Title set %1 (VTS_%2_0.IFO) is missing or damaged.</source>
+        <translation>Titelsatz %1 (VTS_%2_0.IFO) fehlt oder ist beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>DvdSource</name>
+    <message>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation>„%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no VIDEO_TS folder: it is not a DVD-Video folder.</source>
+        <translation>Der Ordner „%1“ enthält keinen Ordner VIDEO_TS: Er ist kein DVD-Video-Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be read as a DVD.</source>
+        <translation>Der Ordner „%1“ kann nicht als DVD gelesen werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a DVD: it is empty.</source>
+        <translation>„%1“ kann nicht als DVD gelesen werden: Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a DVD.</source>
+        <translation>„%1“ kann nicht als DVD gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -565,6 +749,13 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>Guarded</name>
+    <message>
+        <source>Another program is using the collection and kept it longer than Reelbox waits. Nothing was changed. Wait until that program is done, then try again.</source>
+        <translation>Ein anderes Programm verwendet die Sammlung und hat sie länger belegt, als Reelbox wartet. Es wurde nichts geändert. Warten Sie, bis dieses Programm fertig ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+</context>
+<context>
     <name>ImportCommand</name>
     <message>
         <source>&amp;Import...</source>
@@ -601,6 +792,10 @@ Diese Sicherung wiederherstellen?</translation>
     <message>
         <source>The import was cancelled; nothing was imported.</source>
         <translation>Der Import wurde abgebrochen; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Rows done: %L1 of %L2</source>
+        <translation>Verarbeitete Zeilen: %L1 von %L2</translation>
     </message>
 </context>
 <context>
@@ -717,6 +912,33 @@ Diese Sicherung wiederherstellen?</translation>
         <source>Add DVDs already in the collection again</source>
         <translation>Bereits vorhandene DVDs nochmals hinzufügen</translation>
     </message>
+    <message>
+        <source>Columns and preview</source>
+        <translation>Spalten und Vorschau</translation>
+    </message>
+    <message>
+        <source>Mapping note</source>
+        <translation>Hinweis zur Zuordnung</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewTable</name>
+    <message>
+        <source>%1 The row will be skipped.</source>
+        <translation>%1 Die Zeile wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 It will be left empty.</source>
+        <translation>%1 Das Feld bleibt leer.</translation>
+    </message>
+    <message>
+        <source>%1 (0 to 5 stars)</source>
+        <translation>%1 (0 bis 5 Sterne)</translation>
+    </message>
+    <message>
+        <source>%1 (0 to %2, scaled to 0 to 5 stars)</source>
+        <translation>%1 (0 bis %2, umgerechnet auf 0 bis 5 Sterne)</translation>
+    </message>
 </context>
 <context>
     <name>ImportReport</name>
@@ -743,6 +965,22 @@ Diese Sicherung wiederherstellen?</translation>
     <message>
         <source>Line %1: %2</source>
         <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>1 value could not be read and was left empty.</source>
+        <translation>1 Wert konnte nicht gelesen werden und blieb leer.</translation>
+    </message>
+    <message>
+        <source>%1 values could not be read and were left empty.</source>
+        <translation>%1 Werte konnten nicht gelesen werden und blieben leer.</translation>
+    </message>
+    <message>
+        <source>Line %1, %2: %3</source>
+        <translation>Zeile %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Cells naming several genres, of which the first the list has was used:</source>
+        <translation>Zellen mit mehreren Genres, von denen das erste der Liste übernommen wurde:</translation>
     </message>
 </context>
 <context>
@@ -781,6 +1019,13 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>ImportSource</name>
+    <message>
+        <source>The file &apos;%1&apos; has %2 columns; at most %3 columns can be imported.</source>
+        <translation>Die Datei „%1“ hat %2 Spalten; höchstens %3 Spalten können importiert werden.</translation>
+    </message>
+</context>
+<context>
     <name>ImportWriter</name>
     <message>
         <source>A DVD titled &apos;%1&apos; is already in the collection.</source>
@@ -793,6 +1038,61 @@ Diese Sicherung wiederherstellen?</translation>
     <message>
         <source>A DVD needs a title.</source>
         <translation>Eine DVD braucht einen Titel.</translation>
+    </message>
+    <message>
+        <source>A DVD titled &apos;%1&apos; is repeated in the file (first on line %2).</source>
+        <translation>Eine DVD mit dem Titel „%1“ kommt in der Datei mehrfach vor (zuerst in Zeile %2).</translation>
+    </message>
+</context>
+<context>
+    <name>LeftEmptyPanel</name>
+    <message>
+        <source>Sho&amp;w</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the values left empty</source>
+        <translation>Die leer bleibenden Werte anzeigen</translation>
+    </message>
+    <message>
+        <source>Values left empty</source>
+        <translation>Leer bleibende Werte</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Checking the values of every row...</source>
+        <translation>Die Werte aller Zeilen werden geprüft...</translation>
+    </message>
+    <message>
+        <source>Every value can be read.</source>
+        <translation>Alle Werte können gelesen werden.</translation>
+    </message>
+    <message>
+        <source>1 value cannot be read and will be left empty:</source>
+        <translation>1 Wert kann nicht gelesen werden und bleibt leer:</translation>
+    </message>
+    <message>
+        <source>%1 values cannot be read and will be left empty:</source>
+        <translation>%1 Werte können nicht gelesen werden und bleiben leer:</translation>
+    </message>
+    <message>
+        <source>&amp;Hide</source>
+        <translation>&amp;Ausblenden</translation>
     </message>
 </context>
 <context>
@@ -857,6 +1157,115 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>PictureLimits</name>
+    <message>
+        <source>the picture is %1 x %2 pixels, and a cover can be at most %3 pixels wide and high</source>
+        <translation>das Bild hat %1 x %2 Pixel, ein Cover darf aber höchstens %3 Pixel breit und hoch sein</translation>
+    </message>
+</context>
+<context>
+    <name>ReadDiscDialog</name>
+    <message>
+        <source>Add from Disc</source>
+        <translation>Von Disc hinzufügen</translation>
+    </message>
+    <message>
+        <source>Read from Disc</source>
+        <translation>Von Disc lesen</translation>
+    </message>
+    <message>
+        <source>Choose the &amp;drive to read, or an image or a VIDEO_TS folder:</source>
+        <translation>Wählen Sie das zu lesende &amp;Laufwerk oder ein Abbild oder einen Ordner VIDEO_TS:</translation>
+    </message>
+    <message>
+        <source>&amp;Image or Folder...</source>
+        <translation>&amp;Abbild oder Ordner...</translation>
+    </message>
+    <message>
+        <source>Image &amp;File...</source>
+        <translation>Abbild&amp;datei...</translation>
+    </message>
+    <message>
+        <source>VIDEO_TS &amp;Folder...</source>
+        <translation>VIDEO_TS-&amp;Ordner...</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>L&amp;esen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Reading progress</source>
+        <translation>Fortschritt des Lesens</translation>
+    </message>
+    <message>
+        <source>&amp;Open That DVD</source>
+        <translation>Diese DVD &amp;öffnen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Fields to write (ticked):</source>
+        <translation>Zu schreibende &amp;Felder (angekreuzt):</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>Read a DVD Image</source>
+        <translation>Ein DVD-Abbild lesen</translation>
+    </message>
+    <message>
+        <source>DVD images (*.iso *.img);;All files (*)</source>
+        <translation>DVD-Abbilder (*.iso *.img);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Read a VIDEO_TS Folder</source>
+        <translation>Einen Ordner VIDEO_TS lesen</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot;...</source>
+        <translation>„%1“ wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot;: title set %2 of %3...</source>
+        <translation>„%1“ wird gelesen: Titelsatz %2 von %3...</translation>
+    </message>
+    <message>
+        <source>It plays in several regions (%1): choose the region yourself.</source>
+        <translation>Sie läuft in mehreren Regionen (%1): Wählen Sie die Region selbst.</translation>
+    </message>
+    <message>
+        <source>This disc is already in the collection as &quot;%1&quot;.</source>
+        <translation>Diese Disc ist bereits als „%1“ in der Sammlung.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot;: %n title(s), the longest %2.</source>
+        <translation>
+            <numerusform>„%1“: %n Titel, der längste %2.</numerusform>
+            <numerusform>„%1“: %n Titel, der längste %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A DVD needs a title.</source>
+        <translation>Eine DVD braucht einen Titel.</translation>
+    </message>
+</context>
+<context>
     <name>RestoreDialog</name>
     <message>
         <source>unreadable</source>
@@ -898,6 +1307,14 @@ Diese Sicherung wiederherstellen?</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>
@@ -915,6 +1332,18 @@ Diese Sicherung wiederherstellen?</translation>
     <message>
         <source>This collection was made by a newer version of Reelbox (schema %1; this version reads up to %2).</source>
         <translation>Diese Sammlung wurde mit einer neueren Version von Reelbox erstellt (Schema %1; diese Version liest bis %2).</translation>
+    </message>
+    <message>
+        <source>it has no table %1</source>
+        <translation>sie hat keine Tabelle %1</translation>
+    </message>
+    <message>
+        <source>its table %1 has no column %2</source>
+        <translation>ihre Tabelle %1 hat keine Spalte %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a Reelbox collection: %2. It was left as it is.</source>
+        <translation>„%1“ ist keine Reelbox-Sammlung: %2. Die Datei wurde nicht verändert.</translation>
     </message>
 </context>
 <context>
@@ -1110,6 +1539,88 @@ Diese Sicherung wiederherstellen?</translation>
         <source>Flipper</source>
         <translation>Wendedisc</translation>
     </message>
+    <message>
+        <source>%1 used; %2 left out (a DVD has one genre).</source>
+        <translation>%1 übernommen; %2 weggelassen (eine DVD hat ein Genre).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a score of 0 to %2.</source>
+        <translation>„%1“ ist keine Wertung von 0 bis %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ValueFormatsBox</name>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datumsangaben</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>&amp;Dates:</source>
+        <translation>&amp;Datumsform:</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers:</source>
+        <translation>&amp;Zahlen:</translation>
+    </message>
+    <message>
+        <source>Day, month, year (%1)</source>
+        <translation>Tag, Monat, Jahr (%1)</translation>
+    </message>
+    <message>
+        <source>Month, day, year (%1)</source>
+        <translation>Monat, Tag, Jahr (%1)</translation>
+    </message>
+    <message>
+        <source>Year, month, day (%1)</source>
+        <translation>Jahr, Monat, Tag (%1)</translation>
+    </message>
+    <message>
+        <source>Decimal point (%1)</source>
+        <translation>Dezimalpunkt (%1)</translation>
+    </message>
+    <message>
+        <source>Decimal comma (%1)</source>
+        <translation>Dezimalkomma (%1)</translation>
+    </message>
+    <message>
+        <source>dates as %1</source>
+        <translation>Datumsangaben wie %1</translation>
+    </message>
+    <message>
+        <source>no date that shows its order (the regional one is taken)</source>
+        <translation>kein Datum, das seine Reihenfolge zeigt (die der Regionaleinstellungen wird genommen)</translation>
+    </message>
+    <message>
+        <source>numbers as %1</source>
+        <translation>Zahlen wie %1</translation>
+    </message>
+    <message>
+        <source>no number that shows its decimal separator (the regional one is taken)</source>
+        <translation>keine Zahl, die ihr Dezimaltrennzeichen zeigt (das der Regionaleinstellungen wird genommen)</translation>
+    </message>
+    <message>
+        <source>amounts in %1</source>
+        <translation>Beträge in %1</translation>
+    </message>
+    <message>
+        <source>Found in the file: %1.</source>
+        <translation>In der Datei gefunden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookCheck</name>
+    <message>
+        <source>the written file is incomplete</source>
+        <translation>die geschriebene Datei ist unvollständig</translation>
+    </message>
 </context>
 <context>
     <name>WriteRefusals</name>
@@ -1155,6 +1666,10 @@ Diese Sicherung wiederherstellen?</translation>
     <message>
         <source>The change could not be saved: the disk reported an error while writing (it may be full or removed). Check the disk, then %1</source>
         <translation>Die Änderung konnte nicht gespeichert werden: Der Datenträger meldete einen Schreibfehler (er ist vielleicht voll oder wurde entfernt). Prüfen Sie den Datenträger, dann %1</translation>
+    </message>
+    <message>
+        <source>The change could not be saved: another program has put another file in the place of the collection file since it was opened (a backup restored, perhaps). The collection is now opened again from that file; make the change again if it is still needed.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden: Ein anderes Programm hat seit dem Öffnen eine andere Datei an die Stelle der Sammlungsdatei gesetzt (vielleicht eine wiederhergestellte Sicherung). Die Sammlung wird jetzt aus dieser Datei neu geöffnet; nehmen Sie die Änderung erneut vor, falls sie noch nötig ist.</translation>
     </message>
 </context>
 <context>
@@ -1254,10 +1769,6 @@ Diese Sicherung wiederherstellen?</translation>
         <translation>DVD hinzufügen bestätigen</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this DVD?</source>
-        <translation>Sind Sie sicher, dass Sie diese DVD löschen möchten?</translation>
-    </message>
-    <message>
         <source>Deletion Warning</source>
         <translation>Löschwarnung</translation>
     </message>
@@ -1336,10 +1847,6 @@ Diese Sicherung wiederherstellen?</translation>
     <message>
         <source>Spanish</source>
         <translation>Spanisch</translation>
-    </message>
-    <message>
-        <source>Portugese</source>
-        <translation>Portugiesisch</translation>
     </message>
     <message>
         <source>Japanese</source>
@@ -1644,6 +2151,38 @@ also unter 18 Stunden. Zeigen Sie mir eine DVD mit einer längeren Laufzeit, und
 Send me a tutorial on writing recursive functions and I&apos;ll make a more robust parser</source>
         <translation>Glückwunsch, Sie haben #discCode#parseTime mit Fehler 6 (Überlauf) zum Absturz gebracht
 Schicken Sie mir eine Anleitung zu rekursiven Funktionen, und ich schreibe einen robusteren Parser</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; and its covers? This can be undone with Edit &gt; Undo.</source>
+        <translation>„%1“ und seine Cover löschen? Dies kann mit Bearbeiten &gt; Rückgängig zurückgenommen werden.</translation>
+    </message>
+    <message>
+        <source>No DVD is open: open the DVD to delete first.</source>
+        <translation>Keine DVD ist geöffnet: Öffnen Sie zuerst die DVD, die gelöscht werden soll.</translation>
+    </message>
+    <message>
+        <source>The open DVD is not among the DVDs found: empty the find box to delete it.</source>
+        <translation>Die geöffnete DVD ist nicht unter den gefundenen DVDs: Leeren Sie das Suchfeld, um sie zu löschen.</translation>
+    </message>
+    <message>
+        <source>The open DVD is not the one highlighted in the tree: click it to delete it.</source>
+        <translation>Die geöffnete DVD ist nicht die im Baum markierte: Klicken Sie sie an, um sie zu löschen.</translation>
+    </message>
+    <message>
+        <source>Deletes the open DVD &quot;%1&quot;</source>
+        <translation>Löscht die geöffnete DVD „%1“</translation>
+    </message>
+    <message>
+        <source>The DVD could not be read: another program is using the collection and kept it longer than Reelbox waits. Wait until that program is done, then click the DVD again.</source>
+        <translation>Die DVD konnte nicht gelesen werden: Ein anderes Programm verwendet die Sammlung und hat sie länger belegt, als Reelbox wartet. Warten Sie, bis dieses Programm fertig ist, und klicken Sie dann erneut auf die DVD.</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
     </message>
 </context>
 </TS>

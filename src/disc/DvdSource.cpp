@@ -16,7 +16,7 @@ namespace {
 void ignoreLog(void*, dvd_logger_level_t, const char*, va_list) {}
 const dvd_logger_cb quietLog{ignoreLog};
 
-QString tr(const char* text) { return QCoreApplication::translate("DvdReader", text); }
+QString tr(const char* text) { return QCoreApplication::translate("DvdSource", text); }
 
 // The VIDEO_TS folder inside a folder, whatever the case of its name.
 QString videoFolderIn(const QString& folder) {

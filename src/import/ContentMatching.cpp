@@ -5,6 +5,7 @@
 #include "OlePicture.h"
 #include "ReviewScale.h"
 #include "TextValues.h"
+#include "ValueFormats.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -38,7 +39,7 @@ bool any(const QStringList& values, const std::function<bool(const QString&)>& t
 }
 
 bool isNumberText(const QString& text, const QLocale& locale) {
-    return importedNumber(text, locale).has_value();
+    return importedNumber(text, regionalFormats(locale)).has_value();
 }
 
 bool isFilmYear(const QString& text) {
@@ -57,7 +58,7 @@ bool isRunningTime(const QString& text) {
 bool isMoney(const QString& text, const QLocale& locale) {
     const bool symbol = std::any_of(text.begin(), text.end(),
                                     [](QChar c) { return c.category() == QChar::Symbol_Currency; });
-    return symbol && importedMoney(text, locale).has_value();
+    return symbol && importedMoney(text, regionalFormats(locale)).has_value();
 }
 
 bool isReviewText(const QString& text, const QLocale& locale) {
@@ -149,7 +150,7 @@ QStringList textCandidates(const ColumnSample& column, const ConversionContext& 
     if (all(values, isPictureFile))
         return {"binFrontImage", "binBackImage"};
     if (all(values, [&](const QString& text) {
-            return !isNumberText(text, locale) && importedDate(text, locale).has_value();
+            return !isNumberText(text, locale) && importedDate(text, regionalFormats(locale), locale).has_value();
         }))
         return {"datDatePurchased", "datDVDRelease"};
     const QStringList lists = listCandidates(values, context);
@@ -172,7 +173,7 @@ QString ratingOrReview(const ColumnSample& column, const ConversionContext& cont
     const QVector<LookupEntry> ratings = context.lookups.value(QStringLiteral("lngRating"));
     const auto isRating = [&](const QString& text) { return inList(text, ratings); };
     const auto isSmallNumber = [&](const QString& text) {
-        const auto number = importedNumber(text, locale);
+        const auto number = importedNumber(text, regionalFormats(locale));
         return number && *number <= kMostStarsForAScore;
     };
     if (all(values, isRating) && !all(values, isSmallNumber))
