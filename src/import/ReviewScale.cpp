@@ -1,6 +1,7 @@
 #include "ReviewScale.h"
 
 #include "TextValues.h"
+#include "ValueFormats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ std::optional<double> numberOf(const QVariant& value, ImportValueType type, cons
     case ImportValueType::Currency:
         return value.toLongLong() / 10000.0;
     case ImportValueType::Text:
-        return importedNumber(value.toString(), locale);
+        return importedNumber(value.toString(), regionalFormats(locale));
     default:
         return std::nullopt;
     }

@@ -118,7 +118,7 @@ ConvertedValue toLookup(const DiscField& field, const QVariant& value, Type type
 ConvertedValue toReview(const QVariant& value, Type type, const ConversionContext& context) {
     const QString text = value.toString();
     const auto number = isNumber(type) ? std::optional<double>(numberOf(value, type))
-                                       : importedNumber(text, context.locale);
+                                       : importedNumber(text, context.formats);
     const auto review = number ? scaledReview(*number, context.reviewScale) : importedReview(text);
     if (!review && context.reviewScale != 5)
         return refused(ValueConversionText::tr("'%1' is not a score of 0 to %2.")

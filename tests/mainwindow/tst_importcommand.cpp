@@ -320,8 +320,7 @@ void ImportCommandTest::badInputWritesNothing_data() {
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QStringList>("dialogs");
     QByteArray lateFault = "Title,Year\n";
-    // Beyond the rows the dialog reads to match the columns.
-    for (int i = 1; i <= 150; ++i)
+    // Beyond the rows the dialog reads to match the columns and find the values' forms.
     for (int i = 1; i <= 1100; ++i)
         lateFault += "Film " + QByteArray::number(i) + ",1999\n";
     lateFault += "Too,many,fields\n";
@@ -331,7 +330,6 @@ void ImportCommandTest::badInputWritesNothing_data() {
     QTest::newRow("too many fields in the preview")
         << QByteArray("Title,Year\nA,1999\nB,1,2\n") << "" << QStringList{"dlgImportMapping"};
     QTest::newRow("too many fields later")
-        << lateFault << "Line 152 of the file" << QStringList{"dlgImportMapping"};
         << lateFault << "Line 1102 of the file" << QStringList{"dlgImportMapping"};
 }
 
@@ -472,6 +470,8 @@ void ImportCommandTest::reportSavedOnAFullDiskKeepsTheOldFile() {
     QFile saved(reportPath);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), before);
+}
+
 // Over a list without the focus the wheel scrolls the columns and changes no
 // field; over the focused one it turns through the fields.
 void ImportCommandTest::wheelTurnsOnlyTheFocusedMappingList() {
@@ -690,6 +690,8 @@ void ImportCommandTest::columnLimit() {
              QStringList{QStringLiteral("The file '%1' has 1,001 columns; at most 1,000 columns "
                                         "can be imported.")
                              .arg(source)});
+}
+
 // Catalogues as other programs write them, each read with the forms of its
 // own values under the locale given: every stored value compared, every value
 // that cannot be read counted before Import and reported after it.
