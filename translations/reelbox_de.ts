@@ -1253,12 +1253,9 @@ Diese Sicherung wiederherstellen?</translation>
         <source>This disc is already in the collection as &quot;%1&quot;.</source>
         <translation>Diese Disc ist bereits als „%1“ in der Sammlung.</translation>
     </message>
-    <message numerus="yes">
-        <source>&quot;%1&quot;: %n title(s), the longest %2.</source>
-        <translation>
-            <numerusform>„%1“: %n Titel, der längste %2.</numerusform>
-            <numerusform>„%1“: %n Titel, der längste %2.</numerusform>
-        </translation>
+    <message>
+        <source>&quot;%1&quot;: titles %2, the longest plays %3.</source>
+        <translation>„%1“: Titel %2, der längste dauert %3.</translation>
     </message>
     <message>
         <source>A DVD needs a title.</source>

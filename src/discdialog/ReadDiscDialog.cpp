@@ -209,8 +209,9 @@ void ReadDiscDialog::showResult(const DvdReadResult& result) {
 QString ReadDiscDialog::summary() const {
     const DvdFacts& facts = m_result.facts;
     const QString name = facts.label.isEmpty() ? QDir::toNativeSeparators(m_path) : facts.label;
-    return tr("\"%1\": %n title(s), the longest %2.", nullptr, facts.titleCount)
+    return tr("\"%1\": titles %2, the longest plays %3.")
         .arg(name)
+        .arg(facts.titleCount)
         .arg(QStringLiteral("%1:%2:%3")
                  .arg(facts.longestTitleSeconds / 3600)
                  .arg(facts.longestTitleSeconds / 60 % 60, 2, 10, QLatin1Char('0'))

@@ -92,7 +92,7 @@ ImportMappingDialog::ImportMappingDialog(const ImportSourceSettings& settings,
     layout->addWidget(m_problem);
     layout->addWidget(m_leftEmpty);
     layout->addWidget(buttons);
-    resize(820, 720);
+    resize(820, 780);
     reloadSource();
 }
 

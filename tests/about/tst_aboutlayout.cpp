@@ -38,7 +38,7 @@ void AboutLayoutTest::everyTextShowsWhole() {
     QVERIFY(box);
     QVERIFY(QTest::qWaitForWindowExposed(box));
 
-    QCOMPARE(textWidgets(box).size(), 10); // eight labels, two buttons
+    QCOMPARE(textWidgets(box).size(), 9); // seven labels of text (the icon is a picture), two buttons
     const QStringList faults = cutTexts(box) + overlaps(box);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     // Sized to its content: no more room below the last text than the margin.

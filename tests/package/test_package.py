@@ -245,7 +245,8 @@ class InstalledProgram(unittest.TestCase):
         shutil.copy(installed("usr/share/reelbox/Reelbox.mdb"), named)
         running = Running(self, self.program, self.home, named)
         self.assert_settles(running, named)
-        self.assertFalse(os.path.exists(os.path.dirname(self.home.collection())))
+        # The user's own collection is not made; the data folder holds only the named file's backups.
+        self.assertFalse(os.path.exists(self.home.collection()))
 
 
 if __name__ == "__main__":
