@@ -13,8 +13,15 @@ void DiscReading::start(const QString& path) {
     // Deleted on the window's thread, whichever thread lets it go last.
     std::shared_ptr<DiscReadingRelay> relay(new DiscReadingRelay, [](DiscReadingRelay* r) { r->deleteLater(); });
     m_relay = relay;
-    connect(relay.get(), &DiscReadingRelay::progressed, this, &DiscReading::progressed, Qt::QueuedConnection);
-    connect(relay.get(), &DiscReadingRelay::finished, this, [this](const DvdReadResult& result) {
+    // A report already on its way when the read was cancelled is dropped here.
+    DiscReadingRelay* current = relay.get();
+    connect(current, &DiscReadingRelay::progressed, this, [this, current](int done, int total) {
+        if (m_relay.get() == current)
+            emit progressed(done, total);
+    }, Qt::QueuedConnection);
+    connect(current, &DiscReadingRelay::finished, this, [this, current](const DvdReadResult& result) {
+        if (m_relay.get() != current)
+            return;
         m_relay.reset();
         emit finished(result);
     }, Qt::QueuedConnection);
