@@ -31,15 +31,15 @@ void frmMain::newDVD_Click() {
 void frmMain::btnAddDVD_Click() {
     if (m_global.editMode != EditMode::NewEntry)
         return;
-    const QString strTitle = m_c.pages.txtTitle->text().trimmed();
-    if (strTitle.isEmpty())
+    const QString title = m_c.pages.txtTitle->text().trimmed();
+    if (title.isEmpty())
         return;
-    if (strTitle.size() >= 150) {
+    if (title.size() >= 150) {
         MsgBox::show(tr("Cannot add, DVD Title must have less than 150 characters"));
         return;
     }
     const std::optional<bool> addDuplicate =
-        askToAddDuplicate(m_global.database.dbConnection, strTitle);
+        askToAddDuplicate(m_global.database.dbConnection, title);
     if (addDuplicate == false) {
         activateWindow();
         m_c.pages.txtTitle->setFocus();
@@ -50,11 +50,11 @@ void frmMain::btnAddDVD_Click() {
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
     // Refused, nothing is added and the entry stays as typed.
-    if (!storedOrShown(m_global.currentDVD->addDVD(strTitle), RetryBy::AddingAgain))
+    if (!storedOrShown(m_global.currentDVD->addDVD(title), RetryBy::AddingAgain))
         return;
     const QString word = sortWord();
     const qint32 newest = setLatestDVD(m_global);
-    UndoHistory::of(*this).recordAdd(newest, strTitle);
+    UndoHistory::of(*this).recordAdd(newest, title);
     findFilter().keepShown(newest);
     if (!findFilter().isActive() &&
         addDVDNode(*m_c.treDiscs, m_global.database, word, categoryListFor(word), newest))

@@ -88,6 +88,16 @@ public:
     // every menu, the window with each of its pages shown in turn, the About
     // box, File > Import... of a text file and of an Access database (the
     // mapping and report dialogs of each) and the restore dialog.
+    // Opens the window and fails on any access key used twice in one menu or window.
+    static void verifyAccessKeysUnique() {
+        qint32 lngID = 0;
+        Prompts prompts;
+        LanguageChecks open(lngID);
+        QVERIFY(open.window);
+        const QStringList clashes = open.accessKeyClashes(prompts);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+    }
+
     QStringList accessKeyClashes(Prompts& prompts) {
         using namespace AccessKeys;
         using namespace WindowDriver;

@@ -46,14 +46,7 @@ private slots:
         LanguageChecks::compareMessages(*open.window, prompts, english());
     }
 
-    void accessKeysAreUniqueInEveryMenuAndWindow() {
-        qint32 lngID = 0;
-        Prompts prompts;
-        LanguageChecks open(lngID);
-        QVERIFY(open.window);
-        const QStringList clashes = open.accessKeyClashes(prompts);
-        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
-    }
+    void accessKeysAreUniqueInEveryMenuAndWindow() { LanguageChecks::verifyAccessKeysUnique(); }
 };
 
 REELBOX_LANGUAGE_TEST_MAIN(EnglishTest)

@@ -102,14 +102,7 @@ private slots:
         LanguageChecks::compareMessages(*open.window, prompts, expected);
     }
 
-    void accessKeysAreUniqueInEveryMenuAndWindow() {
-        qint32 lngID = 0;
-        Prompts prompts;
-        LanguageChecks open(lngID);
-        QVERIFY(open.window);
-        const QStringList clashes = open.accessKeyClashes(prompts);
-        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
-    }
+    void accessKeysAreUniqueInEveryMenuAndWindow() { LanguageChecks::verifyAccessKeysUnique(); }
 
     // Alt and a menu's key open that menu each time, never another one.
     void menuBarKeysOpenTheirOwnMenu() {
