@@ -7,7 +7,7 @@
 #include "ProgramUnderTest.h"
 #include "Scenario.h"
 #include "ScenarioReport.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -37,7 +37,7 @@ int runBackUpNow(const ScenarioContext& context) {
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
-    frmMain& window = program.window();
+    MainWindow& window = program.window();
     auto* backUpNow = window.findChild<QAction*>(QStringLiteral("mnuBackUpNow"));
     if (!backUpNow) {
         ScenarioReport::error(QStringLiteral("there is no Back Up Now"));

@@ -7,7 +7,7 @@
 #include "ProgramUnderTest.h"
 #include "Scenario.h"
 #include "ScenarioReport.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -15,14 +15,14 @@
 #include <algorithm>
 
 namespace {
-QTableView* detailsTable(frmMain& window) {
+QTableView* detailsTable(MainWindow& window) {
     return window.findChild<QTableView*>(QStringLiteral("lvwDetails"));
 }
 
 // View > Details, timed until it returns ("ms") and until the rows are
 // painted and the program idle ("idle_ms").
 bool openDetails(ProgramUnderTest& program, const char* key) {
-    frmMain& window = program.window();
+    MainWindow& window = program.window();
     QTableView* table = detailsTable(window);
     auto* action = window.findChild<QAction*>(QStringLiteral("mnuViewDetails"));
     if (!table || !action) {

@@ -5,7 +5,7 @@
 #include "ProgramUnderTest.h"
 #include "Scenario.h"
 #include "ScenarioReport.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -19,13 +19,13 @@ constexpr int kGeneralTab = 0, kCoverTab = 1;
 
 // Clicks a DVD a third of the way down the tree with the page of the tab
 // shown, and times it until the click returns and until the page is painted.
-int timeShowDVD(const ScenarioContext& context, int tabIndex, QWidget* (*pageOf)(frmMain&)) {
+int timeShowDVD(const ScenarioContext& context, int tabIndex, QWidget* (*pageOf)(MainWindow&)) {
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
-    frmMain& window = program.window();
-    if (tabIndex != window.controls().pages.tabMain->currentIndex()) {
-        window.controls().pages.tabMain->setCurrentIndex(tabIndex);
+    MainWindow& window = program.window();
+    if (tabIndex != window.controls().pages.tabs->currentIndex()) {
+        window.controls().pages.tabs->setCurrentIndex(tabIndex);
         program.settle(pageOf(window));
     }
     TreeNode* node = program.dvdNodeAt(1.0 / 3);
@@ -39,18 +39,18 @@ int timeShowDVD(const ScenarioContext& context, int tabIndex, QWidget* (*pageOf)
     program.clickNode(node);
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
-    if (window.global().currentDVD->lngID() < 1)
+    if (window.global().currentDisc->id() < 1)
         ScenarioReport::error(QStringLiteral("the click opened no DVD"));
-    else if (tabIndex == kCoverTab && window.controls().pages.imgTmp->pixmap().isNull())
+    else if (tabIndex == kCoverTab && window.controls().pages.coverImage->pixmap().isNull())
         ScenarioReport::error(QStringLiteral("no cover picture is shown"));
     return program.succeeded() ? 0 : 1;
 }
 
-QWidget* generalPage(frmMain& window) {
-    return window.controls().pages.txtTitle;
+QWidget* generalPage(MainWindow& window) {
+    return window.controls().pages.titleEdit;
 }
-QWidget* coverPicture(frmMain& window) {
-    return window.controls().pages.imgTmp;
+QWidget* coverPicture(MainWindow& window) {
+    return window.controls().pages.coverImage;
 }
 } // namespace
 
@@ -67,19 +67,19 @@ int runAddDVD(const ScenarioContext& context) {
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
-    frmMainControls& c = program.window().controls();
+    WindowControls& c = program.window().controls();
     qint64 beforeNs = monotonicNs();
-    c.btnNew->click();
+    c.newButton->click();
     ScenarioReport::milliseconds("new_ms", beforeNs, monotonicNs());
-    QTest::keyClicks(c.pages.txtTitle, QStringLiteral("Benchmark: Le Diner de Cons"));
-    program.settle(c.pages.txtTitle);
-    const int nodesBefore = c.treDiscs->nodes().count();
-    PaintWatch watch(c.treDiscs->viewport());
+    QTest::keyClicks(c.pages.titleEdit, QStringLiteral("Benchmark: Le Diner de Cons"));
+    program.settle(c.pages.titleEdit);
+    const int nodesBefore = c.tree->nodes().count();
+    PaintWatch watch(c.tree->viewport());
     beforeNs = monotonicNs();
-    c.btnAddDVD->click();
+    c.addButton->click();
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
-    if (c.treDiscs->nodes().count() != nodesBefore + 1)
+    if (c.tree->nodes().count() != nodesBefore + 1)
         ScenarioReport::error(QStringLiteral("Add DVD added no node"));
     return program.succeeded() ? 0 : 1;
 }
@@ -89,7 +89,7 @@ int runDeleteDVD(const ScenarioContext& context) {
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
-    frmMainControls& c = program.window().controls();
+    WindowControls& c = program.window().controls();
     TreeNode* node = program.dvdNodeAt(0.5);
     if (!node) {
         ScenarioReport::error(QStringLiteral("the collection is empty"));
@@ -97,14 +97,14 @@ int runDeleteDVD(const ScenarioContext& context) {
     }
     program.revealNode(node);
     program.clickNode(node);
-    program.settle(c.pages.txtTitle);
-    const int nodesBefore = c.treDiscs->nodes().count();
-    PaintWatch watch(c.treDiscs->viewport());
+    program.settle(c.pages.titleEdit);
+    const int nodesBefore = c.tree->nodes().count();
+    PaintWatch watch(c.tree->viewport());
     const qint64 beforeNs = monotonicNs();
-    c.btnDelete->click();
+    c.deleteButton->click();
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
-    if (c.treDiscs->nodes().count() != nodesBefore - 1)
+    if (c.tree->nodes().count() != nodesBefore - 1)
         ScenarioReport::error(QStringLiteral("Delete DVD removed no node"));
     return program.succeeded() ? 0 : 1;
 }

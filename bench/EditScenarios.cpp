@@ -9,7 +9,7 @@
 #include "Scenario.h"
 #include "ScenarioReport.h"
 #include "fillTree.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -33,13 +33,13 @@ bool openDVDAt(ProgramUnderTest& program, double fraction) {
     }
     program.revealNode(node);
     program.clickNode(node);
-    program.settle(program.window().controls().pages.txtTitle);
-    return program.window().global().currentDVD->lngID() > 0;
+    program.settle(program.window().controls().pages.titleEdit);
+    return program.window().global().currentDisc->id() > 0;
 }
 
 // Puts the picture file's bytes into a DVD's front cover through a connection
 // of the bench's own, as another program would.
-bool storeFrontCover(const ScenarioContext& context, qint32 lngID, const QString& picturePath) {
+bool storeFrontCover(const ScenarioContext& context, qint32 id, const QString& picturePath) {
     QFile picture(picturePath);
     if (!picture.open(QIODevice::ReadOnly)) {
         ScenarioReport::error(QStringLiteral("cannot read ") + picturePath);
@@ -56,7 +56,7 @@ bool storeFrontCover(const ScenarioContext& context, qint32 lngID, const QString
                                 nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_bind_blob(stmt, 1, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
-        sqlite3_bind_int(stmt, 2, lngID);
+        sqlite3_bind_int(stmt, 2, id);
         rc = sqlite3_step(stmt) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
     }
     if (rc != SQLITE_OK)
@@ -73,13 +73,13 @@ int runStudioEdits(const ScenarioContext& context) {
     ProgramUnderTest program(context);
     if (!program.start() || !openDVDAt(program, 0.4))
         return 1;
-    clsDVD& dvd = *program.window().global().currentDVD;
+    CurrentDisc& dvd = *program.window().global().currentDisc;
     std::vector<double> times;
     times.reserve(kEdits);
     for (int i = 0; i < kEdits; ++i) {
-        const QString strStudio = QStringLiteral("Studio Édition %1").arg(i);
+        const QString studio = QStringLiteral("Studio Édition %1").arg(i);
         const qint64 beforeNs = monotonicNs();
-        dvd.setStrStudio(strStudio);
+        dvd.setStudio(studio);
         times.push_back(millisecondsBetween(beforeNs, monotonicNs()));
     }
     std::sort(times.begin(), times.end());
@@ -93,20 +93,20 @@ int runGenreMove(const ScenarioContext& context) {
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
-    frmMainControls& c = program.window().controls();
-    c.optGenreSort->click();
-    program.settle(c.treDiscs->viewport());
+    WindowControls& c = program.window().controls();
+    c.genreSortOption->click();
+    program.settle(c.tree->viewport());
     if (!openDVDAt(program, 0.5))
         return 1;
-    QComboBox* cboGenre = c.pages.genre.combo;
-    const int other = (cboGenre->currentIndex() + 1) % cboGenre->count();
-    const qint32 genreBefore = program.window().global().currentDVD->lngGenre();
-    PaintWatch watch(c.treDiscs->viewport());
+    QComboBox* genreList = c.pages.genre.combo;
+    const int other = (genreList->currentIndex() + 1) % genreList->count();
+    const qint32 genreBefore = program.window().global().currentDisc->genre();
+    PaintWatch watch(c.tree->viewport());
     const qint64 beforeNs = monotonicNs();
-    cboGenre->setCurrentIndex(other);
+    genreList->setCurrentIndex(other);
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
-    if (program.window().global().currentDVD->lngGenre() == genreBefore)
+    if (program.window().global().currentDisc->genre() == genreBefore)
         ScenarioReport::error(QStringLiteral("the genre did not change"));
     return program.succeeded() ? 0 : 1;
 }
@@ -116,23 +116,23 @@ int runLargeCover(const ScenarioContext& context) {
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
-    frmMainControls& c = program.window().controls();
+    WindowControls& c = program.window().controls();
     TreeNode* node = program.dvdNodeAt(0.25);
     if (!node)
         return 1;
-    const qint32 lngID = node->id;
-    if (!storeFrontCover(context, lngID,
+    const qint32 id = node->id;
+    if (!storeFrontCover(context, id,
                          QDir(context.dataFolder).filePath(QStringLiteral("cover-5mb.jpg"))))
         return 1;
-    c.pages.tabMain->setCurrentIndex(1);
-    program.settle(c.pages.imgTmp);
+    c.pages.tabs->setCurrentIndex(1);
+    program.settle(c.pages.coverImage);
     program.revealNode(node);
-    PaintWatch watch(c.pages.imgTmp);
+    PaintWatch watch(c.pages.coverImage);
     const qint64 beforeNs = monotonicNs();
     program.clickNode(node);
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
-    if (c.pages.imgTmp->pixmap().isNull())
+    if (c.pages.coverImage->pixmap().isNull())
         ScenarioReport::error(QStringLiteral("the large cover is not shown"));
     return program.succeeded() ? 0 : 1;
 }
@@ -143,25 +143,25 @@ int runStoreHugeCover(const ScenarioContext& context) {
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
-    frmMainControls& c = program.window().controls();
+    WindowControls& c = program.window().controls();
     TreeNode* node = program.dvdNodeAt(0.75);
     if (!node)
         return 1;
     program.revealNode(node);
     program.clickNode(node);
-    c.pages.tabMain->setCurrentIndex(1);
-    program.settle(c.pages.imgTmp);
+    c.pages.tabs->setCurrentIndex(1);
+    program.settle(c.pages.coverImage);
     const QString picturePath = hugeCoverPath(context.dataFolder);
     FileDialogs::setHandler([&picturePath](const FileDialogRequest&) {
         return FileDialogAnswer{picturePath, {}};
     });
-    PaintWatch watch(c.pages.imgTmp);
+    PaintWatch watch(c.pages.coverImage);
     const qint64 beforeNs = monotonicNs();
-    c.btnLoadPicture->click();
+    c.loadPictureButton->click();
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
     FileDialogs::setHandler(nullptr);
-    if (c.pages.imgTmp->pixmap().isNull())
+    if (c.pages.coverImage->pixmap().isNull())
         ScenarioReport::error(QStringLiteral("the stored cover is not shown"));
     return program.succeeded() ? 0 : 1;
 }

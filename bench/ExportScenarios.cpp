@@ -10,7 +10,7 @@
 #include "SpreadsheetCells.h"
 #include "SpreadsheetExport.h"
 #include "TreeTextExport.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,7 @@ int timeTreeExport(const ScenarioContext& context, const QString& name) {
         return 1;
     const QString path = QDir(context.folderPath).filePath(name);
     const qint64 beforeNs = monotonicNs();
-    const QStringList texts = exportedNodeTexts(program.window().controls().treDiscs->nodes());
+    const QStringList texts = exportedNodeTexts(program.window().controls().tree->nodes());
     const ExportResult result = exportTreeTexts(texts, path);
     ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
     QFile::remove(path);

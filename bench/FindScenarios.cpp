@@ -6,7 +6,7 @@
 #include "ProgramUnderTest.h"
 #include "Scenario.h"
 #include "ScenarioReport.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -21,7 +21,7 @@ const QString kTypedWord = QStringLiteral("kieslowski");
 // Ctrl+F, timed until the focus is in the box ("ctrl_f_ms") and until the
 // collection's texts, read in the background meanwhile, are in memory ("load_ms").
 QLineEdit* openFindBox(ProgramUnderTest& program) {
-    frmMain& window = program.window();
+    MainWindow& window = program.window();
     auto* box = window.findChild<QLineEdit*>(QStringLiteral("txtFind"));
     auto* action = window.findChild<QAction*>(QStringLiteral("mnuFind"));
     if (!box || !action) {
@@ -46,7 +46,7 @@ int runFindAsYouType(const ScenarioContext& context) {
     QLineEdit* box = openFindBox(program);
     if (!box)
         return 1;
-    QWidget* viewport = program.window().controls().treDiscs->viewport();
+    QWidget* viewport = program.window().controls().tree->viewport();
     program.settle(viewport);
     std::vector<double> times;
     for (QChar key : kTypedWord) {

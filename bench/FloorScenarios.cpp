@@ -68,8 +68,8 @@ int runFloorQtTree(const ScenarioContext& context) {
     auto* root = new QTreeWidgetItem(QStringList(QStringLiteral("DVD Collection")));
     QList<QTreeWidgetItem*> items;
     const bool read =
-        readTitles(databasePath(context), [&](qint64 llID, const char* strTitle, int bytes) {
-            auto* item = new QTreeWidgetItem(QStringList(QString::fromUtf8(strTitle, bytes)));
+        readTitles(databasePath(context), [&](qint64 llID, const char* title, int bytes) {
+            auto* item = new QTreeWidgetItem(QStringList(QString::fromUtf8(title, bytes)));
             item->setData(0, Qt::UserRole, llID);
             items.append(item);
         });

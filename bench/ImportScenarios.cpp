@@ -12,7 +12,7 @@
 #include "ProgramUnderTest.h"
 #include "Scenario.h"
 #include "ScenarioReport.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QFileInfo>
 

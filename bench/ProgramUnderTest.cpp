@@ -8,7 +8,7 @@
 #include "ScenarioReport.h"
 #include "StartUp.h"
 #include "fillTree.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QTest>
 
@@ -42,7 +42,7 @@ bool ProgramUnderTest::start() {
     m_startedNs = monotonicNs();
     if (!m_window)
         return false;
-    PaintWatch watch(m_window->controls().treDiscs->viewport());
+    PaintWatch watch(m_window->controls().tree->viewport());
     m_window->show();
     m_shownNs = monotonicNs();
     if (!watch.waitUntilIdle()) {
@@ -58,9 +58,9 @@ bool ProgramUnderTest::succeeded() const {
 }
 
 TreeNode* ProgramUnderTest::dvdNodeAt(double fraction) {
-    TreeNodes& nodes = m_window->controls().treDiscs->nodes();
+    TreeNodes& nodes = m_window->controls().tree->nodes();
     int firstDVD = 1;
-    while (firstDVD <= nodes.count() && !nodes.item(firstDVD)->isDVD())
+    while (firstDVD <= nodes.count() && !nodes.item(firstDVD)->isDisc())
         ++firstDVD;
     const int dvDs = nodes.count() - firstDVD + 1;
     if (dvDs < 1)
@@ -69,14 +69,14 @@ TreeNode* ProgramUnderTest::dvdNodeAt(double fraction) {
 }
 
 void ProgramUnderTest::revealNode(TreeNode* node) {
-    DiscTree* tree = m_window->controls().treDiscs;
+    DiscTree* tree = m_window->controls().tree;
     PaintWatch watch(tree->viewport());
     tree->scrollTo(tree->discModel().indexOf(node));
     watch.waitUntilIdle(kSettleMs);
 }
 
 void ProgramUnderTest::clickNode(TreeNode* node) {
-    DiscTree* tree = m_window->controls().treDiscs;
+    DiscTree* tree = m_window->controls().tree;
     const QRect place = tree->visualRect(tree->discModel().indexOf(node));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
 }

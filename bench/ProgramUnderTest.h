@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-class frmMain;
+class MainWindow;
 class QWidget;
 class ReelboxApplication;
 struct TreeNode;
@@ -21,7 +21,7 @@ public:
     // Opens the main window, shows it and waits until the tree is painted and
     // the program is idle. False (and the reason reported) on failure.
     bool start();
-    frmMain& window() { return *m_window; }
+    MainWindow& window() { return *m_window; }
 
     // The DVD node at a place in the tree's order (0.5: halfway down).
     TreeNode* dvdNodeAt(double fraction);
@@ -42,7 +42,7 @@ public:
 
 private:
     std::unique_ptr<ReelboxApplication> m_app;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     QString m_strFolder;
     int m_intUnexpected = 0;
     qint64 m_startedNs = 0, m_shownNs = 0, m_idleNs = 0;

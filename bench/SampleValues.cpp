@@ -119,13 +119,13 @@ QString SampleValues::word() {
 }
 
 // Some titles are typed in lower or upper case only, as people do.
-QString SampleValues::withCase(QString strTitle) {
+QString SampleValues::withCase(QString title) {
     const int caseNumber = between(0, 19);
     if (caseNumber == 0)
-        return strTitle.toLower();
+        return title.toLower();
     if (caseNumber == 1)
-        return strTitle.toUpper();
-    return strTitle;
+        return title.toUpper();
+    return title;
 }
 
 QString SampleValues::studio() {

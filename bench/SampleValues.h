@@ -28,7 +28,7 @@ public:
 
 private:
     QString word();
-    QString withCase(QString strTitle);
+    QString withCase(QString title);
 
     std::mt19937 m_random;
 };

@@ -5,7 +5,7 @@
 #include "ProgramUnderTest.h"
 #include "Scenario.h"
 #include "ScenarioReport.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QRadioButton>
 
@@ -25,7 +25,7 @@ int runStartUp(const ScenarioContext& context) {
 }
 
 namespace {
-QRadioButton* sortOption(frmMain& window, const char* name) {
+QRadioButton* sortOption(MainWindow& window, const char* name) {
     return window.findChild<QRadioButton*>(QString::fromLatin1(name));
 }
 
@@ -36,7 +36,7 @@ int timeSortClick(const ScenarioContext& context, const char* optionName,
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
-    QWidget* viewport = program.window().controls().treDiscs->viewport();
+    QWidget* viewport = program.window().controls().tree->viewport();
     if (first) {
         PaintWatch watch(viewport);
         sortOption(program.window(), first)->click();
@@ -47,7 +47,7 @@ int timeSortClick(const ScenarioContext& context, const char* optionName,
     sortOption(program.window(), optionName)->click();
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
-    ScenarioReport::value("nodes", program.window().controls().treDiscs->nodes().count());
+    ScenarioReport::value("nodes", program.window().controls().tree->nodes().count());
     return program.succeeded() ? 0 : 1;
 }
 } // namespace

@@ -5,7 +5,7 @@
 #include "ProgramUnderTest.h"
 #include "Scenario.h"
 #include "ScenarioReport.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -17,8 +17,8 @@ int runUndoDelete(const ScenarioContext& context) {
     ProgramUnderTest program(context);
     if (!program.start())
         return 1;
-    frmMain& window = program.window();
-    frmMainControls& c = window.controls();
+    MainWindow& window = program.window();
+    WindowControls& c = window.controls();
     TreeNode* node = program.dvdNodeAt(0.5);
     auto* undo = window.findChild<QAction*>(QStringLiteral("mnuUndo"));
     if (!node || !undo) {
@@ -28,16 +28,16 @@ int runUndoDelete(const ScenarioContext& context) {
     const QString keyText = node->key();
     program.revealNode(node);
     program.clickNode(node);
-    program.settle(c.pages.txtTitle);
-    c.btnDelete->click();
-    program.settle(c.treDiscs->viewport());
-    const int nodesBefore = c.treDiscs->nodes().count();
-    PaintWatch watch(c.treDiscs->viewport());
+    program.settle(c.pages.titleEdit);
+    c.deleteButton->click();
+    program.settle(c.tree->viewport());
+    const int nodesBefore = c.tree->nodes().count();
+    PaintWatch watch(c.tree->viewport());
     const qint64 beforeNs = monotonicNs();
     undo->trigger();
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
     reportUntilIdle(watch, "idle_ms", beforeNs);
-    if (c.treDiscs->nodes().count() != nodesBefore + 1 || !c.treDiscs->nodes().find(keyText))
+    if (c.tree->nodes().count() != nodesBefore + 1 || !c.tree->nodes().find(keyText))
         ScenarioReport::error(QStringLiteral("Undo brought no node back"));
     return program.succeeded() ? 0 : 1;
 }

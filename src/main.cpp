@@ -5,7 +5,7 @@
 #include "StartUp.h"
 #include "Translations.h"
 #include "WindowSettings.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 int main(int argc, char** argv) {
     identifyProgram();
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     const CommandLine commandLine = CommandLine::parse(QCoreApplication::arguments());
     if (commandLine.outcome() != CommandLine::Outcome::Run)
         return commandLine.print();
-    std::unique_ptr<frmMain> window = startProgram(CollectionPlaces::forExecutable(
+    std::unique_ptr<MainWindow> window = startProgram(CollectionPlaces::forExecutable(
         QCoreApplication::applicationDirPath(), commandLine.collectionFile()));
     if (!window)
         return 1;

@@ -1670,7 +1670,7 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
 </context>
 <context>
-    <name>clsDVD</name>
+    <name>CurrentDisc</name>
     <message>
         <source>Front Cover</source>
         <translation>Vorderseite</translation>
@@ -1697,7 +1697,7 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
 </context>
 <context>
-    <name>frmAbout</name>
+    <name>AboutDialog</name>
     <message>
         <source>Reelbox is a database for your DVD collection. It is easy to use, shows no advertisements and is free for anyone to use. Ideas and reports are welcome: please write to its author.</source>
         <translation>Reelbox ist eine Datenbank für Ihre DVD-Sammlung. Sie ist einfach zu bedienen, zeigt keine Werbung und darf von jedem kostenlos genutzt werden. Ideen und Fehlerberichte sind willkommen: Schreiben Sie bitte dem Autor.</translation>
@@ -1740,7 +1740,7 @@ Diese Sicherung wiederherstellen?</translation>
     </message>
 </context>
 <context>
-    <name>frmMain</name>
+    <name>MainWindow</name>
     <message>
         <source>Pictures (*.jpg *.jpeg *.bmp *.png *.gif *.tif *.tiff *.webp);;JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg);;Bitmap Files (*.bmp) (*.bmp);;PNG (*.png);;GIF (*.gif);;TIFF (*.tif, *.tiff) (*.tif *.tiff);;WebP (*.webp)</source>
         <translation>Bilder (*.jpg *.jpeg *.bmp *.png *.gif *.tif *.tiff *.webp);;JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg);;Bitmap-Dateien (*.bmp) (*.bmp);;PNG (*.png);;GIF (*.gif);;TIFF (*.tif, *.tiff) (*.tif *.tiff);;WebP (*.webp)</translation>

@@ -36,7 +36,7 @@ StoredColumn storedCover(qint32 id, Cover cover) {
 }
 
 const QString& idColumn() {
-    return discColumn(&DiscValues::lngID).name;
+    return discColumn(&DiscValues::id).name;
 }
 } // namespace
 

@@ -19,7 +19,7 @@ struct StoredDisc {
     QVector<QVariant> read;                   // each of discColumns() as stored, Null included
     std::optional<DeferredBytes> front, back; // none: Null
 
-    qint32 id() const { return values.lngID; }
+    qint32 id() const { return values.id; }
     const QVariant& storedValue(const DiscColumn& column) const {
         return read.at(int(&column - discColumns().data()));
     }

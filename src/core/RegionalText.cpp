@@ -70,10 +70,10 @@ QString plainNumber(const QString& text, const QLocale& locale) {
 }
 } // namespace
 
-QString costText(qint64 curCost, const QString& symbol, const QLocale& locale) {
-    QString numberText = QString::number(curCost / 10000);
-    qint64 fraction = std::llabs(curCost % 10000);
-    if (curCost < 0 && curCost > -10000)
+QString costText(qint64 cost, const QString& symbol, const QLocale& locale) {
+    QString numberText = QString::number(cost / 10000);
+    qint64 fraction = std::llabs(cost % 10000);
+    if (cost < 0 && cost > -10000)
         numberText = QStringLiteral("-0");
     if (fraction) {
         QString digits = QString::number(fraction).rightJustified(4, u'0');
@@ -84,10 +84,10 @@ QString costText(qint64 curCost, const QString& symbol, const QLocale& locale) {
     return symbol + u' ' + numberText;
 }
 
-QString ratioText(double dblRatio, const QLocale& locale) {
+QString ratioText(double ratio, const QLocale& locale) {
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return plain.toString(dblRatio, 'g', 15);
+    return plain.toString(ratio, 'g', 15);
 }
 
 QString runningTimeText(qint16 seconds) {

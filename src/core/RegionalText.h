@@ -9,9 +9,9 @@
 
 // Cost: symbol, a blank, the amount with the regional decimal separator, no
 // grouping and no trailing zeros ("$ 19.99", "$ 20", "$ -3.5").
-QString costText(qint64 curCost, const QString& symbol, const QLocale& locale = QLocale::system());
+QString costText(qint64 cost, const QString& symbol, const QLocale& locale = QLocale::system());
 // The shortest decimal form with at most 15 significant digits ("1.85", "2").
-QString ratioText(double dblRatio, const QLocale& locale = QLocale::system());
+QString ratioText(double ratio, const QLocale& locale = QLocale::system());
 // h:mm:ss, hours not padded; negative times keep their sign ("-1:00:00").
 QString runningTimeText(qint16 seconds);
 // The regional short date with a four-digit year, and the time when not midnight.

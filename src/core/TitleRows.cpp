@@ -10,8 +10,8 @@
 
 namespace {
 QString selectSql(const DiscColumn* category) {
-    const QString id = Connection::quotedName(discColumn(&DiscValues::lngID).name);
-    const QString title = Connection::quotedName(discColumn(&DiscValues::strTitle).name);
+    const QString id = Connection::quotedName(discColumn(&DiscValues::id).name);
+    const QString title = Connection::quotedName(discColumn(&DiscValues::title).name);
     const QString table = Connection::quotedName(discsTable());
     if (!category)
         return QStringLiteral("SELECT %1,%2 FROM %3 ORDER BY %2,%1").arg(id, title, table);

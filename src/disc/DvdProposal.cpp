@@ -75,32 +75,32 @@ private:
 };
 
 void proposeVideo(Proposing& p, const DvdFacts& facts) {
-    p.add(&DiscValues::blnWidescreen, facts.wide || facts.letterboxed);
-    p.add(&DiscValues::blnFullFrame, !facts.wide && !facts.letterboxed);
-    p.add(&DiscValues::blnPanScan, facts.panScanPermitted);
-    p.add(&DiscValues::bln169, facts.wide);
-    p.add(&DiscValues::dblRatio, facts.wide ? 1.78 : 1.33);
-    p.add(&DiscValues::blnNTSCPAL, facts.ntsc);
+    p.add(&DiscValues::widescreen, facts.wide || facts.letterboxed);
+    p.add(&DiscValues::fullFrame, !facts.wide && !facts.letterboxed);
+    p.add(&DiscValues::panScan, facts.panScanPermitted);
+    p.add(&DiscValues::sixteenByNine, facts.wide);
+    p.add(&DiscValues::ratio, facts.wide ? 1.78 : 1.33);
+    p.add(&DiscValues::ntscPal, facts.ntsc);
 }
 
 void proposeLanguages(Proposing& p, const DvdFacts& facts) {
-    p.add(&DiscValues::blnEnglish, hasSubtitle(facts, QStringLiteral("en")));
-    p.add(&DiscValues::blnFrench, hasSubtitle(facts, QStringLiteral("fr")));
-    p.add(&DiscValues::blnGerman, hasSubtitle(facts, QStringLiteral("de")));
-    p.add(&DiscValues::blnSpanish, hasSubtitle(facts, QStringLiteral("es")));
-    p.add(&DiscValues::blnPortugese, hasSubtitle(facts, QStringLiteral("pt")));
-    p.add(&DiscValues::blnJapanese, hasSubtitle(facts, QStringLiteral("ja")));
-    p.add(&DiscValues::blnChinese, hasSubtitle(facts, QStringLiteral("zh")));
-    p.add(&DiscValues::blnSubtitleOther, hasOtherSubtitle(facts));
+    p.add(&DiscValues::english, hasSubtitle(facts, QStringLiteral("en")));
+    p.add(&DiscValues::french, hasSubtitle(facts, QStringLiteral("fr")));
+    p.add(&DiscValues::german, hasSubtitle(facts, QStringLiteral("de")));
+    p.add(&DiscValues::spanish, hasSubtitle(facts, QStringLiteral("es")));
+    p.add(&DiscValues::portuguese, hasSubtitle(facts, QStringLiteral("pt")));
+    p.add(&DiscValues::japanese, hasSubtitle(facts, QStringLiteral("ja")));
+    p.add(&DiscValues::chinese, hasSubtitle(facts, QStringLiteral("zh")));
+    p.add(&DiscValues::subtitleOther, hasOtherSubtitle(facts));
 }
 
 void proposeAudio(Proposing& p, const DvdFacts& facts) {
-    p.add(&DiscValues::blnStereo, hasFormat(facts, AudioFormat::Stereo));
-    p.add(&DiscValues::blnDolbySurround, hasFormat(facts, AudioFormat::DolbySurround));
-    p.add(&DiscValues::blnDD51, hasFormat(facts, AudioFormat::DolbyDigital51));
-    p.add(&DiscValues::blnDTS, hasFormat(facts, AudioFormat::Dts));
-    p.add(&DiscValues::blnSDDS, hasFormat(facts, AudioFormat::Sdds));
-    p.add(&DiscValues::blnAudioOther, hasFormat(facts, AudioFormat::Other));
+    p.add(&DiscValues::stereo, hasFormat(facts, AudioFormat::Stereo));
+    p.add(&DiscValues::dolbySurround, hasFormat(facts, AudioFormat::DolbySurround));
+    p.add(&DiscValues::dolbyDigital51, hasFormat(facts, AudioFormat::DolbyDigital51));
+    p.add(&DiscValues::dts, hasFormat(facts, AudioFormat::Dts));
+    p.add(&DiscValues::sdds, hasFormat(facts, AudioFormat::Sdds));
+    p.add(&DiscValues::audioOther, hasFormat(facts, AudioFormat::Other));
 }
 
 } // namespace
@@ -108,21 +108,21 @@ void proposeAudio(Proposing& p, const DvdFacts& facts) {
 DvdProposal proposeFields(const DvdFacts& facts, const DiscValues& current, const QVector<LookupRow>& regionRows) {
     Proposing p(current);
     if (facts.longestTitleSeconds > 0)
-        p.add(&DiscValues::intRunningTime, qint16(std::min(facts.longestTitleSeconds, 32767)));
+        p.add(&DiscValues::runningTime, qint16(std::min(facts.longestTitleSeconds, 32767)));
     DvdProposal proposal;
     const qint32 region = facts.allRegions() ? regionRow(0, regionRows)
                           : facts.regions.size() == 1 ? regionRow(facts.regions.first(), regionRows) : 0;
     if (region)
-        p.add(&DiscValues::lngRegion, region);
+        p.add(&DiscValues::region, region);
     else if (!facts.allRegions())
         proposal.unmatchedRegions = facts.regions;
     proposeVideo(p, facts);
     proposeLanguages(p, facts);
     proposeAudio(p, facts);
-    p.add(&DiscValues::blnSceneAccess, facts.mainTitleChapters > 1);
-    p.add(&DiscValues::blnDVDRom, facts.otherFiles);
+    p.add(&DiscValues::sceneAccess, facts.mainTitleChapters > 1);
+    p.add(&DiscValues::dvdRom, facts.otherFiles);
     if (facts.dualLayer)
-        p.add(&DiscValues::bytDiscFormat, quint8(1));
+        p.add(&DiscValues::discFormat, quint8(1));
     proposal.fields = p.fields();
     return proposal;
 }

@@ -5,7 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-ExportResult printDVDList(const QStringList& texts) {
+ExportResult printDiscList(const QStringList& texts) {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull())
         return ExportResult::failed(

@@ -5,7 +5,7 @@
 #include "DiscsInTitleOrder.h"
 #include "ExportText.h"
 #include "FieldTypes.h"
-#include "globalCode.h"
+#include "Session.h"
 
 #include <QLocale>
 
@@ -14,7 +14,7 @@ namespace {
 constexpr uint8_t kShortDateFormat = 14;
 
 QByteArray currencyNumberFormat() {
-    const QString symbol = globalCode::GetRegionalCurrencySymbol();
+    const QString symbol = Session::regionalCurrencySymbol();
     if (symbol.isEmpty())
         return QByteArrayLiteral("#,##0.00");
     const QString quoted = u'"' + QString(symbol).remove(u'"') + u'"';

@@ -39,7 +39,7 @@ void addTranslatedCaptions(QHash<QString, QString>& byKey) {
             continue;
         for (const DiscField& field : discFields())
             for (const QString& name : field.names)
-                addName(byKey, translator.translate("frmMain", name.toUtf8().constData()),
+                addName(byKey, translator.translate("MainWindow", name.toUtf8().constData()),
                         field.column);
     }
 }

@@ -123,5 +123,5 @@ QString shownCaption(const QString& column) {
     if (!field || field->names.isEmpty())
         return column;
     // The captions are the window's own, translated there.
-    return QCoreApplication::translate("frmMain", field->names.first().toUtf8().constData());
+    return QCoreApplication::translate("MainWindow", field->names.first().toUtf8().constData());
 }

@@ -11,7 +11,7 @@
 #include "InThread.h"
 #include "MsgBox.h"
 #include "WriteRefusals.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,16 +20,16 @@
 #include <QStatusBar>
 #include <QTimer>
 
-void frmMain::buildBackupCommands() {
+void MainWindow::buildBackupCommands() {
     new BackupCommands(*this);
 }
 
-BackupCommands& backupCommands(frmMain& window) {
+BackupCommands& backupCommands(MainWindow& window) {
     return *window.findChild<BackupCommands*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-BackupCommands::BackupCommands(frmMain& window) : QObject(&window), m_window(window) {
-    QMenu* file = window.controls().mnuFile->menu();
+BackupCommands::BackupCommands(MainWindow& window) : QObject(&window), m_window(window) {
+    QMenu* file = window.controls().fileMenuAction->menu();
     file->addSeparator();
     m_backUpNow = file->addAction(tr("&Back Up Now"));
     m_backUpNow->setObjectName(QStringLiteral("mnuBackUpNow"));

@@ -9,7 +9,7 @@
 #include <optional>
 
 class QAction;
-class frmMain;
+class MainWindow;
 
 // What the check at start-up found, and the backup it made when one was due.
 struct StartUpCare {
@@ -24,7 +24,7 @@ struct StartUpCare {
 class BackupCommands : public QObject {
     Q_OBJECT
 public:
-    explicit BackupCommands(frmMain& window);
+    explicit BackupCommands(MainWindow& window);
     ~BackupCommands() override;
 
     // Starts the check at start-up; the window stays usable meanwhile.
@@ -49,7 +49,7 @@ private:
     BackupNames backupNames() const;
     KnownDamage knownDamage() const;
 
-    frmMain& m_window;
+    MainWindow& m_window;
     QAction* m_backUpNow = nullptr;
     QAction* m_restore = nullptr;
     QFutureWatcher<BackupResult> m_backup;
@@ -59,7 +59,7 @@ private:
 };
 
 // The window's backup commands; the check at start-up is started by the program.
-BackupCommands& backupCommands(frmMain& window);
+BackupCommands& backupCommands(MainWindow& window);
 
 // When the backup was taken, as its name tells, in the regional form; its
 // path when the name tells nothing.

@@ -10,7 +10,7 @@
 #include "RegionalText.h"
 #include "Restore.h"
 #include "RestoreDialog.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,9 +75,9 @@ void BackupCommands::chooseAndRestore() {
 // it anew afterwards: with nothing open when the backup came in, with the
 // DVD it showed when the file was left as it was.
 void BackupCommands::restore(const QString& backupPath) {
-    globalCode& global = m_window.global();
-    const qint32 shown = global.editMode == EditMode::Editing && global.currentDVD->isOpen()
-                             ? global.currentDVD->lngID()
+    Session& global = m_window.global();
+    const qint32 shown = global.editMode == EditMode::Editing && global.currentDisc->isOpen()
+                             ? global.currentDisc->id()
                              : 0;
     RestoreResult result;
     {
@@ -89,10 +89,10 @@ void BackupCommands::restore(const QString& backupPath) {
     if (result.ok)
         m_damagedCollection.clear();
     if (!result.ok) {
-        m_window.reopenDVD(shown);
-        if (shown > 0 && global.currentDVD->isOpen())
-            m_window.setWindowTitle(frmMain::caption() + QStringLiteral(" : ") +
-                                    global.currentDVD->strTitle());
+        m_window.reopenDisc(shown);
+        if (shown > 0 && global.currentDisc->isOpen())
+            m_window.setWindowTitle(MainWindow::caption() + QStringLiteral(" : ") +
+                                    global.currentDisc->title());
         MsgBox::show(result.message, restoreCaption());
         return;
     }

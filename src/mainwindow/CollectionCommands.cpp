@@ -6,7 +6,7 @@
 #include "MsgBox.h"
 #include "PathLabel.h"
 #include "SuppliedCollectionCopy.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,14 +27,14 @@ QString recentItemText(int number, const QString& file) {
 }
 } // namespace
 
-CollectionCommands::CollectionCommands(frmMain& window, QMenu* fileMenu)
+CollectionCommands::CollectionCommands(MainWindow& window, QMenu* fileMenu)
     : QObject(&window), m_window(window) {
     addOpenAndNew(fileMenu);
     addRecentItems(fileMenu);
-    m_lblCollectionFile = new PathLabel(&window);
-    m_lblCollectionFile->setObjectName(QStringLiteral("lblCollectionFile"));
-    m_lblCollectionFile->setAccessibleName(tr("Collection file"));
-    window.statusBar()->addPermanentWidget(m_lblCollectionFile, 1);
+    m_collectionFileLabel = new PathLabel(&window);
+    m_collectionFileLabel->setObjectName(QStringLiteral("lblCollectionFile"));
+    m_collectionFileLabel->setAccessibleName(tr("Collection file"));
+    window.statusBar()->addPermanentWidget(m_collectionFileLabel, 1);
 }
 
 // New and Open Collection head the File menu, above the DVD commands.
@@ -48,9 +48,9 @@ void CollectionCommands::addOpenAndNew(QMenu* fileMenu) {
     fileMenu->insertActions(first, {newItem, openItem});
     fileMenu->insertSeparator(first);
     connect(newItem, &QAction::triggered, this,
-            guarded(this, &CollectionCommands::mnuNewCollection_Click));
+            guarded(this, &CollectionCommands::chooseNewCollection));
     connect(openItem, &QAction::triggered, this,
-            guarded(this, &CollectionCommands::mnuOpenCollection_Click));
+            guarded(this, &CollectionCommands::chooseCollectionToOpen));
 }
 
 void CollectionCommands::addRecentItems(QMenu* fileMenu) {
@@ -63,13 +63,13 @@ void CollectionCommands::addRecentItems(QMenu* fileMenu) {
         item->setObjectName(QStringLiteral("mnuRecentCollection%1").arg(i + 1));
         item->setVisible(false);
         connect(item, &QAction::triggered, this,
-                guarded([this, i] { mnuRecentCollection_Click(i); }));
+                guarded([this, i] { openRecentCollection(i); }));
         m_recentItems[i] = item;
     }
 }
 
 void CollectionCommands::showOpenCollection(const QString& file) {
-    m_lblCollectionFile->setPath(file);
+    m_collectionFileLabel->setPath(file);
     RecentCollections::add(file);
     refreshRecentItems();
 }
@@ -85,7 +85,7 @@ void CollectionCommands::refreshRecentItems() {
     }
 }
 
-void CollectionCommands::mnuOpenCollection_Click() {
+void CollectionCommands::chooseCollectionToOpen() {
     if (!m_window.focusValidator().validateFocusedEditor())
         return;
     FileDialogRequest request;
@@ -98,7 +98,7 @@ void CollectionCommands::mnuOpenCollection_Click() {
         switchTo(file);
 }
 
-void CollectionCommands::mnuNewCollection_Click() {
+void CollectionCommands::chooseNewCollection() {
     if (!m_window.focusValidator().validateFocusedEditor())
         return;
     const QString file = askNewCollectionFile();
@@ -137,7 +137,7 @@ QString CollectionCommands::askNewCollectionFile() {
     }
 }
 
-void CollectionCommands::mnuRecentCollection_Click(int index) {
+void CollectionCommands::openRecentCollection(int index) {
     if (!m_window.focusValidator().validateFocusedEditor())
         return;
     const QString file = m_recentItems[index]->data().toString();

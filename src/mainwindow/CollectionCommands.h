@@ -8,14 +8,14 @@
 class PathLabel;
 class QAction;
 class QMenu;
-class frmMain;
+class MainWindow;
 
 // The File menu's Open Collection, New Collection and recent collections,
 // and the open collection's path in the status bar.
 class CollectionCommands : public QObject {
     Q_OBJECT
 public:
-    CollectionCommands(frmMain& window, QMenu* fileMenu);
+    CollectionCommands(MainWindow& window, QMenu* fileMenu);
 
     // Shows the open collection's file and puts it first in the recent list.
     void showOpenCollection(const QString& file);
@@ -24,14 +24,14 @@ private:
     void addOpenAndNew(QMenu* fileMenu);
     void addRecentItems(QMenu* fileMenu);
     void refreshRecentItems();
-    void mnuOpenCollection_Click();
-    void mnuNewCollection_Click();
-    void mnuRecentCollection_Click(int index);
+    void chooseCollectionToOpen();
+    void chooseNewCollection();
+    void openRecentCollection(int index);
     QString askNewCollectionFile();
     void switchTo(const QString& file);
 
-    frmMain& m_window;
-    PathLabel* m_lblCollectionFile = nullptr;
+    MainWindow& m_window;
+    PathLabel* m_collectionFileLabel = nullptr;
     QAction* m_recentSeparator = nullptr;
     std::array<QAction*, RecentCollections::kMaximum> m_recentItems{};
 };

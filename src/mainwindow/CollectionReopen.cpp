@@ -1,14 +1,14 @@
 // Closing the collection and opening it anew, around a restore that puts
 // another file in its place.
-#include "frmMain.h"
+#include "MainWindow.h"
 
-void frmMain::closeCollection() {
-    if (m_global.currentDVD)
-        m_global.currentDVD->closeDVD();
-    m_global.currentDVD.reset();
-    m_global.database.dbConnection.close();
+void MainWindow::closeCollection() {
+    if (m_session.currentDisc)
+        m_session.currentDisc->closeDisc();
+    m_session.currentDisc.reset();
+    m_session.database.dbConnection.close();
 }
 
 // The lists and the tree are read from the file again, and nothing is open:
 // the DVD shown before may not be in the file any more.
-void frmMain::reopenCollection() { loadCollection(m_global.location); }
+void MainWindow::reopenCollection() { loadCollection(m_session.location); }

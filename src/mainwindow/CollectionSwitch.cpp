@@ -7,14 +7,14 @@
 #include "FatalError.h"
 #include "FindCommands.h"
 #include "UndoHistory.h"
-#include "frmAbout.h"
-#include "frmMain.h"
+#include "AboutDialog.h"
+#include "MainWindow.h"
 
 #include <QPushButton>
 
 namespace {
 // The ids behind the lookup lists; filling a list from an empty table sets none.
-void forgetLookups(globalCode& global) {
+void forgetLookups(Session& global) {
     for (QVector<qint32>* ids : {&global.genreIds, &global.regionIds, &global.ratingIds,
                                  &global.caseTypeIds, &global.currentLocationIds})
         *ids = {0};
@@ -24,11 +24,11 @@ void forgetLookups(globalCode& global) {
 }
 } // namespace
 
-CollectionResult frmMain::openCollection(const CollectionLocation& location) {
+CollectionResult MainWindow::openCollection(const CollectionLocation& location) {
     const QString problem = collectionFileProblem(location.databaseFile);
     if (!problem.isEmpty())
         return {problem};
-    const CollectionLocation previous = m_global.location;
+    const CollectionLocation previous = m_session.location;
     try {
         loadCollection(location);
     } catch (const std::exception& error) {
@@ -39,31 +39,31 @@ CollectionResult frmMain::openCollection(const CollectionLocation& location) {
     return {};
 }
 
-void frmMain::loadCollection(const CollectionLocation& location) {
+void MainWindow::loadCollection(const CollectionLocation& location) {
     closeCollection();
-    m_global.location = location;
+    m_session.location = location;
     m_c.pages.portableFolder = location.portableFolder;
-    m_global.editMode = EditMode::None;
-    m_global.initDatabase();
-    forgetLookups(m_global);
+    m_session.editMode = EditMode::None;
+    m_session.initDatabase();
+    forgetLookups(m_session);
     for (const char* combo :
          {"cboGenre", "cboRegion", "cboRating", "cboCaseType", "cboCurrentLocation"})
         fillCombo(QString::fromLatin1(combo));
     clearFields(m_c);
     setBrowseState(m_c);
-    m_c.btnAddDVD->hide();
+    m_c.addButton->hide();
     setWindowTitle(caption());
     fillTree(sortWord(), 0);
     collectionOpened();
 }
 
-void frmMain::collectionOpened() {
-    m_global.currentDVD->openChanged = [this] { refreshDeleteCommand(); };
+void MainWindow::collectionOpened() {
+    m_session.currentDisc->openChanged = [this] { refreshDeleteCommand(); };
     refreshDeleteCommand();
     UndoHistory::of(*this).collectionOpened();
     m_details->collectionOpened();
-    m_collectionCommands->showOpenCollection(m_global.location.databaseFile);
-    m_findCommands->collectionOpened(m_global.database.dbConnection);
-    if (m_frmAbout)
-        m_frmAbout->setCollectionFile(m_global.location.databaseFile);
+    m_collectionCommands->showOpenCollection(m_session.location.databaseFile);
+    m_findCommands->collectionOpened(m_session.database.dbConnection);
+    if (m_aboutDialog)
+        m_aboutDialog->setCollectionFile(m_session.location.databaseFile);
 }

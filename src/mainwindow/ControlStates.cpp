@@ -1,7 +1,7 @@
 #include "ControlStates.h"
 
 #include "ControlEvents.h"
-#include "frmMainControls.h"
+#include "WindowControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,7 +23,7 @@ void setEnabled(QObject* control, bool enabled) {
 }
 
 // Delete DVD is available exactly when there is a DVD it would delete; the
-// window keeps it so (frmMain::refreshDeleteCommand).
+// window keeps it so (MainWindow::refreshDeleteCommand).
 bool keptByTheWindow(const QObject* control) {
     const QString name = control->objectName();
     return name == QLatin1String("btnDelete") || name == QLatin1String("mnuDeleteDVD");
@@ -31,7 +31,7 @@ bool keptByTheWindow(const QObject* control) {
 
 // Enables the named controls and treats every other one as the rest says;
 // menu items are left alone unless named.
-void applyState(frmMainControls& controls, const QSet<QString>& enabled, Rest rest) {
+void applyState(WindowControls& controls, const QSet<QString>& enabled, Rest rest) {
     for (QObject* control : std::as_const(controls.registry)) {
         const QString name = control->objectName();
         if (keptByTheWindow(control))
@@ -44,50 +44,50 @@ void applyState(frmMainControls& controls, const QSet<QString>& enabled, Rest re
 }
 } // namespace
 
-void enableAllControls(frmMainControls& controls) {
+void enableAllControls(WindowControls& controls) {
     for (QObject* control : std::as_const(controls.registry))
         if (!keptByTheWindow(control))
             setEnabled(control, true);
 }
 
-void setNewDVDState(frmMainControls& controls) {
+void setNewDiscState(WindowControls& controls) {
     applyState(controls,
                {"treDiscs", "btnNew", "txtTitle", "tabMain", "fraGeneral", "fraSort", "lblTitle"},
                Rest::Disable);
 }
 
-void setBrowseState(frmMainControls& controls) {
+void setBrowseState(WindowControls& controls) {
     applyState(controls,
                {"treDiscs", "btnNew", "tabMain", "mnuAbout", "fraSort", "optNoSort",
                 "optGenreSort", "optRegionSort", "optRatingSort"},
                Rest::Disable);
 }
 
-void clearFields(frmMainControls& controls) {
+void clearFields(WindowControls& controls) {
     DiscPages& p = controls.pages;
     auto uncheck = [](std::initializer_list<QCheckBox*> boxes) {
         for (QCheckBox* box : boxes)
             box->setChecked(false);
     };
-    p.txtTitle->setText(QString());
+    p.titleEdit->setText(QString());
     p.genre.combo->setCurrentIndex(-1);
-    for (QLabel* star : p.picStar)
+    for (QLabel* star : p.stars)
         star->setVisible(false);
-    p.txtMovieYear->setText(QString());
-    p.txtDVDRelease->setText(QString());
+    p.movieYearEdit->setText(QString());
+    p.dvdReleaseEdit->setText(QString());
     for (const LookupBinding* list : {&p.region, &p.rating, &p.caseType, &p.currentLocation})
         list->combo->setCurrentIndex(-1);
-    for (QLineEdit* box : {p.txtLocationPurchased, p.txtDatePurchased, p.txtCost, p.txtStudio, p.txtDirector})
+    for (QLineEdit* box : {p.locationPurchasedEdit, p.datePurchasedEdit, p.costEdit, p.studioEdit, p.directorEdit})
         box->setText(QString());
-    uncheck({p.chkWidescreen, p.chkFullFrame, p.chkPanScan, p.chk169});
-    p.txtRatio->setText(QString());
-    p.txtRunningTime->setText(QString());
-    selectOptionFromCode(p.optNTSC);
-    uncheck({p.chkEnglish, p.chkFrench, p.chkGerman, p.chkSpanish, p.chkPortugese, p.chkJapanese,
-             p.chkChinese, p.chkSubTitleOther});
-    uncheck({p.chkStereo, p.chkDolbySurround, p.chkDolbyProLogic, p.chkdd51, p.chkDDEx, p.chkDTS,
-             p.chkSDDS, p.chkAudioOther});
-    uncheck({p.chkSceneAccess, p.chkAnimatedMenus, p.chkMakingOf, p.chkCommentary, p.chkDeletedScenes,
-             p.chkTheatricalTrailer, p.chkBios});
-    selectOptionFromCode(p.optDualLayer);
+    uncheck({p.widescreenCheck, p.fullFrameCheck, p.panScanCheck, p.sixteenByNineCheck});
+    p.ratioEdit->setText(QString());
+    p.runningTimeEdit->setText(QString());
+    selectOptionFromCode(p.ntscOption);
+    uncheck({p.englishCheck, p.frenchCheck, p.germanCheck, p.spanishCheck, p.portugueseCheck, p.japaneseCheck,
+             p.chineseCheck, p.subtitleOtherCheck});
+    uncheck({p.stereoCheck, p.dolbySurroundCheck, p.dolbyProLogicCheck, p.dolbyDigital51Check, p.dolbyDigitalExCheck, p.dtsCheck,
+             p.sddsCheck, p.audioOtherCheck});
+    uncheck({p.sceneAccessCheck, p.animatedMenusCheck, p.makingOfCheck, p.commentaryCheck, p.deletedScenesCheck,
+             p.theatricalTrailerCheck, p.starBiosCheck});
+    selectOptionFromCode(p.dualLayerOption);
 }

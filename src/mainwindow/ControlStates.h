@@ -1,8 +1,8 @@
 #pragma once
 
-struct frmMainControls;
+struct WindowControls;
 
-void enableAllControls(frmMainControls& controls);
-void setNewDVDState(frmMainControls& controls);
-void setBrowseState(frmMainControls& controls);
-void clearFields(frmMainControls& controls);
+void enableAllControls(WindowControls& controls);
+void setNewDiscState(WindowControls& controls);
+void setBrowseState(WindowControls& controls);
+void clearFields(WindowControls& controls);

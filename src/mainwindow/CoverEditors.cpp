@@ -5,7 +5,7 @@
 #include "MsgBox.h"
 #include "UndoHistory.h"
 #include "WriteRefusals.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -13,32 +13,32 @@
 
 namespace {
 QString frontCoverText() {
-    return QCoreApplication::translate("clsDVD", "Front Cover");
+    return QCoreApplication::translate("CurrentDisc", "Front Cover");
 }
 QString backCoverText() {
-    return QCoreApplication::translate("clsDVD", "Back Cover");
+    return QCoreApplication::translate("CurrentDisc", "Back Cover");
 }
 } // namespace
 
-void frmMain::wireCoverPage() {
-    connect(m_c.btnFrontBack, &QPushButton::clicked, this,
-            guarded(this, &frmMain::btnFrontBack_Click));
-    connect(m_c.btnLoadPicture, &QPushButton::clicked, this,
-            guarded(this, &frmMain::btnLoadPicture_Click));
+void MainWindow::wireCoverPage() {
+    connect(m_c.frontBackButton, &QPushButton::clicked, this,
+            guarded(this, &MainWindow::toggleFrontBack));
+    connect(m_c.loadPictureButton, &QPushButton::clicked, this,
+            guarded(this, &MainWindow::loadPicture));
 }
 
-void frmMain::btnFrontBack_Click() {
-    const QString side = m_c.pages.lblCover->text();
+void MainWindow::toggleFrontBack() {
+    const QString side = m_c.pages.coverCaption->text();
     if (side == frontCoverText())
-        displayCover(false);
+        showCover(false);
     else if (side == backCoverText())
-        displayCover(true);
+        showCover(true);
 }
 
-void frmMain::btnLoadPicture_Click() {
+void MainWindow::loadPicture() {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Open;
-    request.title = m_c.pages.lblCover->text();
+    request.title = m_c.pages.coverCaption->text();
     request.filter = tr("Pictures (*.jpg *.jpeg *.bmp *.png *.gif *.tif *.tiff *.webp);;"
                         "JPEG (*.jpg, *.jpeg) (*.jpg *.jpeg);;Bitmap Files (*.bmp) (*.bmp);;"
                         "PNG (*.png);;GIF (*.gif);;TIFF (*.tif, *.tiff) (*.tif *.tiff);;"
@@ -46,7 +46,7 @@ void frmMain::btnLoadPicture_Click() {
     const QString path = FileDialogs::ask(request).path;
     if (path.isEmpty())
         return;
-    const QString side = m_c.pages.lblCover->text();
+    const QString side = m_c.pages.coverCaption->text();
     if (side != frontCoverText() && side != backCoverText())
         return;
     const ChosenPicture picture = choosePicture(path);
@@ -54,16 +54,16 @@ void frmMain::btnLoadPicture_Click() {
         MsgBox::show(picture.problem);
         return;
     }
-    clsDVD& dvd = *m_global.currentDVD;
+    CurrentDisc& dvd = *m_session.currentDisc;
     const bool front = side == frontCoverText();
-    UndoHistory::of(*this).pictureAboutToChange(dvd.lngID(), front);
+    UndoHistory::of(*this).pictureAboutToChange(dvd.id(), front);
     const WriteResult result = !picture.converted.isEmpty()
                                    ? dvd.storeCoverBytes(front, picture.converted)
-                               : front ? dvd.imgFront(path)
-                                       : dvd.imgBack(path);
+                               : front ? dvd.setFrontCover(path)
+                                       : dvd.setBackCover(path);
     // Refused, the cover shown is still the one stored.
     if (storedOrShown(result, RetryBy::LoadingAgain)) {
         UndoHistory::of(*this).pictureChanged();
-        displayCover(front);
+        showCover(front);
     }
 }

@@ -11,7 +11,7 @@
 #include "PaneSplitter.h"
 #include "TreeBuildParts.h"
 #include "fillTree.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QActionGroup>
 #include <QHeaderView>
@@ -23,7 +23,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
-DetailsView::DetailsView(frmMain& window)
+DetailsView::DetailsView(MainWindow& window)
     : QObject(&window), m_window(window), m_model(new DetailsModel(this)),
       m_table(new DetailsTable()) {
     m_table->setModel(m_model);
@@ -34,7 +34,7 @@ DetailsView::DetailsView(frmMain& window)
             guarded(this, &DetailsView::rowChosen));
     connect(m_model, &QAbstractItemModel::modelReset, this,
             guarded(this, &DetailsView::followTree));
-    DiscTree* tree = m_window.controls().treDiscs;
+    DiscTree* tree = m_window.controls().tree;
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             guarded(this, &DetailsView::followTree));
     connect(&tree->discModel(), &QAbstractItemModel::modelReset, this,
@@ -59,7 +59,7 @@ void DetailsView::rememberHeader() {
 // The tree and the table share the tree's place in the left column; the
 // count of a find stands above the table.
 void DetailsView::placeInWindow() {
-    DiscTree* tree = m_window.controls().treDiscs;
+    DiscTree* tree = m_window.controls().tree;
     QWidget* parent = tree->parentWidget();
     m_stack = new QStackedWidget(parent);
     m_stack->setObjectName(QStringLiteral("stkDiscViews"));
@@ -82,7 +82,7 @@ void DetailsView::placeInWindow() {
 void DetailsView::addViewMenu() {
     QMenu* view = new QMenu(tr("&View"), m_window.menuBar());
     view->menuAction()->setObjectName(QStringLiteral("mnuView"));
-    m_window.menuBar()->insertMenu(m_window.controls().mnuAbout, view);
+    m_window.menuBar()->insertMenu(m_window.controls().aboutAction, view);
     m_treeAction = view->addAction(tr("&Tree"));
     m_treeAction->setObjectName(QStringLiteral("mnuViewTree"));
     m_detailsAction = view->addAction(tr("&Details"));
@@ -168,7 +168,7 @@ bool DetailsView::isShown() const {
 
 void DetailsView::showView(bool details) {
     DetailsSettings::saveChoice(details);
-    QWidget* tree = m_window.controls().treDiscs;
+    QWidget* tree = m_window.controls().tree;
     const bool hadFocus = (isShown() ? m_table : tree)->hasFocus();
     m_stack->setCurrentIndex(details ? 1 : 0);
     for (QAction* menu : m_tableMenus)
@@ -181,10 +181,10 @@ void DetailsView::showView(bool details) {
 }
 
 void DetailsView::collectionOpened() {
-    if (m_window.global().currentDVD)
+    if (m_window.global().currentDisc)
         // After the event that wrote: a click whose press first wrote a
         // renamed title still lands on the row it was aimed at.
-        m_window.global().currentDVD->written = [this](qint32 id) {
+        m_window.global().currentDisc->written = [this](qint32 id) {
             QMetaObject::invokeMethod(this, guarded([this, id] { discChanged(id); }),
                                       Qt::QueuedConnection);
         };
@@ -227,18 +227,18 @@ void DetailsView::rowChosen() {
     const qint32 id = chosenID();
     if (m_following || id == 0)
         return;
-    DiscTree* tree = m_window.controls().treDiscs;
-    if (id == getSelectedDVDID(*tree))
+    DiscTree* tree = m_window.controls().tree;
+    if (id == selectedDiscId(*tree))
         return;
-    TreeNode* node = tree->nodes().findDVD(id);
+    TreeNode* node = tree->nodes().findDisc(id);
     if (!node || !m_window.focusValidator().validateFocusedEditor()) {
         followTree();
         return;
     }
     tree->setSelectedNode(node);
     tree->ensureNodeVisible(node);
-    m_window.treDiscs_Click();
-    if (!m_window.global().currentDVD->isOpen())
+    m_window.openSelectedDisc();
+    if (!m_window.global().currentDisc->isOpen())
         discChanged(id); // gone from the file
 }
 
@@ -253,7 +253,7 @@ void DetailsView::treeRebuilt() {
 
 void DetailsView::followTree() {
     const QScopedValueRollback<bool> following(m_following, true);
-    const qint32 id = getSelectedDVDID(*m_window.controls().treDiscs);
+    const qint32 id = selectedDiscId(*m_window.controls().tree);
     const int row = id > 0 ? m_model->rowOf(id) : -1;
     QItemSelectionModel* selection = m_table->selectionModel();
     if (row < 0) {

@@ -9,7 +9,7 @@ class QMenu;
 class QAction;
 class QLabel;
 class QStackedWidget;
-class frmMain;
+class MainWindow;
 
 // The details view: a table of every DVD in the tree's place when View >
 // Details is chosen, with the pages beside it or below it (the window's
@@ -21,7 +21,7 @@ class frmMain;
 class DetailsView : public QObject {
     Q_OBJECT
 public:
-    explicit DetailsView(frmMain& window);
+    explicit DetailsView(MainWindow& window);
 
     DetailsModel& model() { return *m_model; }
     bool isShown() const;
@@ -44,7 +44,7 @@ private:
     void treeRebuilt();
     qint32 chosenID() const;
 
-    frmMain& m_window;
+    MainWindow& m_window;
     DetailsModel* m_model;
     DetailsTable* m_table;
     QStackedWidget* m_stack = nullptr;

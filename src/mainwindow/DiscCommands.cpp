@@ -10,7 +10,7 @@
 #include "WriteRefusals.h"
 #include "discCode.h"
 #include "fillTree.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 #include "updateDVDNode.h"
 
 #include <QAction>
@@ -18,20 +18,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-void frmMain::newDVD_Click() {
-    m_global.editMode = EditMode::NewEntry;
-    m_global.currentDVD->closeDVD();
-    m_c.treDiscs->setSelectedNode(nullptr);
+void MainWindow::startNewDisc() {
+    m_session.editMode = EditMode::NewEntry;
+    m_session.currentDisc->closeDisc();
+    m_c.tree->setSelectedNode(nullptr);
     enableAllControls(m_c);
     clearFields(m_c);
-    setNewDVDState(m_c);
-    m_c.btnAddDVD->show();
+    setNewDiscState(m_c);
+    m_c.addButton->show();
 }
 
-void frmMain::btnAddDVD_Click() {
-    if (m_global.editMode != EditMode::NewEntry)
+void MainWindow::addTypedDisc() {
+    if (m_session.editMode != EditMode::NewEntry)
         return;
-    const QString title = m_c.pages.txtTitle->text().trimmed();
+    const QString title = m_c.pages.titleEdit->text().trimmed();
     if (title.isEmpty())
         return;
     if (title.size() >= 150) {
@@ -39,10 +39,10 @@ void frmMain::btnAddDVD_Click() {
         return;
     }
     const std::optional<bool> addDuplicate =
-        askToAddDuplicate(m_global.database.dbConnection, title);
+        askToAddDuplicate(m_session.database.dbConnection, title);
     if (addDuplicate == false) {
         activateWindow();
-        m_c.pages.txtTitle->setFocus();
+        m_c.pages.titleEdit->setFocus();
         return;
     }
     if (!addDuplicate &&
@@ -50,79 +50,79 @@ void frmMain::btnAddDVD_Click() {
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
     // Refused, nothing is added and the entry stays as typed.
-    if (!storedOrShown(m_global.currentDVD->addDVD(title), RetryBy::AddingAgain))
+    if (!storedOrShown(m_session.currentDisc->addDisc(title), RetryBy::AddingAgain))
         return;
     const QString word = sortWord();
-    const qint32 newest = setLatestDVD(m_global);
+    const qint32 newest = setLatestDisc(m_session);
     UndoHistory::of(*this).recordAdd(newest, title);
     findFilter().keepShown(newest);
     if (!findFilter().isActive() &&
-        addDVDNode(*m_c.treDiscs, m_global.database, word, categoryListFor(word), newest))
-        reopenDVD(newest);
+        addDiscNode(*m_c.tree, m_session.database, word, categoryListFor(word), newest))
+        reopenDisc(newest);
     else
         fillTree(word, newest);
     m_details->discChanged(newest);
-    setWindowTitle(caption() + QStringLiteral(" : ") + m_global.currentDVD->strTitle());
-    m_c.btnAddDVD->hide();
+    setWindowTitle(caption() + QStringLiteral(" : ") + m_session.currentDisc->title());
+    m_c.addButton->hide();
 }
 
-void frmMain::deleteDVD_Click() {
+void MainWindow::deleteHighlightedDisc() {
     // Only the DVD that is both highlighted and shown is ever deleted.
-    const qint32 selected = getSelectedDVDID(*m_c.treDiscs);
-    if (selected == -1 || selected != m_global.currentDVD->lngID())
+    const qint32 selected = selectedDiscId(*m_c.tree);
+    if (selected == -1 || selected != m_session.currentDisc->id())
         return;
     const QString question =
         tr("Delete \"%1\" and its covers? This can be undone with Edit > Undo.")
-            .arg(m_global.currentDVD->strTitle());
+            .arg(m_session.currentDisc->title());
     if (MsgBox::show(question, tr("Deletion Warning"), MsgBoxButtons::YesNo, MsgBoxAnswer::No) !=
         MsgBoxAnswer::Yes)
         return;
-    const qint32 deletedID = m_global.currentDVD->lngID();
-    UndoHistory::of(*this).deleteAboutToHappen(deletedID, m_global.currentDVD->strTitle());
-    if (!storedOrShown(m_global.currentDVD->deleteDVD(), RetryBy::DeletingAgain))
+    const qint32 deletedID = m_session.currentDisc->id();
+    UndoHistory::of(*this).deleteAboutToHappen(deletedID, m_session.currentDisc->title());
+    if (!storedOrShown(m_session.currentDisc->deleteDisc(), RetryBy::DeletingAgain))
         return;
     UndoHistory::of(*this).deleteDone();
     m_details->discChanged(deletedID);
     setWindowTitle(caption());
     if (findFilter().isActive() ||
-        !removeDVDNode(*m_c.treDiscs, m_global.database, sortWord(), deletedID))
+        !removeDiscNode(*m_c.tree, m_session.database, sortWord(), deletedID))
         fillTree(sortWord(), 0);
     clearFields(m_c);
     setBrowseState(m_c);
 }
 
-void frmMain::txtTitle_Change() {
-    const qsizetype n = m_c.pages.txtTitle->text().size();
-    if (m_global.editMode == EditMode::NewEntry && n >= 1 && n < 150)
-        m_c.btnAddDVD->setEnabled(true);
+void MainWindow::newTitleEdited() {
+    const qsizetype n = m_c.pages.titleEdit->text().size();
+    if (m_session.editMode == EditMode::NewEntry && n >= 1 && n < 150)
+        m_c.addButton->setEnabled(true);
 }
 
 // Delete DVD deletes the DVD that is both open and highlighted; without one
 // it is unavailable, and its tool tip says why.
-void frmMain::refreshDeleteCommand() {
-    if (!m_global.currentDVD)
+void MainWindow::refreshDeleteCommand() {
+    if (!m_session.currentDisc)
         return; // between two collections
-    const clsDVD& dvd = *m_global.currentDVD;
+    const CurrentDisc& dvd = *m_session.currentDisc;
     QString why;
-    if (!dvd.isOpen() || m_global.editMode == EditMode::NewEntry)
+    if (!dvd.isOpen() || m_session.editMode == EditMode::NewEntry)
         why = tr("No DVD is open: open the DVD to delete first.");
-    else if (findFilter().isActive() && !m_c.treDiscs->nodes().findDVD(dvd.lngID()))
+    else if (findFilter().isActive() && !m_c.tree->nodes().findDisc(dvd.id()))
         why = tr("The open DVD is not among the DVDs found: empty the find box to delete it.");
-    else if (getSelectedDVDID(*m_c.treDiscs) != dvd.lngID())
+    else if (selectedDiscId(*m_c.tree) != dvd.id())
         why = tr("The open DVD is not the one highlighted in the tree: click it to delete it.");
     const bool available = why.isEmpty();
-    const QString tip = available ? tr("Deletes the open DVD \"%1\"").arg(dvd.strTitle()) : why;
-    m_c.btnDelete->setEnabled(available);
-    m_c.btnDelete->setToolTip(tip);
-    m_c.mnuDeleteDVD->setEnabled(available);
-    m_c.mnuDeleteDVD->setToolTip(tip);
+    const QString tip = available ? tr("Deletes the open DVD \"%1\"").arg(dvd.title()) : why;
+    m_c.deleteButton->setEnabled(available);
+    m_c.deleteButton->setToolTip(tip);
+    m_c.deleteDiscAction->setEnabled(available);
+    m_c.deleteDiscAction->setToolTip(tip);
 }
 
 // Whatever opens or closes a DVD, or moves the tree's highlight, refreshes it.
-void frmMain::wireDeleteCommand() {
-    const auto refresh = guarded(this, &frmMain::refreshDeleteCommand);
-    connect(m_c.treDiscs->selectionModel(), &QItemSelectionModel::selectionChanged, this, refresh);
-    connect(m_c.treDiscs->model(), &QAbstractItemModel::modelReset, this, refresh);
-    connect(m_c.treDiscs->model(), &QAbstractItemModel::rowsRemoved, this, refresh);
-    connect(m_c.treDiscs->model(), &QAbstractItemModel::rowsInserted, this, refresh);
+void MainWindow::wireDeleteCommand() {
+    const auto refresh = guarded(this, &MainWindow::refreshDeleteCommand);
+    connect(m_c.tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, refresh);
+    connect(m_c.tree->model(), &QAbstractItemModel::modelReset, this, refresh);
+    connect(m_c.tree->model(), &QAbstractItemModel::rowsRemoved, this, refresh);
+    connect(m_c.tree->model(), &QAbstractItemModel::rowsInserted, this, refresh);
 }

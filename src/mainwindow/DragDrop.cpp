@@ -2,26 +2,26 @@
 #include "DiscTree.h"
 #include "Guarded.h"
 #include "fillTree.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 #include "setDroppedCategory.h"
 
 #include <QComboBox>
 
-void frmMain::wireDragDrop() {
-    connect(m_c.treDiscs, &DiscTree::mousePressed, this,
-            guarded(this, &frmMain::treDiscs_MouseDown));
-    connect(m_c.treDiscs, &DiscTree::mouseMoved, this, guarded(this, &frmMain::treDiscs_MouseMove));
-    connect(m_c.treDiscs, &DiscTree::draggedOver, this, guarded(this, &frmMain::treDiscs_DragOver));
-    connect(m_c.treDiscs, &DiscTree::droppedAt, this, guarded(this, &frmMain::treDiscs_DragDrop));
+void MainWindow::wireDragDrop() {
+    connect(m_c.tree, &DiscTree::mousePressed, this,
+            guarded(this, &MainWindow::treePressed));
+    connect(m_c.tree, &DiscTree::mouseMoved, this, guarded(this, &MainWindow::treeMouseMoved));
+    connect(m_c.tree, &DiscTree::draggedOver, this, guarded(this, &MainWindow::treeDragMoved));
+    connect(m_c.tree, &DiscTree::droppedAt, this, guarded(this, &MainWindow::treeDropped));
 }
 
-TreeNode* frmMain::draggedNode() const {
-    return dragNodeKey.isEmpty() ? nullptr : m_c.treDiscs->nodes().find(dragNodeKey);
+TreeNode* MainWindow::draggedNode() const {
+    return dragNodeKey.isEmpty() ? nullptr : m_c.tree->nodes().find(dragNodeKey);
 }
 
 // The tree has already selected the pressed node and raised nodeClicked.
-void frmMain::treDiscs_MouseDown(Qt::MouseButton button, const QPoint& point) {
-    DiscTree& tree = *m_c.treDiscs;
+void MainWindow::treePressed(Qt::MouseButton button, const QPoint& point) {
+    DiscTree& tree = *m_c.tree;
     TreeNode* pressed = tree.nodeAt(point);
     if (button != Qt::LeftButton || !pressed) {
         if (button == Qt::LeftButton)
@@ -30,7 +30,7 @@ void frmMain::treDiscs_MouseDown(Qt::MouseButton button, const QPoint& point) {
     }
     tree.setDropHighlight(pressed);
     TreeNode* selected = tree.selectedNode();
-    if (tree.dropHighlight() && selected && selected->isDVD()) {
+    if (tree.dropHighlight() && selected && selected->isDisc()) {
         dragNodeKey = selected->key();
         return;
     }
@@ -38,21 +38,21 @@ void frmMain::treDiscs_MouseDown(Qt::MouseButton button, const QPoint& point) {
     tree.setDropHighlight(nullptr);
 }
 
-void frmMain::treDiscs_MouseMove(Qt::MouseButtons buttons, const QPoint&) {
+void MainWindow::treeMouseMoved(Qt::MouseButtons buttons, const QPoint&) {
     if (!draggedNode() || buttons != Qt::LeftButton)
         return;
     dragging = true;
-    m_c.treDiscs->dragNode(m_c.treDiscs->selectedNode() ? m_c.treDiscs->selectedNode()
+    m_c.tree->dragNode(m_c.tree->selectedNode() ? m_c.tree->selectedNode()
                                                         : draggedNode());
 }
 
-void frmMain::treDiscs_DragOver(const QPoint& point) {
+void MainWindow::treeDragMoved(const QPoint& point) {
     if (draggedNode() && dragging)
-        m_c.treDiscs->setDropHighlight(m_c.treDiscs->nodeAt(point));
+        m_c.tree->setDropHighlight(m_c.tree->nodeAt(point));
 }
 
-void frmMain::treDiscs_DragDrop(const QPoint& point) {
-    DiscTree& tree = *m_c.treDiscs;
+void MainWindow::treeDropped(const QPoint& point) {
+    DiscTree& tree = *m_c.tree;
     tree.setDropHighlight(tree.nodeAt(point));
     TreeNode* target = tree.dropHighlight();
     TreeNode* dragged = draggedNode();

@@ -4,7 +4,7 @@
 #include "FindBox.h"
 #include "FocusValidator.h"
 #include "Guarded.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 #include "moveNodeToCategory.h"
 
 #include <QAction>
@@ -26,18 +26,18 @@ QBoxLayout* layoutHolding(QLayout* layout, QWidget* widget) {
 }
 
 // The first DVD node in the order the tree shows them.
-TreeNode* firstDVDNode(TreeNode* node) {
+TreeNode* firstDiscNode(TreeNode* node) {
     for (TreeNode* child : node->children) {
-        if (child->isDVD())
+        if (child->isDisc())
             return child;
-        if (TreeNode* found = firstDVDNode(child))
+        if (TreeNode* found = firstDiscNode(child))
             return found;
     }
     return nullptr;
 }
 } // namespace
 
-FindCommands::FindCommands(frmMain& window) : m_window(window) {
+FindCommands::FindCommands(MainWindow& window) : m_window(window) {
     m_box = new FindBox(window.centralWidget());
     placeBox();
     m_action = new QAction(tr("&Find"), &window);
@@ -60,12 +60,12 @@ FindCommands::~FindCommands() {
 }
 
 void FindCommands::placeBox() {
-    DiscTree* tree = m_window.controls().treDiscs;
+    DiscTree* tree = m_window.controls().tree;
     QBoxLayout* column = layoutHolding(tree->parentWidget()->layout(), tree);
     if (column)
         column->insertWidget(column->indexOf(tree), m_box);
     // Tab reaches the box between the sort options and the tree.
-    QWidget::setTabOrder(m_window.controls().optRatingSort, m_box);
+    QWidget::setTabOrder(m_window.controls().ratingSortOption, m_box);
     QWidget::setTabOrder(m_box, tree);
 }
 
@@ -100,15 +100,15 @@ void FindCommands::leaveBox() {
     m_box->clear();
     QWidget* target = m_returnTo && m_returnTo->isEnabled() && m_returnTo->isVisible()
                           ? m_returnTo.data()
-                          : m_window.controls().treDiscs;
+                          : m_window.controls().tree;
     target->setFocus(Qt::OtherFocusReason);
 }
 
 // Opens it as a click on its node does.
 void FindCommands::openFirstFound() {
-    DiscTree* tree = m_window.controls().treDiscs;
+    DiscTree* tree = m_window.controls().tree;
     TreeNode* root = tree->nodes().root();
-    TreeNode* first = root ? firstDVDNode(root) : nullptr;
+    TreeNode* first = root ? firstDiscNode(root) : nullptr;
     if (!first)
         return;
     tree->setSelectedNode(first);
@@ -118,7 +118,7 @@ void FindCommands::openFirstFound() {
 
 // The tree anew for the text; the open DVD stays open and, when found, selected.
 void FindCommands::showFound() {
-    DiscTree* tree = m_window.controls().treDiscs;
+    DiscTree* tree = m_window.controls().tree;
     const QString word = m_window.sortWord();
     // The rows are not held only at the first key, when the tree lists every DVD.
     if (m_filter.isActive() && !m_rows.isRead())
@@ -127,10 +127,10 @@ void FindCommands::showFound() {
                         treeFilter(), m_rows);
     if (!m_filter.isActive())
         m_rows.clear();
-    const clsDVD* dvd = m_window.global().currentDVD.get();
+    const CurrentDisc* dvd = m_window.global().currentDisc.get();
     if (!dvd || !dvd->isOpen())
         return;
-    if (TreeNode* node = tree->nodes().findDVD(dvd->lngID())) {
+    if (TreeNode* node = tree->nodes().findDisc(dvd->id())) {
         tree->setSelectedNode(node);
         tree->ensureNodeVisible(node);
     }
@@ -138,9 +138,9 @@ void FindCommands::showFound() {
 
 void FindCommands::moveOpenNode(const QString& category, const QString& target) {
     const QString word = m_window.sortWord();
-    const qint32 open = m_window.global().currentDVD->lngID();
+    const qint32 open = m_window.global().currentDisc->id();
     if (m_filter.isActive() && category == word)
         showFound();
     else
-        moveNodeToCategory(*m_window.controls().treDiscs, category, word, open, target);
+        moveNodeToCategory(*m_window.controls().tree, category, word, open, target);
 }

@@ -11,14 +11,14 @@ class Connection;
 class FindBox;
 class QAction;
 class QWidget;
-class frmMain;
+class MainWindow;
 
 // Find as you type: the find box above the tree, Ctrl+F, and the tree
 // built anew with only the DVDs found as the text changes.
 class FindCommands : public QObject {
     Q_OBJECT
 public:
-    explicit FindCommands(frmMain& window);
+    explicit FindCommands(MainWindow& window);
     ~FindCommands() override;
 
     FindFilter& filter() { return m_filter; }
@@ -40,7 +40,7 @@ private:
     void showFound();
     void noteFocus(QWidget* old, QWidget* now);
 
-    frmMain& m_window;
+    MainWindow& m_window;
     FindFilter m_filter;
     TreeRows m_rows; // held while a find text is typed
     QPointer<FindBox> m_box;

@@ -4,17 +4,17 @@
 #include "FindCommands.h"
 #include "FindFilter.h"
 #include "Guarded.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QMenu>
 #include <QMenuBar>
 
-FindFilter& frmMain::findFilter() {
+FindFilter& MainWindow::findFilter() {
     return m_findCommands->filter();
 }
 
 // Edit > Find beside Undo and Redo, and the details rows filtered as the tree is.
-void frmMain::wireFindToViews() {
+void MainWindow::wireFindToViews() {
     for (QAction* menu : menuBar()->actions()) {
         if (menu->objectName() == QLatin1String("mnuEdit") && menu->menu()) {
             menu->menu()->addSeparator();

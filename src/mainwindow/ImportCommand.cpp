@@ -14,7 +14,7 @@
 #include "PreparedRows.h"
 #include "SourceLookupNames.h"
 #include "UndoHistory.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -25,13 +25,13 @@ const QStringList kLookupLists = {"cboGenre", "cboRegion", "cboRating", "cboCase
                                   "cboCurrentLocation"};
 } // namespace
 
-void ImportCommand::addMenuItem(frmMain& window, QMenu* file) {
+void ImportCommand::addMenuItem(MainWindow& window, QMenu* file) {
     QAction* action = file->addAction(tr("&Import..."));
     action->setObjectName(QStringLiteral("mnuImport"));
     QObject::connect(action, &QAction::triggered, &window, guarded([&window] { run(window); }));
 }
 
-void ImportCommand::run(frmMain& window) {
+void ImportCommand::run(MainWindow& window) {
     if (!window.focusValidator().validateFocusedEditor())
         return;
     ImportSourceSettings settings;
@@ -75,7 +75,7 @@ QString ImportCommand::askSourcePath() {
 
 // The rows are prepared on a thread of their own and written on the
 // window's own connection, which belongs to this thread: see ImportProgress.
-ImportResult ImportCommand::write(frmMain& window, const ImportSourceSettings& settings,
+ImportResult ImportCommand::write(MainWindow& window, const ImportSourceSettings& settings,
                                   const QStringList& mapping, const ConversionContext& context,
                                   const ImportOptions& options, int total) {
     PreparedRows rows(settings, mapping, context);
@@ -92,17 +92,17 @@ ImportResult ImportCommand::write(frmMain& window, const ImportSourceSettings& s
 
 // New lookup names go into the lists, and the tree is built anew with the
 // imported DVDs; the DVD open before stays open.
-void ImportCommand::showCollection(frmMain& window) {
+void ImportCommand::showCollection(MainWindow& window) {
     for (const QString& list : kLookupLists)
         window.fillCombo(list);
-    const qint32 open = window.global().currentDVD && window.global().currentDVD->isOpen()
-                            ? window.global().currentDVD->lngID()
+    const qint32 open = window.global().currentDisc && window.global().currentDisc->isOpen()
+                            ? window.global().currentDisc->id()
                             : 0;
     window.fillTree(window.sortWord(), open);
     window.details().collectionOpened();
 }
 
-void ImportCommand::report(frmMain& window, const ImportResult& result, const QString& path) {
+void ImportCommand::report(MainWindow& window, const ImportResult& result, const QString& path) {
     switch (result.outcome) {
     case ImportResult::Outcome::Failed:
         MsgBox::show(tr("Nothing was imported: %1").arg(result.error));

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 class QMenu;
-class frmMain;
+class MainWindow;
 struct ImportResult;
 struct ImportSourceSettings;
 struct ConversionContext;
@@ -15,18 +15,18 @@ class ImportCommand {
     Q_DECLARE_TR_FUNCTIONS(ImportCommand)
 public:
     // Adds "Import..." (mnuImport) to the File menu.
-    static void addMenuItem(frmMain& window, QMenu* file);
-    static void run(frmMain& window);
+    static void addMenuItem(MainWindow& window, QMenu* file);
+    static void run(MainWindow& window);
     // Writes the mapped rows behind a progress dialog, all or nothing;
     // total is the source's rows, -1 when not known.
-    static ImportResult write(frmMain& window, const ImportSourceSettings& settings,
+    static ImportResult write(MainWindow& window, const ImportSourceSettings& settings,
                               const QStringList& mapping, const ConversionContext& context,
                               const ImportOptions& options, int total);
 
 private:
     static QString askSourcePath();
-    static void importWhole(frmMain& window, ImportSourceSettings settings,
+    static void importWhole(MainWindow& window, ImportSourceSettings settings,
                             const ConversionContext& context);
-    static void showCollection(frmMain& window);
-    static void report(frmMain& window, const ImportResult& result, const QString& path);
+    static void showCollection(MainWindow& window);
+    static void report(MainWindow& window, const ImportResult& result, const QString& path);
 };

@@ -4,11 +4,11 @@
 #include "ImportWriter.h"
 #include "MsgBox.h"
 #include "WholeCollectionMapping.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 // An older Reelbox collection is imported whole, without the mapping dialog:
 // its Discs table column for column, the lookup ids through their names.
-void ImportCommand::importWhole(frmMain& window, ImportSourceSettings settings,
+void ImportCommand::importWhole(MainWindow& window, ImportSourceSettings settings,
                                 const ConversionContext& context) {
     settings.table = QStringLiteral("Discs");
     ImportSource discs;

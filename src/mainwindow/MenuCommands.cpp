@@ -1,5 +1,5 @@
 // The File menu's export and print commands and the About box.
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include "DVDListPrinter.h"
 #include "DesktopOpener.h"
@@ -10,7 +10,7 @@
 #include "SpreadsheetExporter.h"
 #include "TreeTextExport.h"
 #include "TreeTextExporter.h"
-#include "frmAbout.h"
+#include "AboutDialog.h"
 
 #include <QApplication>
 
@@ -46,28 +46,28 @@ void exportTo(Exporter& exporter, const QString& filePath) {
 }
 } // namespace
 
-void frmMain::mnuExportToFile_Click() {
-    TreeTextExporter exporter(m_c.treDiscs->nodes());
+void MainWindow::exportTextFile() {
+    TreeTextExporter exporter(m_c.tree->nodes());
     exportTo(exporter, askExportPath(exporter, tr("Save As")));
 }
 
-void frmMain::mnuExporttoExcel_Click() {
-    DiscsInTitleOrder discs(m_global.database.dbConnection);
+void MainWindow::exportSpreadsheet() {
+    DiscsInTitleOrder discs(m_session.database.dbConnection);
     if (discs.isEmpty())
         return;
     SpreadsheetExporter exporter(discs);
     exportTo(exporter, askExportPath(exporter, tr("Export to Excel")));
 }
 
-void frmMain::mnuPrintDVDList_Click() {
-    reported(whileBusy([&] { return printDVDList(exportedNodeTexts(m_c.treDiscs->nodes())); }));
+void MainWindow::printList() {
+    reported(whileBusy([&] { return printDiscList(exportedNodeTexts(m_c.tree->nodes())); }));
 }
 
-void frmMain::mnuAbout_Click() {
-    if (!m_frmAbout)
-        m_frmAbout = new frmAbout(this);
-    m_frmAbout->setCollectionFile(m_global.location.databaseFile);
-    m_frmAbout->show();
-    m_frmAbout->raise();
-    m_frmAbout->activateWindow();
+void MainWindow::showAbout() {
+    if (!m_aboutDialog)
+        m_aboutDialog = new AboutDialog(this);
+    m_aboutDialog->setCollectionFile(m_session.location.databaseFile);
+    m_aboutDialog->show();
+    m_aboutDialog->raise();
+    m_aboutDialog->activateWindow();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 class QWidget;
-struct frmMainControls;
+struct WindowControls;
 
 // Each makes one part of the main window, names its controls and registers them.
-void buildSortAndTree(frmMainControls& c, QWidget* window);
-void buildTabStrip(frmMainControls& c, QWidget* window);
+void buildSortAndTree(WindowControls& c, QWidget* window);
+void buildTabStrip(WindowControls& c, QWidget* window);

@@ -1,12 +1,12 @@
 // A page's edit written to the current DVD, with what belongs to the window
 // around it: a refusal's message, the title in the tree, the open DVD's
-// category. The undo steps and the find's index follow every write of clsDVD.
+// category. The undo steps and the find's index follow every write of CurrentDisc.
 #include "DiscTree.h"
 #include "FindCommands.h"
 #include "FocusValidator.h"
 #include "Guarded.h"
 #include "WriteRefusals.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,7 +28,7 @@ RetryBy retryFor(const DiscColumn& field) {
 }
 } // namespace
 
-void frmMain::wirePages() {
+void MainWindow::wirePages() {
     for (DiscPage* page : discPages()) {
         connect(page, &DiscPage::edited, this,
                 guarded([this, page](const DiscColumn* field, const QVariant& value) {
@@ -39,34 +39,34 @@ void frmMain::wirePages() {
     }
 }
 
-void frmMain::writeEdit(DiscPage& page, const DiscColumn* field, const QVariant& value) {
-    clsDVD& dvd = *m_global.currentDVD;
+void MainWindow::writeEdit(DiscPage& page, const DiscColumn* field, const QVariant& value) {
+    CurrentDisc& dvd = *m_session.currentDisc;
     dvd.setField(*field, value);
     if (!storedOrShown(dvd.lastWrite(), retryFor(*field))) {
         page.showStored(field, dvd.values());
         return;
     }
     showAsStored(*field);
-    if (field == &discColumn(&DiscValues::strTitle)) {
+    if (field == &discColumn(&DiscValues::title)) {
         // The DVD's own node, even while a category node is the selected one.
-        TreeNode* node = m_c.treDiscs->nodes().findDVD(dvd.lngID());
+        TreeNode* node = m_c.tree->nodes().findDisc(dvd.id());
         if (node)
-            m_c.treDiscs->nodes().setText(node, dvd.strTitle());
-        setWindowTitle(caption() + QStringLiteral(" : ") + dvd.strTitle());
+            m_c.tree->nodes().setText(node, dvd.title());
+        setWindowTitle(caption() + QStringLiteral(" : ") + dvd.title());
         return;
     }
     moveToCategory(field);
 }
 
 // A one-line text is stored without the blanks around it; its box shows it so.
-void frmMain::showAsStored(const DiscColumn& field) {
+void MainWindow::showAsStored(const DiscColumn& field) {
     const DiscPages& p = m_c.pages;
     const std::pair<QString DiscValues::*, QLineEdit*> boxes[] = {
-        {&DiscValues::strTitle, p.txtTitle},
-        {&DiscValues::strStudio, p.txtStudio},
-        {&DiscValues::strDirector, p.txtDirector},
-        {&DiscValues::strLocationPurchased, p.txtLocationPurchased}};
-    const DiscValues& stored = m_global.currentDVD->values();
+        {&DiscValues::title, p.titleEdit},
+        {&DiscValues::studio, p.studioEdit},
+        {&DiscValues::director, p.directorEdit},
+        {&DiscValues::locationPurchased, p.locationPurchasedEdit}};
+    const DiscValues& stored = m_session.currentDisc->values();
     for (const auto& [member, box] : boxes)
         if (&field == &discColumn(member) && box->text() != stored.*member) {
             const QSignalBlocker quiet(box);
@@ -76,14 +76,14 @@ void frmMain::showAsStored(const DiscColumn& field) {
 
 // A new genre, region or rating moves the open DVD's node to its category
 // when the tree is grouped by it; choosing no item moves nothing.
-void frmMain::moveToCategory(const DiscColumn* field) {
+void MainWindow::moveToCategory(const DiscColumn* field) {
     const struct {
         const char* word;
         qint32 DiscValues::*id;
         const LookupBinding* list;
-    } categories[] = {{"Genre", &DiscValues::lngGenre, &m_c.pages.genre},
-                      {"Region", &DiscValues::lngRegion, &m_c.pages.region},
-                      {"Rating", &DiscValues::lngRating, &m_c.pages.rating}};
+    } categories[] = {{"Genre", &DiscValues::genre, &m_c.pages.genre},
+                      {"Region", &DiscValues::region, &m_c.pages.region},
+                      {"Rating", &DiscValues::rating, &m_c.pages.rating}};
     for (const auto& [word, id, list] : categories)
         if (field == &discColumn(id) && list->combo->currentIndex() >= 0)
             m_findCommands->moveOpenNode(QString::fromLatin1(word), list->combo->currentText());

@@ -6,14 +6,14 @@
 #include "FatalError.h"
 #include "MsgBox.h"
 #include "OldCollectionStartUp.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <stdexcept>
 
 namespace {
-std::unique_ptr<frmMain> openWindow(const CollectionLocation& location) {
+std::unique_ptr<MainWindow> openWindow(const CollectionLocation& location) {
     try {
-        return std::make_unique<frmMain>(location);
+        return std::make_unique<MainWindow>(location);
     } catch (const std::exception& error) {
         FatalError::report(error);
         return nullptr;
@@ -23,7 +23,7 @@ std::unique_ptr<frmMain> openWindow(const CollectionLocation& location) {
 
 // A damaged file is refused as any unusable one, unless the user takes the
 // newest sound backup in its place; declined, the program ends as before.
-std::unique_ptr<frmMain> startProgram(const CollectionLocation& location) {
+std::unique_ptr<MainWindow> startProgram(const CollectionLocation& location) {
     const OldCollectionOutcome old = offerOldCollectionConversion(location.databaseFile);
     if (old == OldCollectionOutcome::Failed)
         return nullptr;
@@ -34,7 +34,7 @@ std::unique_ptr<frmMain> startProgram(const CollectionLocation& location) {
                                    : accessDatabaseProblem(location.databaseFile);
         if (!access.isEmpty())
             throw std::runtime_error(access.toStdString());
-        return std::make_unique<frmMain>(location);
+        return std::make_unique<MainWindow>(location);
     } catch (const std::exception& error) {
         switch (offerBackupOfDamaged(location, FatalError::describe(error))) {
         case DamagedStartUpOutcome::Restored:
@@ -50,11 +50,11 @@ std::unique_ptr<frmMain> startProgram(const CollectionLocation& location) {
     }
 }
 
-std::unique_ptr<frmMain> startProgram(const QString& programFolder) {
+std::unique_ptr<MainWindow> startProgram(const QString& programFolder) {
     return startProgram(CollectionLocation::inProgramFolder(programFolder));
 }
 
-std::unique_ptr<frmMain> startProgram(const CollectionPlaces& places) {
+std::unique_ptr<MainWindow> startProgram(const CollectionPlaces& places) {
     const LocationResult result = locateCollection(places);
     if (result.ok())
         return startProgram(result.location);

@@ -3,18 +3,18 @@
 #include <QString>
 #include <memory>
 
-class frmMain;
+class MainWindow;
 struct CollectionLocation;
 struct CollectionPlaces;
 
 // Opens the main window on the collection at the location. A failure is
 // reported as every uncaught failure is, and gives no window.
-std::unique_ptr<frmMain> startProgram(const CollectionLocation& location);
+std::unique_ptr<MainWindow> startProgram(const CollectionLocation& location);
 
 // Opens the main window on the collection and covers beside the executable.
-std::unique_ptr<frmMain> startProgram(const QString& programFolder);
+std::unique_ptr<MainWindow> startProgram(const QString& programFolder);
 
 // Finds the collection among the places (making the user's on first start)
 // and opens it; a collection that cannot be found or made is reported in a
 // message and gives no window.
-std::unique_ptr<frmMain> startProgram(const CollectionPlaces& places);
+std::unique_ptr<MainWindow> startProgram(const CollectionPlaces& places);

@@ -3,12 +3,12 @@
 #include "FocusValidator.h"
 #include "Guarded.h"
 #include "WindowSettings.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QCloseEvent>
 #include <QTabBar>
 
-void frmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     runGuarded([&] {
         if (!m_validator->validateFocusedEditor()) {
             event->ignore();
@@ -19,10 +19,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
     });
 }
 
-void frmMain::wireEditors() {
+void MainWindow::wireEditors() {
     m_validator = new FocusValidator(this);
     // The tab strip takes the focus on a click, so turning to it leaves the editor.
-    m_c.pages.tabMain->setFocusPolicy(Qt::StrongFocus);
+    m_c.pages.tabs->setFocusPolicy(Qt::StrongFocus);
     // Turning the wheel over a list or the tree scrolls or chooses without
     // taking the focus from the editor being typed in.
     for (QWidget* widget : findChildren<QWidget*>())

@@ -5,7 +5,7 @@
 #include "LookupStore.h"
 #include "MsgBox.h"
 #include "fillTree.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,7 +14,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
-CategoryList frmMain::categoryListFor(const QString& categoryWord) {
+CategoryList MainWindow::categoryListFor(const QString& categoryWord) {
     CategoryList categories;
     if (categoryWord.isEmpty())
         return categories;
@@ -26,28 +26,28 @@ CategoryList frmMain::categoryListFor(const QString& categoryWord) {
     return categories;
 }
 
-void frmMain::fillTree(const QString& categoryWord, qint32 lngID) {
-    buildCollectionTree(*m_c.treDiscs, m_global.database, categoryWord,
+void MainWindow::fillTree(const QString& categoryWord, qint32 id) {
+    buildCollectionTree(*m_c.tree, m_session.database, categoryWord,
                         categoryListFor(categoryWord), m_findCommands->treeFilter());
-    reopenDVD(lngID);
+    reopenDisc(id);
 }
 
-void frmMain::reopenDVD(qint32 lngID) {
-    if (lngID <= 0)
+void MainWindow::reopenDisc(qint32 id) {
+    if (id <= 0)
         return;
-    TreeNode* node = m_c.treDiscs->nodes().findDVD(lngID);
-    m_c.treDiscs->setSelectedNode(node);
-    m_c.treDiscs->ensureNodeVisible(node);
+    TreeNode* node = m_c.tree->nodes().findDisc(id);
+    m_c.tree->setSelectedNode(node);
+    m_c.tree->ensureNodeVisible(node);
     enableAllControls(m_c);
-    openDVD(lngID);
+    openDisc(id);
 }
 
 // A DVD that another program deleted meanwhile is not found: its message has
 // been shown, and the window then holds nothing open and the tree is built
 // anew without it.
-bool frmMain::openDVD(qint32 lngID) {
-    m_global.editMode = EditMode::Editing;
-    const WriteResult read = attemptWrite([&] { m_global.currentDVD->fillDVD(lngID); });
+bool MainWindow::openDisc(qint32 id) {
+    m_session.editMode = EditMode::Editing;
+    const WriteResult read = attemptWrite([&] { m_session.currentDisc->loadDisc(id); });
     if (!read.ok()) {
         showNothingOpen();
         MsgBox::show(tr("The DVD could not be read: another program is using the collection "
@@ -55,66 +55,66 @@ bool frmMain::openDVD(qint32 lngID) {
                         "done, then click the DVD again."));
         return false;
     }
-    if (!m_global.currentDVD->isOpen()) {
-        m_global.editMode = EditMode::None;
+    if (!m_session.currentDisc->isOpen()) {
+        m_session.editMode = EditMode::None;
         clearFields(m_c);
         setBrowseState(m_c);
-        m_c.btnAddDVD->hide();
+        m_c.addButton->hide();
         setWindowTitle(caption());
         fillTree(sortWord(), 0);
         return false;
     }
-    displayDVD();
+    showDiscPage();
     return true;
 }
 
 // The pages empty and no node highlighted, the tree as it is.
-void frmMain::showNothingOpen() {
-    m_global.currentDVD->resetDVD();
-    m_global.editMode = EditMode::None;
-    m_c.treDiscs->setSelectedNode(nullptr);
+void MainWindow::showNothingOpen() {
+    m_session.currentDisc->resetDisc();
+    m_session.editMode = EditMode::None;
+    m_c.tree->setSelectedNode(nullptr);
     clearFields(m_c);
     setBrowseState(m_c);
-    m_c.btnAddDVD->hide();
+    m_c.addButton->hide();
     setWindowTitle(caption());
 }
 
-void frmMain::sortOption_Click(const QString& categoryWord) {
-    const qint32 selected = getSelectedDVDID(*m_c.treDiscs);
+void MainWindow::sortBy(const QString& categoryWord) {
+    const qint32 selected = selectedDiscId(*m_c.tree);
     fillTree(categoryWord, selected != -1 ? selected : 0);
 }
 
-void frmMain::treDiscs_Click() {
-    TreeNode* node = m_c.treDiscs->selectedNode();
-    if (!node || !node->isDVD())
+void MainWindow::openSelectedDisc() {
+    TreeNode* node = m_c.tree->selectedNode();
+    if (!node || !node->isDisc())
         return;
-    const qint32 lngID = node->id;
-    if (!m_c.pages.txtDirector->isEnabled())
+    const qint32 id = node->id;
+    if (!m_c.pages.directorEdit->isEnabled())
         enableAllControls(m_c);
-    m_c.btnAddDVD->hide();
-    if (openDVD(lngID))
-        setWindowTitle(caption() + QStringLiteral(" : ") + m_global.currentDVD->strTitle());
+    m_c.addButton->hide();
+    if (openDisc(id))
+        setWindowTitle(caption() + QStringLiteral(" : ") + m_session.currentDisc->title());
 }
 
-void frmMain::treDiscs_Expand(TreeNode* node) {
+void MainWindow::nodeExpanded(TreeNode* node) {
     if (node && node->parent && node->parent->key() == kRootKey)
-        m_c.treDiscs->nodes().setImage(node, QStringLiteral("Open"));
+        m_c.tree->nodes().setImage(node, QStringLiteral("Open"));
 }
 
-void frmMain::treDiscs_Collapse(TreeNode* node) {
+void MainWindow::nodeCollapsed(TreeNode* node) {
     if (node && node->parent && node->parent->key() == kRootKey)
-        m_c.treDiscs->nodes().setImage(node, QStringLiteral("Closed"));
+        m_c.tree->nodes().setImage(node, QStringLiteral("Closed"));
 }
 
-void frmMain::tabMain_Click() {
-    const QString tabTag = selectedTabTag(m_c.pages.tabMain);
+void MainWindow::showSelectedPage() {
+    const QString tabTag = selectedTabTag(m_c.pages.tabs);
     const struct {
         const char* tag;
         QGroupBox* frame;
-    } pages[] = {{"General", m_c.fraGeneral},
-                 {"Cover", m_c.fraCoversSummary},
-                 {"AudioVideo", m_c.fraAudioVideo},
-                 {"Features", m_c.fraFeatures}};
+    } pages[] = {{"General", m_c.generalPage},
+                 {"Cover", m_c.coverPage},
+                 {"AudioVideo", m_c.audioVideoPage},
+                 {"Features", m_c.featuresPage}};
     QGroupBox* shown = nullptr;
     for (const auto& page : pages)
         if (tabTag == QLatin1String(page.tag))
@@ -123,10 +123,10 @@ void frmMain::tabMain_Click() {
         return;
     for (const auto& page : pages)
         page.frame->setVisible(page.frame == shown);
-    displayDVD();
+    showDiscPage();
 }
 
-LookupBinding& frmMain::lookup(const QString& comboName) {
+LookupBinding& MainWindow::lookup(const QString& comboName) {
     DiscPages& p = m_c.pages;
     if (comboName == QLatin1String("cboRegion"))
         return p.region;
@@ -139,25 +139,25 @@ LookupBinding& frmMain::lookup(const QString& comboName) {
     return p.genre;
 }
 
-void frmMain::fillCombo(const QString& comboName) {
+void MainWindow::fillCombo(const QString& comboName) {
     const struct {
         const char* combo;
         Lookup lookup;
         QVector<qint32>* ids;
         qint16* count;
     } lists[] = {
-        {"cboGenre", Lookup::Genre, &m_global.genreIds, &m_global.genreCount},
-        {"cboRegion", Lookup::Region, &m_global.regionIds, &m_global.regionCount},
-        {"cboRating", Lookup::Rating, &m_global.ratingIds, &m_global.ratingCount},
-        {"cboCaseType", Lookup::CaseType, &m_global.caseTypeIds, &m_global.caseTypeCount},
-        {"cboCurrentLocation", Lookup::CurrentLocation, &m_global.currentLocationIds,
-         &m_global.currentLocationCount},
+        {"cboGenre", Lookup::Genre, &m_session.genreIds, &m_session.genreCount},
+        {"cboRegion", Lookup::Region, &m_session.regionIds, &m_session.regionCount},
+        {"cboRating", Lookup::Rating, &m_session.ratingIds, &m_session.ratingCount},
+        {"cboCaseType", Lookup::CaseType, &m_session.caseTypeIds, &m_session.caseTypeCount},
+        {"cboCurrentLocation", Lookup::CurrentLocation, &m_session.currentLocationIds,
+         &m_session.currentLocationCount},
     };
     for (const auto& list : lists) {
         if (comboName != QLatin1String(list.combo))
             continue;
         QComboBox* combo = lookup(comboName).combo;
-        const QVector<LookupRow> rows = readLookupRows(m_global.database.dbConnection, list.lookup);
+        const QVector<LookupRow> rows = readLookupRows(m_session.database.dbConnection, list.lookup);
         // Filling a list selects nothing; only a choice raises its handler.
         const QSignalBlocker blocker(combo);
         combo->clear();

@@ -1,6 +1,6 @@
 #include "UndoCaptions.h"
 
-#include "frmMainControls.h"
+#include "WindowControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,55 +12,55 @@
 #include <QRegularExpression>
 
 namespace {
-QWidget* fieldControl(const frmMainControls& c, const QString& column) {
+QWidget* fieldControl(const WindowControls& c, const QString& column) {
     const DiscPages& p = c.pages;
     const std::pair<const char*, QWidget*> controls[] = {
-        {"strTitle", p.txtTitle},
+        {"strTitle", p.titleEdit},
         {"lngGenre", p.genre.combo},
         {"lngRegion", p.region.combo},
         {"lngRating", p.rating.combo},
         {"lngCaseType", p.caseType.combo},
         {"lngCurrentLocation", p.currentLocation.combo},
-        {"bytUserReview", c.cboUserReview},
-        {"datMovieYear", p.txtMovieYear},
-        {"datDVDRelease", p.txtDVDRelease},
-        {"strLocationPurchased", p.txtLocationPurchased},
-        {"datDatePurchased", p.txtDatePurchased},
-        {"curCost", p.txtCost},
-        {"strStudio", p.txtStudio},
-        {"strDirector", p.txtDirector},
-        {"intRunningTime", p.txtRunningTime},
-        {"blnWidescreen", p.chkWidescreen},
-        {"blnFullFrame", p.chkFullFrame},
-        {"blnPanScan", p.chkPanScan},
-        {"bln169", p.chk169},
-        {"dblRatio", p.txtRatio},
-        {"blnNTSCPAL", p.optNTSC},
-        {"blnEnglish", p.chkEnglish},
-        {"blnFrench", p.chkFrench},
-        {"blnGerman", p.chkGerman},
-        {"blnSpanish", p.chkSpanish},
-        {"blnPortugese", p.chkPortugese},
-        {"blnJapanese", p.chkJapanese},
-        {"blnChinese", p.chkChinese},
-        {"blnSubtitleOther", p.chkSubTitleOther},
-        {"blnStereo", p.chkStereo},
-        {"blnDolbySurround", p.chkDolbySurround},
-        {"blnDolbyProLogic", p.chkDolbyProLogic},
-        {"blnDD51", p.chkdd51},
-        {"blnDDEx", p.chkDDEx},
-        {"blnDTS", p.chkDTS},
-        {"blnSDDS", p.chkSDDS},
-        {"blnAudioOther", p.chkAudioOther},
-        {"blnSceneAccess", p.chkSceneAccess},
-        {"blnAnimatedMenus", p.chkAnimatedMenus},
-        {"blnMakingOf", p.chkMakingOf},
-        {"blnCommentary", p.chkCommentary},
-        {"blnDeletedScenes", p.chkDeletedScenes},
-        {"blnTheatricalTrailer", p.chkTheatricalTrailer},
-        {"blnStarBios", p.chkBios},
-        {"blnDVDRom", p.chkDVDROM},
-        {"bytDiscFormat", p.optDualLayer}};
+        {"bytUserReview", c.userReviewList},
+        {"datMovieYear", p.movieYearEdit},
+        {"datDVDRelease", p.dvdReleaseEdit},
+        {"strLocationPurchased", p.locationPurchasedEdit},
+        {"datDatePurchased", p.datePurchasedEdit},
+        {"curCost", p.costEdit},
+        {"strStudio", p.studioEdit},
+        {"strDirector", p.directorEdit},
+        {"intRunningTime", p.runningTimeEdit},
+        {"blnWidescreen", p.widescreenCheck},
+        {"blnFullFrame", p.fullFrameCheck},
+        {"blnPanScan", p.panScanCheck},
+        {"bln169", p.sixteenByNineCheck},
+        {"dblRatio", p.ratioEdit},
+        {"blnNTSCPAL", p.ntscOption},
+        {"blnEnglish", p.englishCheck},
+        {"blnFrench", p.frenchCheck},
+        {"blnGerman", p.germanCheck},
+        {"blnSpanish", p.spanishCheck},
+        {"blnPortugese", p.portugueseCheck},
+        {"blnJapanese", p.japaneseCheck},
+        {"blnChinese", p.chineseCheck},
+        {"blnSubtitleOther", p.subtitleOtherCheck},
+        {"blnStereo", p.stereoCheck},
+        {"blnDolbySurround", p.dolbySurroundCheck},
+        {"blnDolbyProLogic", p.dolbyProLogicCheck},
+        {"blnDD51", p.dolbyDigital51Check},
+        {"blnDDEx", p.dolbyDigitalExCheck},
+        {"blnDTS", p.dtsCheck},
+        {"blnSDDS", p.sddsCheck},
+        {"blnAudioOther", p.audioOtherCheck},
+        {"blnSceneAccess", p.sceneAccessCheck},
+        {"blnAnimatedMenus", p.animatedMenusCheck},
+        {"blnMakingOf", p.makingOfCheck},
+        {"blnCommentary", p.commentaryCheck},
+        {"blnDeletedScenes", p.deletedScenesCheck},
+        {"blnTheatricalTrailer", p.theatricalTrailerCheck},
+        {"blnStarBios", p.starBiosCheck},
+        {"blnDVDRom", p.dvdRomCheck},
+        {"bytDiscFormat", p.dualLayerOption}};
     for (const auto& [name, control] : controls)
         if (column == QLatin1String(name))
             return control;
@@ -78,7 +78,7 @@ QString plainCaption(const QString& text, bool hasAccessKey) {
 }
 } // namespace
 
-QString fieldCaption(const frmMainControls& controls, const QString& column) {
+QString fieldCaption(const WindowControls& controls, const QString& column) {
     if (column == QLatin1String("memSummary"))
         return QCoreApplication::translate("UndoHistory", "Summary");
     QWidget* control = fieldControl(controls, column);

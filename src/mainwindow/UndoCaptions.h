@@ -2,8 +2,8 @@
 
 #include <QString>
 
-struct frmMainControls;
+struct WindowControls;
 
 // The caption the window shows for a DVD column ("Studio", "Genre"), by
 // which an undo step is named.
-QString fieldCaption(const frmMainControls& controls, const QString& column);
+QString fieldCaption(const WindowControls& controls, const QString& column);

@@ -9,7 +9,7 @@
 #include "UndoCaptions.h"
 #include "UndoStore.h"
 #include "WriteRefusals.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 #include "moveNodeToCategory.h"
 #include "updateDVDNode.h"
 
@@ -46,7 +46,7 @@ QString menuTitle(const QString& title) {
 }
 } // namespace
 
-UndoHistory::UndoHistory(frmMain& window)
+UndoHistory::UndoHistory(MainWindow& window)
     : QObject(&window), m_window(window), m_stack(new QUndoStack(this)) {
     setObjectName(QStringLiteral("undoHistory"));
     m_stack->setUndoLimit(kUndoLimit);
@@ -54,7 +54,7 @@ UndoHistory::UndoHistory(frmMain& window)
 
 UndoHistory::~UndoHistory() = default;
 
-void UndoHistory::addMenu(frmMain& window) {
+void UndoHistory::addMenu(MainWindow& window) {
     auto* history = new UndoHistory(window);
     QMenu* edit = window.menuBar()->addMenu(tr("&Edit"));
     edit->menuAction()->setObjectName(QStringLiteral("mnuEdit"));
@@ -78,23 +78,23 @@ void UndoHistory::buildMenu(QMenu* edit) {
     edit->addAction(redo);
 }
 
-UndoHistory& UndoHistory::of(frmMain& window) {
+UndoHistory& UndoHistory::of(MainWindow& window) {
     return *window.findChild<UndoHistory*>(QStringLiteral("undoHistory"),
                                            Qt::FindDirectChildrenOnly);
 }
 
 void UndoHistory::collectionOpened() {
     m_stack->clear();
-    globalCode& global = m_window.global();
+    Session& global = m_window.global();
     m_store = std::make_unique<UndoStore>(global.database.dbConnection);
-    global.currentDVD->setWriteListener(
+    global.currentDisc->setWriteListener(
         [this](qint32 id, const QString& column, const QVariant& before, const QVariant& after) {
             fieldWritten(id, column, before, after);
         });
 }
 
 QString UndoHistory::openTitle() const {
-    return m_window.m_global.currentDVD->strTitle();
+    return m_window.m_session.currentDisc->title();
 }
 
 void UndoHistory::fieldWritten(qint32 id, const QString& column, const QVariant& before,
@@ -137,7 +137,7 @@ void UndoHistory::pictureChanged() {
 }
 
 qint32 UndoHistory::lastDiscId() {
-    Connection& connection = m_window.m_global.database.dbConnection;
+    Connection& connection = m_window.m_session.database.dbConnection;
     sqlite3_stmt* stmt = connection.cachedStatement(QStringLiteral("SELECT max(lngID) FROM Discs"));
     const StatementReset reset(stmt);
     if (sqlite3_step(stmt) != SQLITE_ROW)
@@ -147,17 +147,17 @@ qint32 UndoHistory::lastDiscId() {
 
 void UndoHistory::importStarting() {
     m_lastIdBeforeImport = lastDiscId();
-    m_lookupsBeforeImport = AddedLookups::before(m_window.m_global.database.dbConnection);
+    m_lookupsBeforeImport = AddedLookups::before(m_window.m_session.database.dbConnection);
 }
 
 void UndoHistory::recordImport() {
     const qint32 first = m_lastIdBeforeImport + 1;
     const qint32 last = lastDiscId();
     AddedLookups lookups = m_lookupsBeforeImport;
-    lookups.readAdded(m_window.m_global.database.dbConnection);
+    lookups.readAdded(m_window.m_session.database.dbConnection);
     if (last < first && lookups.isEmpty())
         return;
-    Connection& connection = m_window.m_global.database.dbConnection;
+    Connection& connection = m_window.m_session.database.dbConnection;
     RowsStep::Rows rows{first, std::max(first, last), 0, m_store->rowsPresent(first, last), true};
     m_stack->push(new ImportStep(tr("Import"), tr("The imported DVDs"), rows, lookups,
                                  connection.dataVersion()));
@@ -179,9 +179,9 @@ void UndoHistory::step(UndoStep::Direction direction) {
         return;
     auto* step = const_cast<UndoStep*>(
         static_cast<const UndoStep*>(m_stack->command(m_stack->index() - (back ? 1 : 0))));
-    clsDVD& dvd = *m_window.m_global.currentDVD;
-    m_openBefore = dvd.isOpen() ? dvd.lngID() : 0;
-    dvd.closeDVD();
+    CurrentDisc& dvd = *m_window.m_session.currentDisc;
+    m_openBefore = dvd.isOpen() ? dvd.id() : 0;
+    dvd.closeDisc();
     bool applied = false;
     const WriteResult written = attemptWrite([&] { applied = step->apply(*m_store, direction); });
     if (!written.ok()) {
@@ -212,19 +212,19 @@ void UndoHistory::reopenIfPresent(qint32 id) {
 }
 
 void UndoHistory::showDisc(qint32 id) {
-    frmMainControls& c = m_window.controls();
-    c.btnAddDVD->hide();
-    m_window.reopenDVD(id);
-    if (m_window.m_global.currentDVD->isOpen())
-        m_window.setWindowTitle(frmMain::caption() + QStringLiteral(" : ") + openTitle());
+    WindowControls& c = m_window.controls();
+    c.addButton->hide();
+    m_window.reopenDisc(id);
+    if (m_window.m_session.currentDisc->isOpen())
+        m_window.setWindowTitle(MainWindow::caption() + QStringLiteral(" : ") + openTitle());
 }
 
 void UndoHistory::showValueChange(qint32 id, const QString& column) {
     showDisc(id);
-    frmMainControls& c = m_window.controls();
+    WindowControls& c = m_window.controls();
     if (column == kTitleColumn) {
-        if (TreeNode* node = c.treDiscs->nodes().findDVD(id))
-            c.treDiscs->nodes().setText(node, openTitle());
+        if (TreeNode* node = c.tree->nodes().findDisc(id))
+            c.tree->nodes().setText(node, openTitle());
         return;
     }
     const QString word = m_window.sortWord();
@@ -233,35 +233,35 @@ void UndoHistory::showValueChange(qint32 id, const QString& column) {
     const LookupBinding& list = m_window.lookup(QStringLiteral("cbo") + word);
     const int item = list.combo->currentIndex();
     if (item >= 0)
-        moveNodeToCategory(*c.treDiscs, word, word, id, list.combo->itemText(item));
+        moveNodeToCategory(*c.tree, word, word, id, list.combo->itemText(item));
     else
         m_window.fillTree(word, id);
 }
 
 void UndoHistory::showRowsRemoved(qint32 first, qint32 last) {
-    frmMainControls& c = m_window.controls();
+    WindowControls& c = m_window.controls();
     const QString word = m_window.sortWord();
     const bool one = first == last;
     if (!one)
         refillLists();
-    if (!one || !removeDVDNode(*c.treDiscs, m_window.m_global.database, word, first))
+    if (!one || !removeDiscNode(*c.tree, m_window.m_session.database, word, first))
         m_window.fillTree(word, 0);
     if (m_openBefore > 0 && (m_openBefore < first || m_openBefore > last)) {
         showDisc(m_openBefore);
         return;
     }
-    m_window.m_global.editMode = EditMode::None;
+    m_window.m_session.editMode = EditMode::None;
     clearFields(c);
     setBrowseState(c);
-    c.btnAddDVD->hide();
-    m_window.setWindowTitle(frmMain::caption());
+    c.addButton->hide();
+    m_window.setWindowTitle(MainWindow::caption());
 }
 
 void UndoHistory::showRowsInserted(qint32 first, qint32 last) {
-    frmMainControls& c = m_window.controls();
+    WindowControls& c = m_window.controls();
     const QString word = m_window.sortWord();
     if (first == last) {
-        if (!addDVDNode(*c.treDiscs, m_window.m_global.database, word,
+        if (!addDiscNode(*c.tree, m_window.m_session.database, word,
                         m_window.categoryListFor(word), first))
             m_window.fillTree(word, 0);
         showDisc(first);

@@ -9,7 +9,7 @@
 class QMenu;
 class QUndoStack;
 class UndoStore;
-class frmMain;
+class MainWindow;
 
 // The window's undo history: every change the user makes is pushed here as
 // a step, Edit > Undo and Redo apply them, writing through to the file.
@@ -19,8 +19,8 @@ class UndoHistory : public QObject {
     Q_OBJECT
 public:
     // Makes the window's history and its Edit menu (mnuEdit: mnuUndo, mnuRedo).
-    static void addMenu(frmMain& window);
-    static UndoHistory& of(frmMain& window);
+    static void addMenu(MainWindow& window);
+    static UndoHistory& of(MainWindow& window);
     ~UndoHistory() override;
 
     QUndoStack& stack() { return *m_stack; }
@@ -47,7 +47,7 @@ public:
     void showRowsInserted(qint32 first, qint32 last);
 
 private:
-    explicit UndoHistory(frmMain& window);
+    explicit UndoHistory(MainWindow& window);
     void buildMenu(QMenu* edit);
     void fieldWritten(qint32 id, const QString& column, const QVariant& before,
                       const QVariant& after);
@@ -58,7 +58,7 @@ private:
     qint32 lastDiscId();
     void refillLists();
 
-    frmMain& m_window;
+    MainWindow& m_window;
     QUndoStack* m_stack;
     std::unique_ptr<UndoStore> m_store;
     qint32 m_openBefore = 0;

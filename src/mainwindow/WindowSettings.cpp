@@ -1,7 +1,7 @@
 #include "WindowSettings.h"
 
 #include "PaneSplitter.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QGuiApplication>
 #include <QRadioButton>
@@ -17,28 +17,28 @@ const QString kPage = QStringLiteral("window/page");
 const QString kOrganisation = QStringLiteral("Reelbox");
 const QString kApplication = QStringLiteral("Reelbox");
 
-QList<QRadioButton*> sortOptions(const frmMainControls& c) {
-    return {c.optNoSort, c.optGenreSort, c.optRegionSort, c.optRatingSort};
+QList<QRadioButton*> sortOptions(const WindowControls& c) {
+    return {c.noSortOption, c.genreSortOption, c.regionSortOption, c.ratingSortOption};
 }
 } // namespace
 
 namespace WindowSettings {
 
-QRadioButton* rememberedSortOption(frmMain& window) {
+QRadioButton* rememberedSortOption(MainWindow& window) {
     const QSettings stored(kOrganisation, kApplication);
     const QList<QRadioButton*> options = sortOptions(window.controls());
     return options.value(stored.value(kSortOption).toInt(), options.first());
 }
 
-void restorePage(frmMain& window) {
-    QTabBar* tabs = window.controls().pages.tabMain;
+void restorePage(MainWindow& window) {
+    QTabBar* tabs = window.controls().pages.tabs;
     const QSettings stored(kOrganisation, kApplication);
     const int page = stored.value(kPage, 0).toInt();
     if (page > 0 && page < tabs->count())
         tabs->setCurrentIndex(page);
 }
 
-void placeWindow(frmMain& window) {
+void placeWindow(MainWindow& window) {
     const QSettings stored(kOrganisation, kApplication);
     if (window.restoreGeometry(stored.value(kGeometry).toByteArray()))
         return;
@@ -46,7 +46,7 @@ void placeWindow(frmMain& window) {
     window.move(area.center() - window.rect().center());
 }
 
-void keepOnScreen(frmMain& window) {
+void keepOnScreen(MainWindow& window) {
     if (window.isMaximized() || window.isFullScreen())
         return;
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
@@ -61,7 +61,7 @@ void keepOnScreen(frmMain& window) {
         window.move(place);
 }
 
-void save(frmMain& window) {
+void save(MainWindow& window) {
     QSettings stored(kOrganisation, kApplication);
     stored.setValue(kGeometry, window.saveGeometry());
     window.paneSplitter().save();
@@ -69,7 +69,7 @@ void save(frmMain& window) {
     for (int i = 0; i < options.size(); ++i)
         if (options.at(i)->isChecked())
             stored.setValue(kSortOption, i);
-    stored.setValue(kPage, window.controls().pages.tabMain->currentIndex());
+    stored.setValue(kPage, window.controls().pages.tabs->currentIndex());
 }
 
 } // namespace WindowSettings

@@ -1,7 +1,7 @@
 #pragma once
 
 class QRadioButton;
-class frmMain;
+class MainWindow;
 
 // What the window remembers between runs, per user and never in the
 // collection file: its size, place and maximised state, the sort option,
@@ -9,15 +9,15 @@ class frmMain;
 namespace WindowSettings {
 
 // The sort option of the last run; None when there is none.
-QRadioButton* rememberedSortOption(frmMain& window);
+QRadioButton* rememberedSortOption(MainWindow& window);
 // The page of the last run, turned to from code.
-void restorePage(frmMain& window);
+void restorePage(MainWindow& window);
 // The size and place of the last run, or centred on the first; before the
 // window is shown.
-void placeWindow(frmMain& window);
+void placeWindow(MainWindow& window);
 // Once shown, when its frame is known: within the screen as it is now, which
 // may be smaller than it was or gone.
-void keepOnScreen(frmMain& window);
-void save(frmMain& window);
+void keepOnScreen(MainWindow& window);
+void save(MainWindow& window);
 
 } // namespace WindowSettings

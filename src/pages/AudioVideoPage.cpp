@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 AudioVideoPage::AudioVideoPage(DiscPages& pages, ControlRegistry& registry, QWidget* parent)
-    : DiscPage(QCoreApplication::translate("frmMain", "Audio / Video"), "fraAudioVideo", pages,
+    : DiscPage(QCoreApplication::translate("MainWindow", "Audio / Video"), "fraAudioVideo", pages,
                registry, parent) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 2, 6, 4);
@@ -35,22 +35,22 @@ QGroupBox* AudioVideoPage::buildVideo() {
     ControlRegistry& r = m_registry;
     DiscPages& p = m_pages;
     QGroupBox* video =
-        innerFrame(r, this, "Frame1", QCoreApplication::translate("frmMain", "Video Formats"));
-    p.chkWidescreen =
-        check(r, video, "chkWidescreen", QCoreApplication::translate("frmMain", "Widescreen"));
-    p.chkFullFrame =
-        check(r, video, "chkFullFrame", QCoreApplication::translate("frmMain", "Full Frame"));
-    p.chkPanScan =
-        check(r, video, "chkPanScan", QCoreApplication::translate("frmMain", "Pan & Scan"));
-    p.chk169 = check(r, video, "chk169", QCoreApplication::translate("frmMain", "16 x 9 Enhanced"));
+        innerFrame(r, this, "Frame1", QCoreApplication::translate("MainWindow", "Video Formats"));
+    p.widescreenCheck =
+        check(r, video, "chkWidescreen", QCoreApplication::translate("MainWindow", "Widescreen"));
+    p.fullFrameCheck =
+        check(r, video, "chkFullFrame", QCoreApplication::translate("MainWindow", "Full Frame"));
+    p.panScanCheck =
+        check(r, video, "chkPanScan", QCoreApplication::translate("MainWindow", "Pan & Scan"));
+    p.sixteenByNineCheck = check(r, video, "chk169", QCoreApplication::translate("MainWindow", "16 x 9 Enhanced"));
     auto* ratioRow = new QHBoxLayout();
     auto* ratioLabel =
-        named(r, new QLabel(QCoreApplication::translate("frmMain", "Ratio"), video), "Label14");
-    p.txtRatio = named(r, new QLineEdit(video), "txtRatio");
-    labelEditor(ratioLabel, p.txtRatio);
+        named(r, new QLabel(QCoreApplication::translate("MainWindow", "Ratio"), video), "Label14");
+    p.ratioEdit = named(r, new QLineEdit(video), "txtRatio");
+    labelEditor(ratioLabel, p.ratioEdit);
     auto* colonOne = named(r, new QLabel(QStringLiteral(" : 1"), video), "Label15");
     ratioRow->addWidget(ratioLabel);
-    ratioRow->addWidget(p.txtRatio);
+    ratioRow->addWidget(p.ratioEdit);
     ratioRow->addWidget(colonOne);
     static_cast<QVBoxLayout*>(video->layout())->addLayout(ratioRow);
     return video;
@@ -58,18 +58,18 @@ QGroupBox* AudioVideoPage::buildVideo() {
 
 QGroupBox* AudioVideoPage::buildSystem() {
     QGroupBox* system = innerFrame(m_registry, this, "Frame6", QStringLiteral("NTSC/PAL"));
-    m_pages.optNTSC =
+    m_pages.ntscOption =
         named(m_registry, new QRadioButton(QStringLiteral("NTSC"), system), "optNTSC");
-    m_pages.optPAL = named(m_registry, new QRadioButton(QStringLiteral("PAL"), system), "optPAL");
-    system->layout()->addWidget(m_pages.optNTSC);
-    system->layout()->addWidget(m_pages.optPAL);
+    m_pages.palOption = named(m_registry, new QRadioButton(QStringLiteral("PAL"), system), "optPAL");
+    system->layout()->addWidget(m_pages.ntscOption);
+    system->layout()->addWidget(m_pages.palOption);
     return system;
 }
 
 QGroupBox* AudioVideoPage::buildSubtitles() {
     DiscPages& p = m_pages;
     QGroupBox* subtitles =
-        named(m_registry, new QGroupBox(QCoreApplication::translate("frmMain", "Subtitles"), this),
+        named(m_registry, new QGroupBox(QCoreApplication::translate("MainWindow", "Subtitles"), this),
               "Frame2");
     auto* columns = new QGridLayout(subtitles);
     columns->setContentsMargins(6, 2, 6, 2);
@@ -79,21 +79,21 @@ QGroupBox* AudioVideoPage::buildSubtitles() {
         const char* name;
         const char* caption;
     } languages[] = {
-        {&p.chkEnglish, "chkEnglish", QT_TRANSLATE_NOOP("frmMain", "English")},
-        {&p.chkFrench, "chkFrench", QT_TRANSLATE_NOOP("frmMain", "French")},
-        {&p.chkGerman, "chkGerman", QT_TRANSLATE_NOOP("frmMain", "German")},
-        {&p.chkSpanish, "chkSpanish", QT_TRANSLATE_NOOP("frmMain", "Spanish")},
-        {&p.chkPortugese, "chkPortugese", QT_TRANSLATE_NOOP("frmMain", "Portuguese")},
-        {&p.chkJapanese, "chkJapanese", QT_TRANSLATE_NOOP("frmMain", "Japanese")},
-        {&p.chkChinese, "chkChinese", QT_TRANSLATE_NOOP("frmMain", "Chinese")},
-        {&p.chkSubTitleOther, "chkSubTitleOther", QT_TRANSLATE_NOOP("frmMain", "Other")},
+        {&p.englishCheck, "chkEnglish", QT_TRANSLATE_NOOP("MainWindow", "English")},
+        {&p.frenchCheck, "chkFrench", QT_TRANSLATE_NOOP("MainWindow", "French")},
+        {&p.germanCheck, "chkGerman", QT_TRANSLATE_NOOP("MainWindow", "German")},
+        {&p.spanishCheck, "chkSpanish", QT_TRANSLATE_NOOP("MainWindow", "Spanish")},
+        {&p.portugueseCheck, "chkPortugese", QT_TRANSLATE_NOOP("MainWindow", "Portuguese")},
+        {&p.japaneseCheck, "chkJapanese", QT_TRANSLATE_NOOP("MainWindow", "Japanese")},
+        {&p.chineseCheck, "chkChinese", QT_TRANSLATE_NOOP("MainWindow", "Chinese")},
+        {&p.subtitleOtherCheck, "chkSubTitleOther", QT_TRANSLATE_NOOP("MainWindow", "Other")},
     };
     for (int i = 0; i < 8; ++i) {
-        const QString caption = QCoreApplication::translate("frmMain", languages[i].caption);
+        const QString caption = QCoreApplication::translate("MainWindow", languages[i].caption);
         *languages[i].box = named(m_registry, new QCheckBox(caption, subtitles), languages[i].name);
         (*languages[i].box)
             ->setAccessibleName(
-                QCoreApplication::translate("frmMain", "Subtitles: %1").arg(caption));
+                QCoreApplication::translate("MainWindow", "Subtitles: %1").arg(caption));
         columns->addWidget(*languages[i].box, i % 4, i / 4);
     }
     return subtitles;
@@ -103,21 +103,21 @@ QGroupBox* AudioVideoPage::buildAudio() {
     ControlRegistry& r = m_registry;
     DiscPages& p = m_pages;
     QGroupBox* audio =
-        innerFrame(r, this, "Frame3", QCoreApplication::translate("frmMain", "Audio Formats"));
-    p.chkStereo = check(r, audio, "chkStereo", QCoreApplication::translate("frmMain", "Stereo"));
-    p.chkDolbySurround = check(r, audio, "chkDolbySurround",
-                               QCoreApplication::translate("frmMain", "Dolby Surround"));
-    p.chkDolbyProLogic = check(r, audio, "chkDolbyProLogic",
-                               QCoreApplication::translate("frmMain", "Dolby Pro-Logic"));
-    p.chkdd51 = check(r, audio, "chkdd51",
-                      QCoreApplication::translate("frmMain", "Dolby Digital 5.1 (AC-3)"));
-    p.chkDDEx = check(r, audio, "chkDDEx",
-                      QCoreApplication::translate("frmMain", "Dolby Digital Surround EX"));
-    p.chkDTS = check(r, audio, "chkDTS", QStringLiteral("DTS"));
-    p.chkSDDS = check(r, audio, "chkSDDS", QCoreApplication::translate("frmMain", "Sony SDDS"));
-    p.chkAudioOther =
-        check(r, audio, "chkAudioOther", QCoreApplication::translate("frmMain", "Other"));
-    p.chkAudioOther->setAccessibleName(QCoreApplication::translate("frmMain", "Audio: Other"));
+        innerFrame(r, this, "Frame3", QCoreApplication::translate("MainWindow", "Audio Formats"));
+    p.stereoCheck = check(r, audio, "chkStereo", QCoreApplication::translate("MainWindow", "Stereo"));
+    p.dolbySurroundCheck = check(r, audio, "chkDolbySurround",
+                               QCoreApplication::translate("MainWindow", "Dolby Surround"));
+    p.dolbyProLogicCheck = check(r, audio, "chkDolbyProLogic",
+                               QCoreApplication::translate("MainWindow", "Dolby Pro-Logic"));
+    p.dolbyDigital51Check = check(r, audio, "chkdd51",
+                      QCoreApplication::translate("MainWindow", "Dolby Digital 5.1 (AC-3)"));
+    p.dolbyDigitalExCheck = check(r, audio, "chkDDEx",
+                      QCoreApplication::translate("MainWindow", "Dolby Digital Surround EX"));
+    p.dtsCheck = check(r, audio, "chkDTS", QStringLiteral("DTS"));
+    p.sddsCheck = check(r, audio, "chkSDDS", QCoreApplication::translate("MainWindow", "Sony SDDS"));
+    p.audioOtherCheck =
+        check(r, audio, "chkAudioOther", QCoreApplication::translate("MainWindow", "Other"));
+    p.audioOtherCheck->setAccessibleName(QCoreApplication::translate("MainWindow", "Audio: Other"));
     return audio;
 }
 
@@ -126,50 +126,50 @@ QGroupBox* AudioVideoPage::buildAudio() {
 // PAL report a click at once.
 void AudioVideoPage::reportEdits() {
     DiscPages& p = m_pages;
-    addFlagBoxes({{p.chkWidescreen, &DiscValues::blnWidescreen},
-                  {p.chkFullFrame, &DiscValues::blnFullFrame},
-                  {p.chkPanScan, &DiscValues::blnPanScan},
-                  {p.chk169, &DiscValues::bln169},
-                  {p.chkEnglish, &DiscValues::blnEnglish},
-                  {p.chkFrench, &DiscValues::blnFrench},
-                  {p.chkGerman, &DiscValues::blnGerman},
-                  {p.chkSpanish, &DiscValues::blnSpanish},
-                  {p.chkPortugese, &DiscValues::blnPortugese},
-                  {p.chkJapanese, &DiscValues::blnJapanese},
-                  {p.chkChinese, &DiscValues::blnChinese},
-                  {p.chkSubTitleOther, &DiscValues::blnSubtitleOther},
-                  {p.chkStereo, &DiscValues::blnStereo},
-                  {p.chkDolbySurround, &DiscValues::blnDolbySurround},
-                  {p.chkDolbyProLogic, &DiscValues::blnDolbyProLogic},
-                  {p.chkdd51, &DiscValues::blnDD51},
-                  {p.chkDDEx, &DiscValues::blnDDEx},
-                  {p.chkDTS, &DiscValues::blnDTS},
-                  {p.chkSDDS, &DiscValues::blnSDDS},
-                  {p.chkAudioOther, &DiscValues::blnAudioOther}});
-    addCheckedEditor(p.txtRatio, [this] {
-        const QString text = m_pages.txtRatio->text();
+    addFlagBoxes({{p.widescreenCheck, &DiscValues::widescreen},
+                  {p.fullFrameCheck, &DiscValues::fullFrame},
+                  {p.panScanCheck, &DiscValues::panScan},
+                  {p.sixteenByNineCheck, &DiscValues::sixteenByNine},
+                  {p.englishCheck, &DiscValues::english},
+                  {p.frenchCheck, &DiscValues::french},
+                  {p.germanCheck, &DiscValues::german},
+                  {p.spanishCheck, &DiscValues::spanish},
+                  {p.portugueseCheck, &DiscValues::portuguese},
+                  {p.japaneseCheck, &DiscValues::japanese},
+                  {p.chineseCheck, &DiscValues::chinese},
+                  {p.subtitleOtherCheck, &DiscValues::subtitleOther},
+                  {p.stereoCheck, &DiscValues::stereo},
+                  {p.dolbySurroundCheck, &DiscValues::dolbySurround},
+                  {p.dolbyProLogicCheck, &DiscValues::dolbyProLogic},
+                  {p.dolbyDigital51Check, &DiscValues::dolbyDigital51},
+                  {p.dolbyDigitalExCheck, &DiscValues::dolbyDigitalEx},
+                  {p.dtsCheck, &DiscValues::dts},
+                  {p.sddsCheck, &DiscValues::sdds},
+                  {p.audioOtherCheck, &DiscValues::audioOther}});
+    addCheckedEditor(p.ratioEdit, [this] {
+        const QString text = m_pages.ratioEdit->text();
         if (text.isEmpty())
             return true;
         const std::optional<double> ratio = numericTextValue(text, QLocale::system());
         if (!ratio)
-            return refuseEdit(QCoreApplication::translate("frmMain", "Ratio must be a number"));
-        return report(fieldColumn(&DiscValues::dblRatio), *ratio);
+            return refuseEdit(QCoreApplication::translate("MainWindow", "Ratio must be a number"));
+        return report(fieldColumn(&DiscValues::ratio), *ratio);
     });
-    for (QRadioButton* option : {p.optNTSC, p.optPAL})
+    for (QRadioButton* option : {p.ntscOption, p.palOption})
         connect(option, &QRadioButton::clicked, this, guarded([this] {
-                    report(fieldColumn(&DiscValues::blnNTSCPAL), m_pages.optNTSC->isChecked());
+                    report(fieldColumn(&DiscValues::ntscPal), m_pages.ntscOption->isChecked());
                 }));
 }
 
 void AudioVideoPage::showDisc(const DiscValues& v) {
     showFlags(v);
-    showText(m_pages.txtRatio, ratioText(v.dblRatio));
-    showOption(v.blnNTSCPAL ? m_pages.optNTSC : m_pages.optPAL);
+    showText(m_pages.ratioEdit, ratioText(v.ratio));
+    showOption(v.ntscPal ? m_pages.ntscOption : m_pages.palOption);
 }
 
 void AudioVideoPage::showStored(const DiscColumn* field, const DiscValues& stored) {
     DiscPage::showStored(field, stored);
-    if (field == fieldColumn(&DiscValues::blnNTSCPAL))
-        showStoredOption({m_pages.optNTSC, m_pages.optPAL},
-                         stored.blnNTSCPAL ? m_pages.optNTSC : m_pages.optPAL);
+    if (field == fieldColumn(&DiscValues::ntscPal))
+        showStoredOption({m_pages.ntscOption, m_pages.palOption},
+                         stored.ntscPal ? m_pages.ntscOption : m_pages.palOption);
 }

@@ -23,39 +23,39 @@ struct LookupBinding {
 // The controls of the four detail pages, which the pages make, with the tab
 // strip over them and the folder of a portable program, which the window sets.
 struct DiscPages {
-    QTabBar* tabMain = nullptr;
+    QTabBar* tabs = nullptr;
     // The portable program's folder, where a stale picture file may be left;
     // empty when the program is installed and writes nothing beside itself.
     QString portableFolder;
 
     // General
-    QLineEdit* txtTitle = nullptr;
+    QLineEdit* titleEdit = nullptr;
     LookupBinding genre, region, rating, caseType, currentLocation;
-    std::array<QLabel*, 5> picStar{};
-    QLineEdit *txtMovieYear = nullptr, *txtDVDRelease = nullptr, *txtLocationPurchased = nullptr,
-              *txtDatePurchased = nullptr, *txtCost = nullptr, *txtStudio = nullptr,
-              *txtDirector = nullptr, *txtRunningTime = nullptr;
+    std::array<QLabel*, 5> stars{};
+    QLineEdit *movieYearEdit = nullptr, *dvdReleaseEdit = nullptr, *locationPurchasedEdit = nullptr,
+              *datePurchasedEdit = nullptr, *costEdit = nullptr, *studioEdit = nullptr,
+              *directorEdit = nullptr, *runningTimeEdit = nullptr;
 
     // Cover
-    QLabel* lblCover = nullptr;
-    QLabel* imgTmp = nullptr;
-    QPlainTextEdit* txtSummary = nullptr;
+    QLabel* coverCaption = nullptr;
+    QLabel* coverImage = nullptr;
+    QPlainTextEdit* summaryEdit = nullptr;
 
     // Audio / Video
-    QCheckBox *chkWidescreen = nullptr, *chkFullFrame = nullptr, *chkPanScan = nullptr,
-              *chk169 = nullptr;
-    QLineEdit* txtRatio = nullptr;
-    QRadioButton *optNTSC = nullptr, *optPAL = nullptr;
-    QCheckBox *chkEnglish = nullptr, *chkFrench = nullptr, *chkGerman = nullptr,
-              *chkSpanish = nullptr, *chkPortugese = nullptr, *chkJapanese = nullptr,
-              *chkChinese = nullptr, *chkSubTitleOther = nullptr;
-    QCheckBox *chkStereo = nullptr, *chkDolbySurround = nullptr, *chkDolbyProLogic = nullptr,
-              *chkdd51 = nullptr, *chkDDEx = nullptr, *chkDTS = nullptr, *chkSDDS = nullptr,
-              *chkAudioOther = nullptr;
+    QCheckBox *widescreenCheck = nullptr, *fullFrameCheck = nullptr, *panScanCheck = nullptr,
+              *sixteenByNineCheck = nullptr;
+    QLineEdit* ratioEdit = nullptr;
+    QRadioButton *ntscOption = nullptr, *palOption = nullptr;
+    QCheckBox *englishCheck = nullptr, *frenchCheck = nullptr, *germanCheck = nullptr,
+              *spanishCheck = nullptr, *portugueseCheck = nullptr, *japaneseCheck = nullptr,
+              *chineseCheck = nullptr, *subtitleOtherCheck = nullptr;
+    QCheckBox *stereoCheck = nullptr, *dolbySurroundCheck = nullptr, *dolbyProLogicCheck = nullptr,
+              *dolbyDigital51Check = nullptr, *dolbyDigitalExCheck = nullptr, *dtsCheck = nullptr, *sddsCheck = nullptr,
+              *audioOtherCheck = nullptr;
 
     // Features
-    QCheckBox *chkSceneAccess = nullptr, *chkAnimatedMenus = nullptr, *chkMakingOf = nullptr,
-              *chkCommentary = nullptr, *chkDeletedScenes = nullptr,
-              *chkTheatricalTrailer = nullptr, *chkBios = nullptr, *chkDVDROM = nullptr;
-    QRadioButton *optDualLayer = nullptr, *optDualSided = nullptr, *optFlipper = nullptr;
+    QCheckBox *sceneAccessCheck = nullptr, *animatedMenusCheck = nullptr, *makingOfCheck = nullptr,
+              *commentaryCheck = nullptr, *deletedScenesCheck = nullptr,
+              *theatricalTrailerCheck = nullptr, *starBiosCheck = nullptr, *dvdRomCheck = nullptr;
+    QRadioButton *dualLayerOption = nullptr, *dualSidedOption = nullptr, *flipperOption = nullptr;
 };

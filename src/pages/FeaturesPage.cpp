@@ -13,7 +13,7 @@
 #include <algorithm>
 
 FeaturesPage::FeaturesPage(DiscPages& pages, ControlRegistry& registry, QWidget* parent)
-    : DiscPage(QCoreApplication::translate("frmMain", "Features"), "fraFeatures", pages, registry,
+    : DiscPage(QCoreApplication::translate("MainWindow", "Features"), "fraFeatures", pages, registry,
                parent) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 2, 6, 4);
@@ -28,30 +28,30 @@ QGroupBox* FeaturesPage::buildExtras() {
     ControlRegistry& r = m_registry;
     DiscPages& p = m_pages;
     QGroupBox* extras =
-        innerFrame(r, this, "Frame4", QCoreApplication::translate("frmMain", "Disc Extras"));
-    p.chkSceneAccess =
-        check(r, extras, "chkSceneAccess", QCoreApplication::translate("frmMain", "Scene Access"));
-    p.chkAnimatedMenus = check(r, extras, "chkAnimatedMenus",
-                               QCoreApplication::translate("frmMain", "Animated Menus"));
-    p.chkMakingOf = check(r, extras, "chkMakingOf",
-                          QCoreApplication::translate("frmMain", "\"Making Of\" Documentary"));
-    p.chkCommentary =
-        check(r, extras, "chkCommentary", QCoreApplication::translate("frmMain", "Commentary"));
-    p.chkDeletedScenes = check(r, extras, "chkDeletedScenes",
-                               QCoreApplication::translate("frmMain", "Deleted Scenes"));
-    p.chkTheatricalTrailer = check(r, extras, "chkTheatricalTrailer",
-                                   QCoreApplication::translate("frmMain", "Theatrical Trailer"));
-    p.chkBios = check(r, extras, "chkBios", QCoreApplication::translate("frmMain", "Star Bios"));
-    p.chkDVDROM =
-        check(r, extras, "chkDVDROM", QCoreApplication::translate("frmMain", "DVD-ROM Content"));
-    addFlagBoxes({{p.chkSceneAccess, &DiscValues::blnSceneAccess},
-                  {p.chkAnimatedMenus, &DiscValues::blnAnimatedMenus},
-                  {p.chkMakingOf, &DiscValues::blnMakingOf},
-                  {p.chkCommentary, &DiscValues::blnCommentary},
-                  {p.chkDeletedScenes, &DiscValues::blnDeletedScenes},
-                  {p.chkTheatricalTrailer, &DiscValues::blnTheatricalTrailer},
-                  {p.chkBios, &DiscValues::blnStarBios},
-                  {p.chkDVDROM, &DiscValues::blnDVDRom}});
+        innerFrame(r, this, "Frame4", QCoreApplication::translate("MainWindow", "Disc Extras"));
+    p.sceneAccessCheck =
+        check(r, extras, "chkSceneAccess", QCoreApplication::translate("MainWindow", "Scene Access"));
+    p.animatedMenusCheck = check(r, extras, "chkAnimatedMenus",
+                               QCoreApplication::translate("MainWindow", "Animated Menus"));
+    p.makingOfCheck = check(r, extras, "chkMakingOf",
+                          QCoreApplication::translate("MainWindow", "\"Making Of\" Documentary"));
+    p.commentaryCheck =
+        check(r, extras, "chkCommentary", QCoreApplication::translate("MainWindow", "Commentary"));
+    p.deletedScenesCheck = check(r, extras, "chkDeletedScenes",
+                               QCoreApplication::translate("MainWindow", "Deleted Scenes"));
+    p.theatricalTrailerCheck = check(r, extras, "chkTheatricalTrailer",
+                                   QCoreApplication::translate("MainWindow", "Theatrical Trailer"));
+    p.starBiosCheck = check(r, extras, "chkBios", QCoreApplication::translate("MainWindow", "Star Bios"));
+    p.dvdRomCheck =
+        check(r, extras, "chkDVDROM", QCoreApplication::translate("MainWindow", "DVD-ROM Content"));
+    addFlagBoxes({{p.sceneAccessCheck, &DiscValues::sceneAccess},
+                  {p.animatedMenusCheck, &DiscValues::animatedMenus},
+                  {p.makingOfCheck, &DiscValues::makingOf},
+                  {p.commentaryCheck, &DiscValues::commentary},
+                  {p.deletedScenesCheck, &DiscValues::deletedScenes},
+                  {p.theatricalTrailerCheck, &DiscValues::theatricalTrailer},
+                  {p.starBiosCheck, &DiscValues::starBios},
+                  {p.dvdRomCheck, &DiscValues::dvdRom}});
     return extras;
 }
 
@@ -60,15 +60,15 @@ QGroupBox* FeaturesPage::buildFormat() {
     ControlRegistry& r = m_registry;
     DiscPages& p = m_pages;
     QGroupBox* format =
-        innerFrame(r, this, "Frame5", QCoreApplication::translate("frmMain", "Disc Format"));
-    p.optDualLayer =
-        named(r, new QRadioButton(QCoreApplication::translate("frmMain", "Dual Layer"), format),
+        innerFrame(r, this, "Frame5", QCoreApplication::translate("MainWindow", "Disc Format"));
+    p.dualLayerOption =
+        named(r, new QRadioButton(QCoreApplication::translate("MainWindow", "Dual Layer"), format),
               "optDualLayer");
-    p.optDualSided =
-        named(r, new QRadioButton(QCoreApplication::translate("frmMain", "Dual-Sided"), format),
+    p.dualSidedOption =
+        named(r, new QRadioButton(QCoreApplication::translate("MainWindow", "Dual-Sided"), format),
               "optDualSided");
-    p.optFlipper =
-        named(r, new QRadioButton(QCoreApplication::translate("frmMain", "Flipper"), format),
+    p.flipperOption =
+        named(r, new QRadioButton(QCoreApplication::translate("MainWindow", "Flipper"), format),
               "optFlipper");
     for (QRadioButton* option : formats()) {
         format->layout()->addWidget(option);
@@ -78,7 +78,7 @@ QGroupBox* FeaturesPage::buildFormat() {
                         std::find_if(options.cbegin(), options.cend(),
                                      [](QRadioButton* o) { return o->isChecked(); });
                     if (checked != options.cend())
-                        report(fieldColumn(&DiscValues::bytDiscFormat),
+                        report(fieldColumn(&DiscValues::discFormat),
                                QVariant::fromValue(quint8(checked - options.cbegin() + 1)));
                 }));
     }
@@ -86,24 +86,24 @@ QGroupBox* FeaturesPage::buildFormat() {
 }
 
 std::array<QRadioButton*, 3> FeaturesPage::formats() const {
-    return {m_pages.optDualLayer, m_pages.optDualSided, m_pages.optFlipper};
+    return {m_pages.dualLayerOption, m_pages.dualSidedOption, m_pages.flipperOption};
 }
 
 // A format other than 1 to 3 leaves the options as they were.
 void FeaturesPage::showDisc(const DiscValues& v) {
     showFlags(v);
-    if (v.bytDiscFormat >= 1 && v.bytDiscFormat <= 3)
-        showOption(formats()[v.bytDiscFormat - 1]);
+    if (v.discFormat >= 1 && v.discFormat <= 3)
+        showOption(formats()[v.discFormat - 1]);
 }
 
 // A refused format shows the stored one, or none when it is not 1 to 3.
 void FeaturesPage::showStored(const DiscColumn* field, const DiscValues& stored) {
     DiscPage::showStored(field, stored);
-    if (field != fieldColumn(&DiscValues::bytDiscFormat))
+    if (field != fieldColumn(&DiscValues::discFormat))
         return;
     const std::array<QRadioButton*, 3> options = formats();
-    QRadioButton* shown = stored.bytDiscFormat >= 1 && stored.bytDiscFormat <= 3
-                              ? options[stored.bytDiscFormat - 1]
+    QRadioButton* shown = stored.discFormat >= 1 && stored.discFormat <= 3
+                              ? options[stored.discFormat - 1]
                               : nullptr;
     showStoredOption({options[0], options[1], options[2]}, shown);
 }

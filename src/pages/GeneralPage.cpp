@@ -19,13 +19,13 @@
 
 namespace {
 const char* const kNewTitleMessage =
-    QT_TRANSLATE_NOOP("frmMain", "DVD Title must have 1 or more characters");
+    QT_TRANSLATE_NOOP("MainWindow", "DVD Title must have 1 or more characters");
 const char* const kTitleMessage = QT_TRANSLATE_NOOP(
-    "frmMain",
+    "MainWindow",
     "Cannot update, DVD Title must have more than 1 character and less than 150 characters");
 
 QString translated(const char* text) {
-    return QCoreApplication::translate("frmMain", text);
+    return QCoreApplication::translate("MainWindow", text);
 }
 
 // Editors are as wide as the page allows up to a width that suits what they
@@ -99,7 +99,7 @@ convertedBox(QLineEdit* box, std::optional<T> (*convert)(const QString&, const Q
 
 GeneralPage::GeneralPage(DiscPages& pages, ControlRegistry& registry,
                          std::function<EditMode()> editMode, QWidget* parent)
-    : DiscPage(translated(QT_TRANSLATE_NOOP("frmMain", "General")), "fraGeneral", pages, registry,
+    : DiscPage(translated(QT_TRANSLATE_NOOP("MainWindow", "General")), "fraGeneral", pages, registry,
                parent),
       m_editMode(std::move(editMode)) {
     auto* grid = new QGridLayout(this);
@@ -119,27 +119,27 @@ GeneralPage::GeneralPage(DiscPages& pages, ControlRegistry& registry,
 void GeneralPage::buildTitleRow() {
     auto* grid = static_cast<QGridLayout*>(layout());
     auto* titleLabel =
-        named(m_registry, new QLabel(translated(QT_TRANSLATE_NOOP("frmMain", "Title")), this),
+        named(m_registry, new QLabel(translated(QT_TRANSLATE_NOOP("MainWindow", "Title")), this),
               "lblTitle");
-    m_pages.txtTitle = named(m_registry, new QLineEdit(this), "txtTitle");
-    labelEditor(titleLabel, m_pages.txtTitle);
+    m_pages.titleEdit = named(m_registry, new QLineEdit(this), "txtTitle");
+    labelEditor(titleLabel, m_pages.titleEdit);
     m_addButton = named(m_registry,
-                        new QPushButton(translated(QT_TRANSLATE_NOOP("frmMain", "Add DVD")), this),
+                        new QPushButton(translated(QT_TRANSLATE_NOOP("MainWindow", "Add DVD")), this),
                         "btnAddDVD");
-    m_addButton->setToolTip(translated(QT_TRANSLATE_NOOP("frmMain", "Click to add this DVD")));
+    m_addButton->setToolTip(translated(QT_TRANSLATE_NOOP("MainWindow", "Click to add this DVD")));
     GeneralGrid g{m_registry, this, grid};
-    m_pages.txtTitle->setMaximumWidth(g.widthOf(48));
+    m_pages.titleEdit->setMaximumWidth(g.widthOf(48));
     grid->addWidget(titleLabel, 0, 0);
-    grid->addLayout(GeneralGrid::leftInCell(m_pages.txtTitle), 0, 1, 1, 2);
+    grid->addLayout(GeneralGrid::leftInCell(m_pages.titleEdit), 0, 1, 1, 2);
     grid->addWidget(m_addButton, 0, 3, Qt::AlignLeft);
-    m_pages.genre.combo = g.list(1, "Label2", QT_TRANSLATE_NOOP("frmMain", "Genre"), "cboGenre");
+    m_pages.genre.combo = g.list(1, "Label2", QT_TRANSLATE_NOOP("MainWindow", "Genre"), "cboGenre");
 }
 
 // The stars and the review list sit in the frame itself, beside the label
 // that names the list, so that the label relation reaches the list.
 void GeneralPage::buildUserReviewRow() {
     auto* reviewLabel =
-        named(m_registry, new QLabel(translated(QT_TRANSLATE_NOOP("frmMain", "User Review")), this),
+        named(m_registry, new QLabel(translated(QT_TRANSLATE_NOOP("MainWindow", "User Review")), this),
               "Label3");
     auto* row = new QHBoxLayout();
     row->setSpacing(1);
@@ -149,9 +149,9 @@ void GeneralPage::buildUserReviewRow() {
         auto* picture = named(m_registry, new QLabel(this), name.constData());
         picture->setPixmap(star);
         picture->setFixedSize(16, 16);
-        picture->setAccessibleName(translated(QT_TRANSLATE_NOOP("frmMain", "Star %1")).arg(i + 1));
+        picture->setAccessibleName(translated(QT_TRANSLATE_NOOP("MainWindow", "Star %1")).arg(i + 1));
         picture->setVisible(false);
-        m_pages.picStar[size_t(i)] = picture;
+        m_pages.stars[size_t(i)] = picture;
         row->addWidget(picture);
     }
     row->addStretch();
@@ -171,41 +171,41 @@ void GeneralPage::buildBoxes() {
     // Below the studio, the director and the running time the left column's
     // editors may take the page's whole width.
     constexpr int wide = 3;
-    p.txtMovieYear =
-        g.text(3, 0, "Label4", QT_TRANSLATE_NOOP("frmMain", "Movie Year"), "txtMovieYear", 5);
-    p.txtDVDRelease =
-        g.text(4, 0, "Label5", QT_TRANSLATE_NOOP("frmMain", "DVD Release"), "txtDVDRelease", 5);
-    p.region.combo = g.list(5, "Label6", QT_TRANSLATE_NOOP("frmMain", "Region"), "cboRegion", wide);
-    p.rating.combo = g.list(6, "Label1", QT_TRANSLATE_NOOP("frmMain", "Rating"), "cboRating", wide);
+    p.movieYearEdit =
+        g.text(3, 0, "Label4", QT_TRANSLATE_NOOP("MainWindow", "Movie Year"), "txtMovieYear", 5);
+    p.dvdReleaseEdit =
+        g.text(4, 0, "Label5", QT_TRANSLATE_NOOP("MainWindow", "DVD Release"), "txtDVDRelease", 5);
+    p.region.combo = g.list(5, "Label6", QT_TRANSLATE_NOOP("MainWindow", "Region"), "cboRegion", wide);
+    p.rating.combo = g.list(6, "Label1", QT_TRANSLATE_NOOP("MainWindow", "Rating"), "cboRating", wide);
     p.caseType.combo =
-        g.list(7, "Label10", QT_TRANSLATE_NOOP("frmMain", "Case Type"), "cboCaseType", wide);
-    p.currentLocation.combo = g.list(8, "Label11", QT_TRANSLATE_NOOP("frmMain", "Current Location"),
+        g.list(7, "Label10", QT_TRANSLATE_NOOP("MainWindow", "Case Type"), "cboCaseType", wide);
+    p.currentLocation.combo = g.list(8, "Label11", QT_TRANSLATE_NOOP("MainWindow", "Current Location"),
                                      "cboCurrentLocation", wide);
-    p.txtLocationPurchased =
-        g.text(9, 0, "Label8", QT_TRANSLATE_NOOP("frmMain", "Location Purchased"),
+    p.locationPurchasedEdit =
+        g.text(9, 0, "Label8", QT_TRANSLATE_NOOP("MainWindow", "Location Purchased"),
                "txtLocationPurchased", 40, wide);
-    p.txtDatePurchased = g.text(10, 0, "Label7", QT_TRANSLATE_NOOP("frmMain", "Date Purchased"),
+    p.datePurchasedEdit = g.text(10, 0, "Label7", QT_TRANSLATE_NOOP("MainWindow", "Date Purchased"),
                                 "txtDatePurchased", 16, wide);
-    p.txtCost = g.text(11, 0, "Label9", QT_TRANSLATE_NOOP("frmMain", "Cost"), "txtCost", 16, wide);
-    p.txtStudio =
-        g.text(1, 2, "Label12", QT_TRANSLATE_NOOP("frmMain", "Studio"), "txtStudio", 40);
-    p.txtDirector =
-        g.text(2, 2, "Label16", QT_TRANSLATE_NOOP("frmMain", "Director"), "txtDirector", 40);
-    p.txtRunningTime = g.text(3, 2, "Label13", QT_TRANSLATE_NOOP("frmMain", "Running Time"),
+    p.costEdit = g.text(11, 0, "Label9", QT_TRANSLATE_NOOP("MainWindow", "Cost"), "txtCost", 16, wide);
+    p.studioEdit =
+        g.text(1, 2, "Label12", QT_TRANSLATE_NOOP("MainWindow", "Studio"), "txtStudio", 40);
+    p.directorEdit =
+        g.text(2, 2, "Label16", QT_TRANSLATE_NOOP("MainWindow", "Director"), "txtDirector", 40);
+    p.runningTimeEdit = g.text(3, 2, "Label13", QT_TRANSLATE_NOOP("MainWindow", "Running Time"),
                               "txtRunningTime", 16);
-    p.txtRunningTime->setToolTip(translated(QT_TRANSLATE_NOOP(
-        "frmMain", "Should be of the form hh:mm:ss, anything else will be rejected")));
+    p.runningTimeEdit->setToolTip(translated(QT_TRANSLATE_NOOP(
+        "MainWindow", "Should be of the form hh:mm:ss, anything else will be rejected")));
 }
 
 // The text boxes are checked as the focus is about to leave them; an
 // accepted text is reported at once.
 void GeneralPage::checkEditors() {
     DiscPages& p = m_pages;
-    addCheckedEditor(p.txtTitle, [this] { return checkTitle(); });
+    addCheckedEditor(p.titleEdit, [this] { return checkTitle(); });
     const std::pair<QLineEdit*, QString DiscValues::*> plainBoxes[] = {
-        {p.txtDirector, &DiscValues::strDirector},
-        {p.txtStudio, &DiscValues::strStudio},
-        {p.txtLocationPurchased, &DiscValues::strLocationPurchased},
+        {p.directorEdit, &DiscValues::director},
+        {p.studioEdit, &DiscValues::studio},
+        {p.locationPurchasedEdit, &DiscValues::locationPurchased},
     };
     for (const auto& [box, field] : plainBoxes)
         addCheckedEditor(box, [this, box = box, column = fieldColumn(field)] {
@@ -214,29 +214,29 @@ void GeneralPage::checkEditors() {
     auto reporter = [this](const DiscColumn* column) {
         return [this, column](const QVariant& value) { return report(column, value); };
     };
-    addCheckedEditor(p.txtCost, convertedBox(p.txtCost, &moneyTextValue,
-                                             QT_TRANSLATE_NOOP("frmMain", "Cost must be a number"),
-                                             reporter(fieldColumn(&DiscValues::curCost))));
-    addCheckedEditor(p.txtDatePurchased,
-                     convertedBox(p.txtDatePurchased, &dateTextValue,
-                                  QT_TRANSLATE_NOOP("frmMain", "Date purchased must be a date"),
-                                  reporter(fieldColumn(&DiscValues::datDatePurchased))));
-    addCheckedEditor(p.txtMovieYear,
-                     convertedBox(p.txtMovieYear, &yearTextValue,
-                                  QT_TRANSLATE_NOOP("frmMain", "Movie year must be a year"),
-                                  reporter(fieldColumn(&DiscValues::datMovieYear))));
-    addCheckedEditor(p.txtDVDRelease,
-                     convertedBox(p.txtDVDRelease, &yearTextValue,
-                                  QT_TRANSLATE_NOOP("frmMain", "DVD release must be a year"),
-                                  reporter(fieldColumn(&DiscValues::datDVDRelease))));
-    addCheckedEditor(p.txtRunningTime, [this] { return checkRunningTime(); });
+    addCheckedEditor(p.costEdit, convertedBox(p.costEdit, &moneyTextValue,
+                                             QT_TRANSLATE_NOOP("MainWindow", "Cost must be a number"),
+                                             reporter(fieldColumn(&DiscValues::cost))));
+    addCheckedEditor(p.datePurchasedEdit,
+                     convertedBox(p.datePurchasedEdit, &dateTextValue,
+                                  QT_TRANSLATE_NOOP("MainWindow", "Date purchased must be a date"),
+                                  reporter(fieldColumn(&DiscValues::datePurchased))));
+    addCheckedEditor(p.movieYearEdit,
+                     convertedBox(p.movieYearEdit, &yearTextValue,
+                                  QT_TRANSLATE_NOOP("MainWindow", "Movie year must be a year"),
+                                  reporter(fieldColumn(&DiscValues::movieYear))));
+    addCheckedEditor(p.dvdReleaseEdit,
+                     convertedBox(p.dvdReleaseEdit, &yearTextValue,
+                                  QT_TRANSLATE_NOOP("MainWindow", "DVD release must be a year"),
+                                  reporter(fieldColumn(&DiscValues::dvdRelease))));
+    addCheckedEditor(p.runningTimeEdit, [this] { return checkRunningTime(); });
 }
 
 // A new DVD's title only has to be there (Add DVD writes it); a stored DVD's
 // title must have 1 to 149 characters; with nothing open there is nothing to check.
 bool GeneralPage::checkTitle() {
     // The title is stored without the blanks around it.
-    const QString text = m_pages.txtTitle->text();
+    const QString text = m_pages.titleEdit->text();
     const qsizetype n = text.trimmed().size();
     const EditMode mode = m_editMode();
     if (mode == EditMode::NewEntry)
@@ -245,17 +245,17 @@ bool GeneralPage::checkTitle() {
         return true;
     if (n < 1 || n >= 150)
         return refuseEdit(translated(kTitleMessage));
-    return report(fieldColumn(&DiscValues::strTitle), text);
+    return report(fieldColumn(&DiscValues::title), text);
 }
 
 bool GeneralPage::checkRunningTime() {
-    const QString text = m_pages.txtRunningTime->text();
+    const QString text = m_pages.runningTimeEdit->text();
     if (text.isEmpty())
         return true;
     const qint16 seconds = parseTime(text);
     if (seconds == -1)
         return refuseEdit(translated(qPrintable(runningTimeMessage)));
-    return report(fieldColumn(&DiscValues::intRunningTime), QVariant::fromValue(seconds));
+    return report(fieldColumn(&DiscValues::runningTime), QVariant::fromValue(seconds));
 }
 
 // The lookup lists report a choice at once, with the id behind the item
@@ -263,11 +263,11 @@ bool GeneralPage::checkRunningTime() {
 // it is not brought up to date when another DVD is shown.
 void GeneralPage::reportLists() {
     const std::pair<LookupBinding*, qint32 DiscValues::*> lists[] = {
-        {&m_pages.genre, &DiscValues::lngGenre},
-        {&m_pages.region, &DiscValues::lngRegion},
-        {&m_pages.rating, &DiscValues::lngRating},
-        {&m_pages.caseType, &DiscValues::lngCaseType},
-        {&m_pages.currentLocation, &DiscValues::lngCurrentLocation}};
+        {&m_pages.genre, &DiscValues::genre},
+        {&m_pages.region, &DiscValues::region},
+        {&m_pages.rating, &DiscValues::rating},
+        {&m_pages.caseType, &DiscValues::caseType},
+        {&m_pages.currentLocation, &DiscValues::currentLocation}};
     for (const auto& [list, field] : lists)
         connect(list->combo, &QComboBox::currentIndexChanged, this,
                 guarded([this, list = list, column = fieldColumn(field)](int i) {
@@ -275,49 +275,49 @@ void GeneralPage::reportLists() {
                 }));
     connect(m_userReview, &QComboBox::activated, this, guarded([this] {
                 const int review = m_userReview->currentText().toInt();
-                if (report(fieldColumn(&DiscValues::bytUserReview),
+                if (report(fieldColumn(&DiscValues::userReview),
                            QVariant::fromValue(quint8(review))))
                     showStars(review);
             }));
 }
 
 void GeneralPage::showStars(int count) {
-    for (int i = 0; i < int(m_pages.picStar.size()); ++i)
-        m_pages.picStar[size_t(i)]->setVisible(i < count);
+    for (int i = 0; i < int(m_pages.stars.size()); ++i)
+        m_pages.stars[size_t(i)]->setVisible(i < count);
 }
 
 void GeneralPage::showDisc(const DiscValues& v) {
     DiscPages& p = m_pages;
-    showText(p.txtTitle, v.strTitle);
-    showLookup(p.genre, v.lngGenre);
-    showStars(v.bytUserReview);
-    showText(p.txtMovieYear, yearOrEmpty(v.datMovieYear));
-    showText(p.txtDVDRelease, yearOrEmpty(v.datDVDRelease));
-    showLookup(p.region, v.lngRegion);
-    showLookup(p.rating, v.lngRating);
-    showLookup(p.caseType, v.lngCaseType);
-    showLookup(p.currentLocation, v.lngCurrentLocation);
-    showText(p.txtLocationPurchased, v.strLocationPurchased);
-    showText(p.txtDatePurchased, dateOrEmpty(v.datDatePurchased));
-    showText(p.txtCost, costText(v.curCost, globalCode::GetRegionalCurrencySymbol()));
-    showText(p.txtStudio, v.strStudio);
-    showText(p.txtDirector, v.strDirector);
-    showText(p.txtRunningTime, runningTimeText(v.intRunningTime));
+    showText(p.titleEdit, v.title);
+    showLookup(p.genre, v.genre);
+    showStars(v.userReview);
+    showText(p.movieYearEdit, yearOrEmpty(v.movieYear));
+    showText(p.dvdReleaseEdit, yearOrEmpty(v.dvdRelease));
+    showLookup(p.region, v.region);
+    showLookup(p.rating, v.rating);
+    showLookup(p.caseType, v.caseType);
+    showLookup(p.currentLocation, v.currentLocation);
+    showText(p.locationPurchasedEdit, v.locationPurchased);
+    showText(p.datePurchasedEdit, dateOrEmpty(v.datePurchased));
+    showText(p.costEdit, costText(v.cost, Session::regionalCurrencySymbol()));
+    showText(p.studioEdit, v.studio);
+    showText(p.directorEdit, v.director);
+    showText(p.runningTimeEdit, runningTimeText(v.runningTime));
 }
 
 void GeneralPage::showStored(const DiscColumn* field, const DiscValues& stored) {
     DiscPage::showStored(field, stored);
     const std::pair<LookupBinding*, qint32 DiscValues::*> lists[] = {
-        {&m_pages.genre, &DiscValues::lngGenre},
-        {&m_pages.region, &DiscValues::lngRegion},
-        {&m_pages.rating, &DiscValues::lngRating},
-        {&m_pages.caseType, &DiscValues::lngCaseType},
-        {&m_pages.currentLocation, &DiscValues::lngCurrentLocation}};
+        {&m_pages.genre, &DiscValues::genre},
+        {&m_pages.region, &DiscValues::region},
+        {&m_pages.rating, &DiscValues::rating},
+        {&m_pages.caseType, &DiscValues::caseType},
+        {&m_pages.currentLocation, &DiscValues::currentLocation}};
     for (const auto& [list, member] : lists)
         if (field == fieldColumn(member))
             showLookup(*list, stored.*member);
-    if (field == fieldColumn(&DiscValues::bytUserReview)) {
-        showReview(m_userReview, stored.bytUserReview);
-        showStars(stored.bytUserReview);
+    if (field == fieldColumn(&DiscValues::userReview)) {
+        showReview(m_userReview, stored.userReview);
+        showStars(stored.userReview);
     }
 }

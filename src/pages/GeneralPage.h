@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DiscPage.h"
-#include "globalCode.h"
+#include "Session.h"
 
 #include <array>
 #include <functional>

@@ -8,7 +8,7 @@
 #include <limits>
 
 const QString runningTimeMessage = QString::fromUtf8(QT_TRANSLATE_NOOP(
-    "frmMain",
+    "MainWindow",
     "Running time must be of form hh, hh:mm, or hh:mm:ss, and total seconds must be less "
     "than 65000 seconds \nwhich is 18 hours.  Show me a DVD with a running time more "
     "than this and I'll make this field a long."));
@@ -100,7 +100,7 @@ qint16 parseTime(const QString& text) {
         return parseParts(text);
     } catch (const Overflow&) {
         MsgBox::show(QCoreApplication::translate(
-            "frmMain", "Congratulations you broke #discCode#parseTime with error: 6 Overflow\n"
+            "MainWindow", "Congratulations you broke #discCode#parseTime with error: 6 Overflow\n"
                        "Send me a tutorial on writing recursive functions and I'll make a "
                        "more robust parser"));
         return -1;

@@ -1,22 +1,22 @@
 #include "discCode.h"
 
 #include "MsgBox.h"
-#include "globalCode.h"
+#include "Session.h"
 
 #include <QCoreApplication>
 
-qint16 findItemIndex(const QVector<qint32>& ids, qint16 count, qint32 lngID) {
+qint16 findItemIndex(const QVector<qint32>& ids, qint16 count, qint32 id) {
     for (qint16 k = 1; k <= count && k < ids.size(); ++k)
-        if (ids.at(k) == lngID)
+        if (ids.at(k) == id)
             return k;
     return -1;
 }
 
-qint32 setLatestDVD(globalCode& global) {
+qint32 setLatestDisc(Session& global) {
     const qint32 id = global.database.discStore.newestId();
     if (id == 0)
         MsgBox::show(QCoreApplication::translate(
-            "clsDVD", "Error: Your database seems to be corrupted, no records found "
+            "CurrentDisc", "Error: Your database seems to be corrupted, no records found "
                       "for clsDVD.setLatestDVD"));
     return id;
 }

@@ -3,10 +3,10 @@
 #include <QVector>
 #include <QtGlobal>
 
-class globalCode;
+class Session;
 
 // The position (from 1) of the first element 1..count of ids equal to id, or -1.
-qint16 findItemIndex(const QVector<qint32>& ids, qint16 count, qint32 lngID);
+qint16 findItemIndex(const QVector<qint32>& ids, qint16 count, qint32 id);
 
 // The id of the newest DVD, or 0 (with a message) when there is none.
-qint32 setLatestDVD(globalCode& global);
+qint32 setLatestDisc(Session& global);

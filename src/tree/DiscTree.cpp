@@ -78,7 +78,7 @@ void DiscTree::applyExpansion() {
         QTreeView::setExpanded(m_model.indexOf(root), true);
     // Category nodes come before any DVD node; DVD nodes have nothing to open.
     for (TreeNode* node : root->children) {
-        if (node->isDVD())
+        if (node->isDisc())
             break;
         if (node->expanded && !node->children.empty())
             QTreeView::setExpanded(m_model.indexOf(node), true);

@@ -7,7 +7,7 @@ bool NodeIndex::isDense(qint32 id) const {
 }
 
 void NodeIndex::insert(TreeNode* node) {
-    if (!node->isDVD()) {
+    if (!node->isDisc()) {
         m_byText.insert(*node->name, node);
         return;
     }
@@ -22,7 +22,7 @@ void NodeIndex::insert(TreeNode* node) {
 }
 
 void NodeIndex::remove(const TreeNode* node) {
-    if (!node->isDVD()) {
+    if (!node->isDisc()) {
         m_byText.remove(*node->name);
         return;
     }

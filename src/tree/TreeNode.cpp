@@ -24,9 +24,9 @@ const QString& imageOfNumber(quint16 number) {
 }
 
 qint32 dvdIdOfKey(const QString& key) {
-    if (!key.startsWith(kDVDNodePrefix))
+    if (!key.startsWith(kDiscNodePrefix))
         return -1;
-    const QStringView digits = QStringView(key).mid(kDVDNodePrefix.size());
+    const QStringView digits = QStringView(key).mid(kDiscNodePrefix.size());
     if (digits.isEmpty() || digits.size() > 10 || (digits.size() > 1 && digits.front() == u'0'))
         return -1;
     qint64 id = 0;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-inline const QString kDVDNodePrefix = QStringLiteral("Node_");
+inline const QString kDiscNodePrefix = QStringLiteral("Node_");
 
 // The tree's few image keys, each kept once, by number.
 quint16 imageNumber(const QString& image);
@@ -26,8 +26,8 @@ struct TreeNode {
     bool kept = false; // scratch mark of TreeNodes::keepOnly
     std::unique_ptr<const QString> name; // the key of a node that is no DVD's
 
-    QString key() const { return id >= 0 ? kDVDNodePrefix + QString::number(id) : *name; }
-    bool isDVD() const { return id >= 0; }
+    QString key() const { return id >= 0 ? kDiscNodePrefix + QString::number(id) : *name; }
+    bool isDisc() const { return id >= 0; }
     int childCount() const { return int(children.size()); }
     const QString& image() const { return imageOfNumber(imageKey); }
     void setImage(const QString& image) { imageKey = imageNumber(image); }

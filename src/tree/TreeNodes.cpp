@@ -23,10 +23,10 @@ TreeNode* TreeNodes::add(TreeNode* relative, const QString& key, const QString& 
     return append(makeNode(relative, key, text, image));
 }
 
-TreeNode* TreeNodes::addDVD(TreeNode* parent, qint32 id, const QString& title,
+TreeNode* TreeNodes::addDisc(TreeNode* parent, qint32 id, const QString& title,
                             const QString& image) {
     if (id < 0) // a damaged row's: its key is held as a text
-        return add(parent, kDVDNodePrefix + QString::number(id), title, image);
+        return add(parent, kDiscNodePrefix + QString::number(id), title, image);
     auto node = std::make_unique<TreeNode>();
     node->id = id;
     node->text = title;

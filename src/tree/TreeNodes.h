@@ -19,7 +19,7 @@ public:
     TreeNode* add(TreeNode* relative, const QString& key, const QString& text,
                   const QString& image);
     // Adds the node of a DVD as the last child of parent.
-    TreeNode* addDVD(TreeNode* parent, qint32 id, const QString& title, const QString& image);
+    TreeNode* addDisc(TreeNode* parent, qint32 id, const QString& title, const QString& image);
     // Adds a child of relative as its child row (from 0) at position (from 1).
     TreeNode* insert(TreeNode* relative, int row, int position, const QString& key,
                      const QString& text, const QString& image);
@@ -29,7 +29,7 @@ public:
     int count() const { return int(m_nodes.size()); }
     TreeNode* item(int position) const; // from 1
     TreeNode* find(const QString& key) const { return m_byKey.find(key); }
-    TreeNode* findDVD(qint32 id) const { return m_byKey.find(id); }
+    TreeNode* findDisc(qint32 id) const { return m_byKey.find(id); }
     TreeNode* root() const { return m_nodes.empty() ? nullptr : m_nodes.front().get(); }
 
     void setText(TreeNode* node, const QString& text);

@@ -51,9 +51,9 @@ bool TreeRows::takeFrom(TreeNodes& nodes, CollectionDatabase& database,
         m_categories.reserve(size_t(nodes.count()));
         // The categories' order tells nothing: a build puts each DVD under its own.
         for (TreeNode* category : root->children)
-            takeDVDNodes(category, true);
+            takeDiscNodes(category, true);
     } else {
-        takeDVDNodes(root, false);
+        takeDiscNodes(root, false);
     }
     m_read = true;
     noteBuilt(nodes);
@@ -62,18 +62,18 @@ bool TreeRows::takeFrom(TreeNodes& nodes, CollectionDatabase& database,
     return true;
 }
 
-void TreeRows::takeDVDNodes(TreeNode* parent, bool grouped) {
+void TreeRows::takeDiscNodes(TreeNode* parent, bool grouped) {
     for (TreeNode* node : parent->children) {
-        if (!node->isDVD())
+        if (!node->isDisc())
             continue;
         append(node->id, node->text, node->category, grouped);
         m_nodes.push_back(node);
     }
 }
 
-void TreeRows::append(qint32 id, const QString& strTitle, qint64 category, bool grouped) {
+void TreeRows::append(qint32 id, const QString& title, qint64 category, bool grouped) {
     m_ids.push_back(id);
-    m_titles.push_back(strTitle);
+    m_titles.push_back(title);
     if (grouped)
         m_categories.push_back(category);
 }

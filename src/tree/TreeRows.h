@@ -45,8 +45,8 @@ private:
         }
     };
     static Stamp stampOf(CollectionDatabase& database);
-    void append(qint32 id, const QString& strTitle, qint64 category, bool grouped);
-    void takeDVDNodes(TreeNode* parent, bool grouped);
+    void append(qint32 id, const QString& title, qint64 category, bool grouped);
+    void takeDiscNodes(TreeNode* parent, bool grouped);
 
     bool m_read = false;
     QString m_categoryWord;

@@ -44,7 +44,7 @@ void finishFiltered(TreeNodes& nodes, const TreeFilter& filter, int shown, int a
     TreeNode* root = nodes.root();
     QStringList emptyCategories;
     for (const TreeNode* category : root->children)
-        if (!category->isDVD() && category->children.empty())
+        if (!category->isDisc() && category->children.empty())
             emptyCategories << category->key();
     for (const QString& key : std::as_const(emptyCategories))
         nodes.remove(key);
@@ -78,7 +78,7 @@ void buildFromRows(DiscTree& tree, CollectionDatabase& database, const QString& 
         if (grouped)
             parent = qint32(category) < 1 ? noCategory
                                           : categoryByID.value(qint32(category), noCategory);
-        TreeNode* node = nodes.addDVD(parent, id, title, kDiscImage);
+        TreeNode* node = nodes.addDisc(parent, id, title, kDiscImage);
         node->category = category;
         if (parent != root) {
             parent->setImage(kOpenImage);
@@ -132,11 +132,11 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QSt
     rows.noteBuilt(tree.nodes());
 }
 
-qint32 getSelectedDVDID(DiscTree& tree) {
+qint32 selectedDiscId(DiscTree& tree) {
     if (tree.nodes().count() == 0)
         return -1;
     TreeNode* node = tree.selectedNode();
-    if (!node || !node->isDVD())
+    if (!node || !node->isDisc())
         return -1;
     return node->id;
 }

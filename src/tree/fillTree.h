@@ -43,4 +43,4 @@ void buildCollectionTree(DiscTree& tree, CollectionDatabase& database, const QSt
                          const CategoryList& categories, const TreeFilter& filter, TreeRows& rows);
 
 // The id of the selected DVD node, or -1 when no DVD node is selected.
-qint32 getSelectedDVDID(DiscTree& tree);
+qint32 selectedDiscId(DiscTree& tree);

@@ -9,10 +9,10 @@ const QString kClosed = QStringLiteral("Closed");
 
 // The open DVD's node, whichever node is selected: the list that moves it
 // has written the open DVD. The root and category nodes never move.
-TreeNode* openDVDNode(DiscTree& tree, qint32 currentID) {
+TreeNode* openDiscNode(DiscTree& tree, qint32 currentID) {
     if (currentID < 1)
         return nullptr;
-    return tree.nodes().findDVD(currentID);
+    return tree.nodes().findDisc(currentID);
 }
 } // namespace
 
@@ -24,7 +24,7 @@ void moveNodeToCategory(DiscTree& tree, const QString& category, const QString& 
                         qint32 currentID, const QString& targetName) {
     if (category.isEmpty() || category != sortWord)
         return;
-    TreeNode* node = openDVDNode(tree, currentID);
+    TreeNode* node = openDiscNode(tree, currentID);
     if (!node || !node->parent || node->parent->key() == targetName)
         return;
     TreeNodes& nodes = tree.nodes();

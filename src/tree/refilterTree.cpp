@@ -62,7 +62,7 @@ bool namesClash(const TreeNodes& nodes, const QString& categoryWord,
     names << QStringLiteral("No ") + categoryWord;
     for (const QString& name : std::as_const(names)) {
         const TreeNode* node = nodes.find(name);
-        if (node && (node == nodes.root() || node->isDVD()))
+        if (node && (node == nodes.root() || node->isDisc()))
             return true;
     }
     return false;
@@ -91,7 +91,7 @@ std::vector<TreeNode*> attachShown(TreeNodes& nodes, TreeNode* root, const Categ
         if (node)
             attach(parent, node);
         else
-            node = nodes.addDVD(parent, rows.id(row), rows.title(row), kDiscImage);
+            node = nodes.addDisc(parent, rows.id(row), rows.title(row), kDiscImage);
         node->category = category;
         rows.setNode(row, node);
         shown.push_back(node);

@@ -5,25 +5,25 @@
 
 #include <QComboBox>
 
-void setDroppedCategory(const QString& category, QComboBox* cboCategory, const TreeNode* dragged,
+void setDroppedCategory(const QString& category, QComboBox* categoryList, const TreeNode* dragged,
                         const TreeNode* target, const QString& sortWord) {
     if (category.isEmpty() || category != sortWord)
         return;
     if (dragged->parent && dragged->parent->key() == target->key())
         return;
     const int index =
-        cboCategory->findText(target->key(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        categoryList->findText(target->key(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
         return;
     // A choice made here must run the list's handler as a user's would, even
     // when the list already shows that item.
-    if (cboCategory->currentIndex() == index)
-        emit cboCategory->currentIndexChanged(index);
+    if (categoryList->currentIndex() == index)
+        emit categoryList->currentIndexChanged(index);
     else
-        cboCategory->setCurrentIndex(index);
+        categoryList->setCurrentIndex(index);
 }
 
 bool isRefusedDropTarget(const TreeNode* target, const TreeNode* dragged) {
     return target->text.startsWith(QLatin1String("No ")) || target->text == dragged->text ||
-           target->key() == kRootKey || target->isDVD();
+           target->key() == kRootKey || target->isDisc();
 }

@@ -10,7 +10,7 @@ struct TreeNode;
 // current DVD and moves the node. Nothing happens unless the tree is grouped
 // by that word (sortWord, "" when unsorted), or when the dragged node
 // already stands under the target.
-void setDroppedCategory(const QString& category, QComboBox* cboCategory, const TreeNode* dragged,
+void setDroppedCategory(const QString& category, QComboBox* categoryList, const TreeNode* dragged,
                         const TreeNode* target, const QString& sortWord);
 
 // A drop target that is not a category a DVD can be moved to: the root, a

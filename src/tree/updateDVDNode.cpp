@@ -102,11 +102,11 @@ template <typename Predicate> int firstWhere(int low, int high, Predicate after)
 }
 } // namespace
 
-bool addDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
+bool addDiscNode(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
                 const CategoryList& categories, qint32 id) {
     const std::optional<qint64> stamp = buildStamp(tree, database);
     TreeNodes& nodes = tree.nodes();
-    const QString key = kDVDNodePrefix + QString::number(id);
+    const QString key = kDiscNodePrefix + QString::number(id);
     Listing listing;
     if (!stamp || nodes.find(key) || !readListing(database, categoryWord, id, listing))
         return false;
@@ -131,11 +131,11 @@ bool addDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& cat
     return true;
 }
 
-bool removeDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
+bool removeDiscNode(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
                    qint32 id) {
     const std::optional<qint64> stamp = buildStamp(tree, database);
     TreeNodes& nodes = tree.nodes();
-    const QString key = kDVDNodePrefix + QString::number(id);
+    const QString key = kDiscNodePrefix + QString::number(id);
     if (!stamp || !nodes.find(key))
         return false;
     nodes.remove(key);

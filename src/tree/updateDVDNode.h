@@ -9,7 +9,7 @@
 // it was when it no longer stands as a build left it (a title renamed or a DVD
 // moved since, the file changed by another program, the DVD not found): the
 // caller builds the tree then.
-bool addDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
+bool addDiscNode(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
                 const CategoryList& categories, qint32 id);
-bool removeDVDNode(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
+bool removeDiscNode(DiscTree& tree, CollectionDatabase& database, const QString& categoryWord,
                    qint32 id);

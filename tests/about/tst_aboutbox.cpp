@@ -6,8 +6,8 @@
 #include "StartUp.h"
 #include "SystemInfoPlaces.h"
 #include "WindowDriver.h"
-#include "frmAbout.h"
-#include "frmMain.h"
+#include "AboutDialog.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QFrame>
@@ -20,9 +20,9 @@ using namespace WindowDriver;
 namespace {
 const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
 
-frmAbout* openAbout(frmMain& window) {
+AboutDialog* openAbout(MainWindow& window) {
     window.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
-    return window.findChild<frmAbout*>(QStringLiteral("frmAbout"));
+    return window.findChild<AboutDialog*>(QStringLiteral("frmAbout"));
 }
 
 QString labelText(QWidget* box, const char* name) {
@@ -55,7 +55,7 @@ private slots:
 
 private:
     ProgramFolder* m_folder = nullptr;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void AboutBoxTest::init() {
@@ -74,7 +74,7 @@ void AboutBoxTest::cleanup() {
 }
 
 void AboutBoxTest::showsTitleVersionAndTexts() {
-    frmAbout* box = openAbout(*m_window);
+    AboutDialog* box = openAbout(*m_window);
     QVERIFY(box && box->isVisible());
     QCOMPARE(box->windowTitle(), QStringLiteral("About Reelbox"));
     QCOMPARE(labelText(box, "lblTitle"), QStringLiteral("Reelbox"));
@@ -101,11 +101,11 @@ void AboutBoxTest::showsTitleVersionAndTexts() {
 }
 
 void AboutBoxTest::secondOpeningShowsTheSameBox() {
-    frmAbout* first = openAbout(*m_window);
+    AboutDialog* first = openAbout(*m_window);
     control<QLabel>(first, "lblVersion")->setText("marked");
-    frmAbout* second = openAbout(*m_window);
+    AboutDialog* second = openAbout(*m_window);
     QCOMPARE(second, first);
-    QCOMPARE(m_window->findChildren<frmAbout*>().size(), 1);
+    QCOMPARE(m_window->findChildren<AboutDialog*>().size(), 1);
     QCOMPARE(labelText(second, "lblVersion"), QStringLiteral("marked")); // not loaded again
 }
 
@@ -118,14 +118,14 @@ void AboutBoxTest::closingKeys_data() {
 
 void AboutBoxTest::closingKeys() {
     QFETCH(int, key);
-    QPointer<frmAbout> box = openAbout(*m_window);
+    QPointer<AboutDialog> box = openAbout(*m_window);
     QVERIFY(QTest::qWaitForWindowExposed(box));
     if (key == 0)
         QTest::mouseClick(control<QPushButton>(box, "cmdOK"), Qt::LeftButton);
     else
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box.data(), Qt::Key(key));
     QTRY_VERIFY(box.isNull());
-    frmAbout* again = openAbout(*m_window);
+    AboutDialog* again = openAbout(*m_window);
     QVERIFY(again && again->isVisible());
     QCOMPARE(labelText(again, "lblVersion"), QStringLiteral("Version 1.0.2"));
 }
@@ -167,7 +167,7 @@ void AboutBoxTest::systemInfo() {
     });
     Prompts prompts;
 
-    frmAbout* box = openAbout(*m_window);
+    AboutDialog* box = openAbout(*m_window);
     QTest::mouseClick(control<QPushButton>(box, "cmdSysInfo"), Qt::LeftButton);
 
     if (started == "first")

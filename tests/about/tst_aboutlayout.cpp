@@ -4,8 +4,8 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WidgetFit.h"
-#include "frmAbout.h"
-#include "frmMain.h"
+#include "AboutDialog.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QLayout>
@@ -34,7 +34,7 @@ void AboutLayoutTest::everyTextShowsWhole() {
     QVERIFY(window);
     window->show();
     window->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
-    auto* box = window->findChild<frmAbout*>(QStringLiteral("frmAbout"));
+    auto* box = window->findChild<AboutDialog*>(QStringLiteral("frmAbout"));
     QVERIFY(box);
     QVERIFY(QTest::qWaitForWindowExposed(box));
 

@@ -2,9 +2,9 @@
 // write that had returned; the one under way is there wholly or not at all.
 #include "ProgramFolder.h"
 #include "ReelboxTest.h"
-#include "clsDVD.h"
+#include "CurrentDisc.h"
 #include "discCode.h"
-#include "globalCode.h"
+#include "Session.h"
 
 #include <QFile>
 #include <QProcess>
@@ -30,29 +30,29 @@ void report(const QByteArray& line) {
 // it starts ("begin ...") and what has returned ("done").
 int runWriter(const QString& folder, quint32 seed) {
     QRandomGenerator random(seed);
-    globalCode global(CollectionLocation::inProgramFolder(folder));
+    Session global(CollectionLocation::inProgramFolder(folder));
     global.initDatabase();
-    clsDVD& dvd = *global.currentDVD;
+    CurrentDisc& dvd = *global.currentDisc;
     const QString picture = folder + QStringLiteral("/picture.bin");
     for (int i = 0;; ++i) {
-        const qint32 lngID = setLatestDVD(global);
-        dvd.fillDVD(lngID);
+        const qint32 id = setLatestDisc(global);
+        dvd.loadDisc(id);
         switch (random.bounded(4)) {
         case 0:
-            report("begin studio " + QByteArray::number(lngID) + " s" + QByteArray::number(i));
-            dvd.setStrStudio(QStringLiteral("s%1").arg(i));
+            report("begin studio " + QByteArray::number(id) + " s" + QByteArray::number(i));
+            dvd.setStudio(QStringLiteral("s%1").arg(i));
             break;
         case 1:
             report("begin add t" + QByteArray::number(i));
-            dvd.addDVD(QStringLiteral("t%1").arg(i));
+            dvd.addDisc(QStringLiteral("t%1").arg(i));
             break;
         case 2:
-            report("begin delete " + QByteArray::number(lngID));
-            dvd.deleteDVD();
+            report("begin delete " + QByteArray::number(id));
+            dvd.deleteDisc();
             break;
         default:
-            report("begin front " + QByteArray::number(lngID));
-            dvd.imgFront(picture);
+            report("begin front " + QByteArray::number(id));
+            dvd.setFrontCover(picture);
             break;
         }
         report("done");

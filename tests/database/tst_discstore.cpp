@@ -107,13 +107,13 @@ void DiscStoreTest::loadReadsTheRowOrNothing() {
                                                    {"intRunningTime", 7020}});
     const StoredDisc disc = load(id);
     QCOMPARE(disc.id(), id);
-    QCOMPARE(disc.values.strTitle, QStringLiteral("Brazil"));
-    QCOMPARE(disc.values.lngGenre, 2);
-    QVERIFY(disc.values.blnDTS);
-    QCOMPARE(disc.values.curCost, 199900);
-    QCOMPARE(disc.values.datMovieYear, 28856.0);
-    QCOMPARE(disc.values.intRunningTime, qint16(7020));
-    QVERIFY(disc.storedValue(discColumn(&DiscValues::memSummary)).isNull());
+    QCOMPARE(disc.values.title, QStringLiteral("Brazil"));
+    QCOMPARE(disc.values.genre, 2);
+    QVERIFY(disc.values.dts);
+    QCOMPARE(disc.values.cost, 199900);
+    QCOMPARE(disc.values.movieYear, 28856.0);
+    QCOMPARE(disc.values.runningTime, qint16(7020));
+    QVERIFY(disc.storedValue(discColumn(&DiscValues::summary)).isNull());
     QVERIFY(!disc.front && !disc.back);
     QVERIFY(!store().load(-1));
     QCOMPARE(store().newestId(), id);
@@ -124,7 +124,7 @@ void DiscStoreTest::addGetsDefaultsAndAHigherId() {
     m_folder->exec("DELETE FROM Discs");
     QCOMPARE(store().newestId(), 0);
     DiscValues values;
-    values.strTitle = QStringLiteral("Alien");
+    values.title = QStringLiteral("Alien");
     const StoredDisc added = store().add(values, QByteArray("abcd"), QByteArray());
     QVERIFY(added.id() > old);
     QCOMPARE(m_folder->column(added.id(), "binFrontImage").toByteArray(), QByteArray("abcd"));
@@ -132,21 +132,21 @@ void DiscStoreTest::addGetsDefaultsAndAHigherId() {
     QCOMPARE(m_folder->column(added.id(), "curCost").toLongLong(), 0);
     QCOMPARE(m_folder->column(added.id(), "blnDTS").toInt(), 0);
     QCOMPARE(m_folder->column(added.id(), "strStudio"), QVariant(QString("")));
-    QCOMPARE(added.values.strTitle, QStringLiteral("Alien"));
+    QCOMPARE(added.values.title, QStringLiteral("Alien"));
     QVERIFY(added.front && !added.back);
 }
 
 void DiscStoreTest::updateWritesOnlyChangedColumns() {
     const qint32 id = m_folder->addDisc("Alien", {{"strStudio", "Fox"}});
     StoredDisc disc = load(id);
-    store().update(disc, change(&DiscValues::strDirector, QStringLiteral("Scott")));
+    store().update(disc, change(&DiscValues::director, QStringLiteral("Scott")));
     QCOMPARE(m_folder->column(id, "strDirector").toString(), QStringLiteral("Scott"));
     QCOMPARE(m_folder->column(id, "strStudio").toString(), QStringLiteral("Fox"));
-    QCOMPARE(disc.values.strDirector, QStringLiteral("Scott"));
-    store().update(disc, change(&DiscValues::strDirector, QString("")));
+    QCOMPARE(disc.values.director, QStringLiteral("Scott"));
+    store().update(disc, change(&DiscValues::director, QString("")));
     QCOMPARE(m_folder->column(id, "strDirector"), QVariant(QString("")));
-    store().update(disc, change(&DiscValues::blnDTS, true));
-    store().update(disc, change(&DiscValues::blnDTS, false)); // checked against the written value
+    store().update(disc, change(&DiscValues::dts, true));
+    store().update(disc, change(&DiscValues::dts, false)); // checked against the written value
     QCOMPARE(m_folder->column(id, "blnDTS").toInt(), 0);
 }
 
@@ -164,11 +164,11 @@ void DiscStoreTest::updateRefusedWhenAnotherProgramChangedTheRow() {
     StoredDisc disc = load(id);
     m_folder->exec(otherProgram);
     const QVariantMap before = m_folder->row(id);
-    DiscWrite write = change(&DiscValues::strDirector, QStringLiteral("Fincher"));
+    DiscWrite write = change(&DiscValues::director, QStringLiteral("Fincher"));
     write.covers.append({Cover::Front, QByteArray("new"), QString(), false});
     QVERIFY_THROWS_EXCEPTION(DbError, store().update(disc, write));
     QCOMPARE(m_folder->row(id), before);
-    QCOMPARE(disc.values.strDirector, QStringLiteral("Scott"));
+    QCOMPARE(disc.values.director, QStringLiteral("Scott"));
     QVERIFY(!disc.front);
 }
 
@@ -176,7 +176,7 @@ void DiscStoreTest::anotherProgramsChangeToOtherColumnsIsKept() {
     const qint32 id = m_folder->addDisc("Alien");
     StoredDisc disc = load(id);
     m_folder->exec("UPDATE Discs SET strStudio='Fox'");
-    store().update(disc, change(&DiscValues::strDirector, QStringLiteral("Scott")));
+    store().update(disc, change(&DiscValues::director, QStringLiteral("Scott")));
     QCOMPARE(m_folder->column(id, "strStudio").toString(), QStringLiteral("Fox"));
     QCOMPARE(m_folder->column(id, "strDirector").toString(), QStringLiteral("Scott"));
 }
@@ -248,15 +248,15 @@ void DiscStoreTest::heldTransactionCommitsManyWritesAtOnce() {
     {
         Transaction abandoned(m_db->dbConnection);
         StoredDisc disc = load(id);
-        store().update(disc, change(&DiscValues::strStudio, QStringLiteral("Fox")));
+        store().update(disc, change(&DiscValues::studio, QStringLiteral("Fox")));
         store().add(DiscValues(), QByteArray(), QByteArray());
     }
     QCOMPARE(m_folder->discCount(), 1);
     QCOMPARE(m_folder->column(id, "strStudio").toString(), QString(""));
     Transaction writing(m_db->dbConnection);
     StoredDisc disc = load(id);
-    store().update(disc, change(&DiscValues::strStudio, QStringLiteral("Fox")));
-    store().update(disc, change(&DiscValues::strDirector, QStringLiteral("Scott")));
+    store().update(disc, change(&DiscValues::studio, QStringLiteral("Fox")));
+    store().update(disc, change(&DiscValues::director, QStringLiteral("Scott")));
     store().add(DiscValues(), QByteArray("f"), QByteArray());
     QCOMPARE(m_folder->fileChangeCounter(), changes);
     writing.commit();

@@ -8,7 +8,7 @@
 #include "Schema.h"
 #include "SchemaUpgrade.h"
 #include "StartUp.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QDir>
 #include <sqlite3.h>

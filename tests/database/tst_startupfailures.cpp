@@ -3,7 +3,7 @@
 #include "Prompts.h"
 #include "ReelboxTest.h"
 #include "StartUp.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -178,9 +178,9 @@ void TestDvdReader::ticksOnlyWhatTheUserLeftEmpty() {
     facts.longestTitleSeconds = 6000;
     facts.audio = {{DvdAudioStream::Coding::Dts, 6, false, "en"}};
     DiscValues current;
-    current.dblRatio = 2.35;        // typed by the user: kept
-    current.blnDD51 = true;         // set by the user, not on the disc: kept
-    current.intRunningTime = 6000;  // the same: nothing to do
+    current.ratio = 2.35;        // typed by the user: kept
+    current.dolbyDigital51 = true;         // set by the user, not on the disc: kept
+    current.runningTime = 6000;  // the same: nothing to do
     const DvdProposal proposal = proposeFields(facts, current, {});
     const auto field = [&proposal](const QString& column) {
         for (const DvdFieldProposal& f : proposal.fields)

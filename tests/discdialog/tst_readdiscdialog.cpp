@@ -22,7 +22,7 @@ ReadDiscContext context(std::optional<ReadDiscContext::KnownDisc> known = std::n
     ReadDiscContext c;
     c.propose = [](const DvdFacts& facts) {
         DiscValues current;
-        current.dblRatio = 2.35; // typed by the user
+        current.ratio = 2.35; // typed by the user
         return proposeFields(facts, current, {{1, "Region 0 (All)"}, {3, "Region 2 (Europe)"}});
     };
     c.knownDisc = [known](const QByteArray&) { return known; };

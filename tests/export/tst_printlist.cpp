@@ -6,7 +6,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -60,7 +60,7 @@ private slots:
     void printsTheTreesTexts();
 
 private:
-    QString printAndWait(frmMain& window);
+    QString printAndWait(MainWindow& window);
 };
 
 void PrintListTest::initTestCase() {
@@ -69,7 +69,7 @@ void PrintListTest::initTestCase() {
     printedFolder().mkpath(".");
 }
 
-QString PrintListTest::printAndWait(frmMain& window) {
+QString PrintListTest::printAndWait(MainWindow& window) {
     const QStringList before = printedFolder().entryList({"*.pdf"}, QDir::Files);
     auto* action = window.findChild<QAction*>(QStringLiteral("mnuPrintDVDList"));
     if (!action || !action->isEnabled())

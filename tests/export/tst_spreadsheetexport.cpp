@@ -6,7 +6,7 @@
 #include "Prompts.h"
 #include "ReelboxTest.h"
 #include "StartUp.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -59,7 +59,7 @@ QString defaultCell(const QString& column) {
     return QString(); // unset dates, empty texts, pictures, a Null summary
 }
 
-void triggerExcelExport(frmMain& window) {
+void triggerExcelExport(MainWindow& window) {
     auto* action = window.findChild<QAction*>(QStringLiteral("mnuExporttoExcel"));
     QVERIFY(action && action->isEnabled());
     action->trigger();

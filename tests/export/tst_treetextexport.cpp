@@ -7,7 +7,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,7 +40,7 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-void exportTo(frmMain& window, Prompts& prompts, const QString& path,
+void exportTo(MainWindow& window, Prompts& prompts, const QString& path,
               const QString& filter = kTextFilter) {
     auto* action = window.findChild<QAction*>(QStringLiteral("mnuExportToFile"));
     QVERIFY(action && action->isEnabled());
@@ -157,7 +157,7 @@ void TreeTextExportTest::movedDVDComesLast() {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     control<QRadioButton>(window.get(), "optGenreSort")->click();
-    DiscTree* tree = window->controls().treDiscs;
+    DiscTree* tree = window->controls().tree;
     clickTreeNode(tree, tree->nodes().find("Node_3")); // Alien
     auto* genres = control<QComboBox>(window.get(), "cboGenre");
     genres->setFocus();

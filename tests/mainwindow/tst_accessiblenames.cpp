@@ -4,7 +4,7 @@
 #include "Prompts.h"
 #include "ReelboxTest.h"
 #include "StartUp.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -61,14 +61,14 @@ private slots:
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     Prompts m_prompts;
 };
 
 // Lists show a value (the first DVD is open) so that a name taken from the
 // value would show; each control is checked by the rule its kind follows.
 void AccessibleNamesTest::everyControlIsNamedByItsCaption() {
-    m_window->reopenDVD(1);
+    m_window->reopenDisc(1);
     QStringList faults;
     int checked = 0;
     for (QWidget* control : m_window->findChildren<QWidget*>()) {

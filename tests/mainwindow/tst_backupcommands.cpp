@@ -19,7 +19,7 @@
 #include "RestoreDialog.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -153,7 +153,7 @@ private slots:
     void startUpRefusalOffersTheSoundBackup();
 
 private:
-    frmMain& open() {
+    MainWindow& open() {
         m_window = WindowDriver::openWindow(m_folder->path());
         return *m_window;
     }
@@ -187,17 +187,17 @@ private:
         return bar ? bar->currentMessage() : QString();
     }
     // With its covers stored, a DVD is shown and closed again without a write.
-    qint32 addDiscWithCovers(const QString& strTitle) {
-        return m_folder->addDisc(strTitle, {{"binFrontImage", m_folder->frontCover()},
+    qint32 addDiscWithCovers(const QString& title) {
+        return m_folder->addDisc(title, {{"binFrontImage", m_folder->frontCover()},
                                             {"binBackImage", m_folder->backCover()}});
     }
     // A DVD with a cover of many pages, stored last so that its overflow
     // pages lie at the end of the file, where nothing read at start-up is.
     void addDiscWithLargeCover() {
-        const qint32 lngID = m_folder->addDisc("Zulu");
+        const qint32 id = m_folder->addDisc("Zulu");
         m_folder->exec(
             QStringLiteral("UPDATE Discs SET binFrontImage=randomblob(300000) WHERE lngID=%1")
-                .arg(lngID));
+                .arg(id));
     }
     void damageCollection() {
         const qint64 pages = QFileInfo(m_folder->databasePath()).size() / kPage;
@@ -205,7 +205,7 @@ private:
     }
 
     std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void BackupCommandsTest::startUpBacksUpOnlyAChangedCollection() {
@@ -218,7 +218,7 @@ void BackupCommandsTest::startUpBacksUpOnlyAChangedCollection() {
     QVERIFY(!action("mnuBackUpNow")->isEnabled());
     auto* byGenre = control<QRadioButton>(m_window.get(), "optGenreSort");
     click(byGenre, QPoint(8, byGenre->height() / 2));
-    QVERIFY(nodeTexts(m_window->controls().treDiscs).contains(QStringLiteral("Action (1)")));
+    QVERIFY(nodeTexts(m_window->controls().tree).contains(QStringLiteral("Action (1)")));
     waitForStartUp(first);
     QVERIFY(action("mnuBackUpNow")->isEnabled());
     QCOMPARE(backups().size(), 1);
@@ -331,16 +331,16 @@ void BackupCommandsTest::restoreChosenBackup() {
     QVERIFY(prompts.messages[1].text.startsWith(QStringLiteral("The backup was restored.")));
 
     QCOMPARE(m_folder->fileBytes(), bytesOf(before[1].path));
-    QCOMPARE(nodeTexts(m_window->controls().treDiscs),
+    QCOMPARE(nodeTexts(m_window->controls().tree),
              (QStringList{"DVD Collection (1)", "Alien"}));
-    QVERIFY(!m_window->global().currentDVD->isOpen());
-    QCOMPARE(m_window->windowTitle(), frmMain::strCaption);
+    QVERIFY(!m_window->global().currentDisc->isOpen());
+    QCOMPARE(m_window->windowTitle(), MainWindow::englishCaption);
     const QList<BackupInfo> after = backups();
     QCOMPARE(after.size(), 3);
     QCOMPARE(after.first().discCount, 3);
     QVERIFY(prompts.messages[1].text.contains(QDir::toNativeSeparators(after.first().path)));
     clickDisc(*m_window, alien);
-    QCOMPARE(m_window->global().currentDVD->lngID(), alien);
+    QCOMPARE(m_window->global().currentDisc->id(), alien);
 }
 
 void BackupCommandsTest::refusedRestoreChangesNothing() {
@@ -363,8 +363,8 @@ void BackupCommandsTest::refusedRestoreChangesNothing() {
              qPrintable(prompts.messages[1].text));
     QCOMPARE(m_folder->fileBytes(), collection);
     QCOMPARE(backups().size(), 1);
-    QCOMPARE(m_window->global().currentDVD->lngID(), alien);
-    QCOMPARE(m_window->windowTitle(), frmMain::strCaption + QStringLiteral(" : Alien"));
+    QCOMPARE(m_window->global().currentDisc->id(), alien);
+    QCOMPARE(m_window->windowTitle(), MainWindow::englishCaption + QStringLiteral(" : Alien"));
 }
 
 void BackupCommandsTest::damagedCollectionFoundAfterStartUp_data() {
@@ -403,7 +403,7 @@ void BackupCommandsTest::damagedCollectionFoundAfterStartUp() {
     QCOMPARE(prompts.messages.size(), 2);
     QCOMPARE(m_folder->fileBytes(), bytesOf(good.backupPath));
     QVERIFY(!checkCollection(m_folder->databasePath()).damaged);
-    QCOMPARE(nodeTexts(m_window->controls().treDiscs),
+    QCOMPARE(nodeTexts(m_window->controls().tree),
              (QStringList{"DVD Collection (2)", "Alien", "Zulu"}));
     const QList<BackupInfo> after = backups();
     QCOMPARE(after.size(), 3);
@@ -560,7 +560,7 @@ void BackupCommandsTest::restoreThroughASymbolicLink() {
     QCOMPARE(bytesOf(real), bytesOf(backup.backupPath));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Reelbox.mdb")});
-    QCOMPARE(nodeTexts(m_window->controls().treDiscs),
+    QCOMPARE(nodeTexts(m_window->controls().tree),
              (QStringList{"DVD Collection (1)", "Alien"}));
     clickDisc(*m_window, alien);
     auto* studio = control<QLineEdit>(m_window.get(), "txtStudio");
@@ -594,8 +594,8 @@ void BackupCommandsTest::collectionRestoredByAnotherProgram() {
                                           "the collection file")),
              qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("read-only")));
-    QTRY_VERIFY(!m_window->global().currentDVD->isOpen());
-    QCOMPARE(nodeTexts(m_window->controls().treDiscs),
+    QTRY_VERIFY(!m_window->global().currentDisc->isOpen());
+    QCOMPARE(nodeTexts(m_window->controls().tree),
              (QStringList{"DVD Collection (1)", "Alien"}));
     QCOMPARE(m_folder->column(alien, "strStudio").toString(), QString());
 
@@ -670,7 +670,7 @@ void BackupCommandsTest::startUpRefusalOffersTheSoundBackup() {
     QVERIFY(m_window);
     m_window->show();
     QCOMPARE(m_folder->fileBytes(), bytesOf(good.backupPath));
-    QCOMPARE(nodeTexts(m_window->controls().treDiscs),
+    QCOMPARE(nodeTexts(m_window->controls().tree),
              (QStringList{"DVD Collection (1)", "Alien"}));
     QCOMPARE(backups().size(), 2);
     QCOMPARE(bytesOf(backups().first().path), damaged);

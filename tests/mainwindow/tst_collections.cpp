@@ -7,8 +7,8 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmAbout.h"
-#include "frmMain.h"
+#include "AboutDialog.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -52,7 +52,7 @@ private slots:
     void aboutBoxNamesTheOpenFile();
 
 private:
-    frmMain& open() {
+    MainWindow& open() {
         m_window = startProgram(m_folder->path());
         if (!m_window)
             qFatal("the window did not open");
@@ -83,7 +83,7 @@ private:
     // The collection still works: a DVD opens and an edit reaches the file.
     void verifyStillWorking() {
         clickDisc(*m_window, m_alien);
-        QCOMPARE(m_window->global().currentDVD->lngID(), m_alien);
+        QCOMPARE(m_window->global().currentDisc->id(), m_alien);
         auto* studio = find<QLineEdit>("txtStudio");
         click(studio);
         QTest::keyClicks(studio, "Fox");
@@ -92,7 +92,7 @@ private:
     }
 
     std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     qint32 m_alien = 0;
 };
 
@@ -111,12 +111,12 @@ void CollectionsTest::openShowsTheOtherCollectionWithNothingOpen() {
     QCOMPARE(prompts.dialogs.first().kind, FileDialogRequest::Kind::Open);
     QVERIFY(prompts.messages.isEmpty());
     QCOMPARE(openFile(), other.databasePath());
-    QCOMPARE(nodeTexts(m_window->controls().treDiscs),
+    QCOMPARE(nodeTexts(m_window->controls().tree),
              (QStringList{"DVD Collection (2)", "Brazil", "Heat"}));
-    QVERIFY(!m_window->controls().treDiscs->selectedNode());
-    QVERIFY(!m_window->global().currentDVD->isOpen());
+    QVERIFY(!m_window->controls().tree->selectedNode());
+    QVERIFY(!m_window->global().currentDisc->isOpen());
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QString());
-    QCOMPARE(m_window->windowTitle(), frmMain::strCaption);
+    QCOMPARE(m_window->windowTitle(), MainWindow::englishCaption);
     // The lists are those of the new file, even an empty one.
     QCOMPARE(find<QComboBox>("cboGenre")->count(), 0);
     QCOMPARE(m_window->global().genreCount, qint16(0));
@@ -147,7 +147,7 @@ void CollectionsTest::newCollectionIsMadeFromTheSchema() {
     QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.texts().join('\n')));
     QCOMPARE(openFile(), newText);
     QCOMPARE(QDir(place.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Films.mdb"});
-    QCOMPARE(nodeTexts(m_window->controls().treDiscs), QStringList{"DVD Collection (0)"});
+    QCOMPARE(nodeTexts(m_window->controls().tree), QStringList{"DVD Collection (0)"});
     auto* genres = find<QComboBox>("cboGenre");
     QCOMPARE(genres->count(), 17);
     QCOMPARE(genres->itemText(0), QStringLiteral("Action"));
@@ -205,7 +205,7 @@ void CollectionsTest::pendingEditRefusedStopsTheSwitch() {
         QCOMPARE(prompts.texts(), QStringList{"Cost must be a number"});
         QVERIFY(prompts.dialogs.isEmpty());
         QCOMPARE(openFile(), m_folder->databasePath());
-        QCOMPARE(m_window->global().currentDVD->lngID(), m_alien);
+        QCOMPARE(m_window->global().currentDisc->id(), m_alien);
         QCOMPARE(cost->text(), QStringLiteral("abc"));
     }
     QCOMPARE(m_folder->column(m_alien, "curCost").toLongLong(), 50000);
@@ -288,7 +288,7 @@ void CollectionsTest::unusableFileKeepsTheOpenCollection() {
     if (!before.isEmpty())
         QCOMPARE(bad.fileBytes(), before);
     QCOMPARE(openFile(), m_folder->databasePath());
-    QCOMPARE(nodeTexts(m_window->controls().treDiscs),
+    QCOMPARE(nodeTexts(m_window->controls().tree),
              (QStringList{"DVD Collection (1)", "Alien"}));
     QCOMPARE(find<PathLabel>("lblCollectionFile")->toolTip(), native(m_folder->databasePath()));
     QCOMPARE(recentTexts(), QStringList{"&1 " + native(m_folder->databasePath())});
@@ -372,7 +372,7 @@ void CollectionsTest::aboutBoxNamesTheOpenFile() {
     ProgramFolder other;
     open();
     choose("mnuAbout");
-    auto* box = m_window->findChild<frmAbout*>(QStringLiteral("frmAbout"));
+    auto* box = m_window->findChild<AboutDialog*>(QStringLiteral("frmAbout"));
     QVERIFY(box);
     auto shownFile = [&] {
         return control<QLabel>(box, "lblCollectionFile")->text().remove(QChar(0x200B));

@@ -10,7 +10,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -65,14 +65,14 @@ private slots:
     void duplicateTitleAsksFirst();
 
 private:
-    frmMain& open();
+    MainWindow& open();
     void showDetails();
     QTableView* table() { return find<QTableView>("lvwDetails"); }
     DetailsModel& model() { return m_window->details().model(); }
     QStringList titles();
     QString cell(qint32 id, int column);
-    qint32 openID() { return m_window->global().currentDVD->lngID(); }
-    qint32 highlighted() { return getSelectedDVDID(*m_window->controls().treDiscs); }
+    qint32 openID() { return m_window->global().currentDisc->id(); }
+    qint32 highlighted() { return selectedDiscId(*m_window->controls().tree); }
     qint32 selectedRowID();
     void clickRow(qint32 id, Qt::MouseButton button = Qt::LeftButton);
     void clickHeader(int column);
@@ -86,7 +86,7 @@ private:
     }
 
     std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     qint32 m_alien = 0, m_brazil = 0, m_cube = 0, m_emilie = 0, m_zardoz = 0;
 };
 
@@ -137,7 +137,7 @@ void DetailsTest::cleanup() {
     QVERIFY(!QApplication::activePopupWidget());
 }
 
-frmMain& DetailsTest::open() {
+MainWindow& DetailsTest::open() {
     m_window = startProgram(m_folder->path());
     if (!m_window)
         qFatal("the window did not open");
@@ -229,7 +229,7 @@ void DetailsTest::viewMenuSwapsTreeAndTable() {
     auto* details = find<QAction>("mnuViewDetails");
     QVERIFY(tree->isChecked());
     QVERIFY(tree->text().contains('&') && details->text().contains('&'));
-    QVERIFY(m_window->controls().treDiscs->isVisible());
+    QVERIFY(m_window->controls().tree->isVisible());
     QVERIFY(!table()->isVisible());
     QVERIFY(!find<QAction>("mnuViewSortBy")->isEnabled());
     showDetails();
@@ -237,7 +237,7 @@ void DetailsTest::viewMenuSwapsTreeAndTable() {
     QVERIFY(find<QAction>("mnuViewColumns")->isEnabled());
     QVERIFY(details->isChecked() && !tree->isChecked());
     QVERIFY(table()->isVisible());
-    QVERIFY(!m_window->controls().treDiscs->isVisible());
+    QVERIFY(!m_window->controls().tree->isVisible());
     QCOMPARE(table()->accessibleName(), QStringLiteral("Details"));
     QCOMPARE(model().rowCount(), 5);
     QCOMPARE(cell(m_alien, 1), QStringLiteral("1979"));
@@ -246,7 +246,7 @@ void DetailsTest::viewMenuSwapsTreeAndTable() {
     QCOMPARE(cell(m_alien, 10), QStringLiteral("Shelf"));
     QCOMPARE(cell(m_emilie, 7), QString());
     tree->trigger();
-    QVERIFY(m_window->controls().treDiscs->isVisible());
+    QVERIFY(m_window->controls().tree->isVisible());
 }
 
 void DetailsTest::headerClicksSortEveryColumn_data() {

@@ -5,7 +5,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,31 +30,31 @@ private slots:
     }
 
     void newDVDClosesTheCurrentOneAndOpensTheEntry();
-    void addDVD_data();
-    void addDVD();
+    void addDisc_data();
+    void addDisc();
     void addDVDAnsweredNoKeepsTheEntry();
     void titleOf150CharactersIsRefusedAtAdd();
     void missingDefaultCoverStoresNoPicture();
     void addFindsACorruptRow();
-    void deleteDVD_data();
-    void deleteDVD();
+    void deleteDisc_data();
+    void deleteDisc();
     void deleteWithoutADVDNodeAsksNothing();
     void enterAnswersNoToRiskyQuestions();
     void deleteIsUnavailableWithoutADVDToDelete();
     void clickDuringEntryGivesItUp();
 
 private:
-    frmMain& open() {
+    MainWindow& open() {
         m_window = WindowDriver::openWindow(m_folder->path());
         return *m_window;
     }
-    DiscTree* tree() { return m_window->controls().treDiscs; }
-    void clickDisc(qint32 lngID) { WindowDriver::clickDisc(*m_window, lngID); }
+    DiscTree* tree() { return m_window->controls().tree; }
+    void clickDisc(qint32 id) { WindowDriver::clickDisc(*m_window, id); }
     template <typename T> T* find(const char* name) { return control<T>(m_window.get(), name); }
-    void startEntry(const QString& strTitle) {
+    void startEntry(const QString& title) {
         click(find<QPushButton>("btnNew"));
         click(find<QLineEdit>("txtTitle"));
-        QTest::keyClicks(find<QLineEdit>("txtTitle"), strTitle);
+        QTest::keyClicks(find<QLineEdit>("txtTitle"), title);
     }
 
     void deleteBy(const QString& way) {
@@ -69,16 +69,16 @@ private:
     }
 
     std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void DiscCommandsTest::newDVDClosesTheCurrentOneAndOpensTheEntry() {
-    const qint32 lngID = m_folder->addDisc("Alien", {{"strStudio", "Fox"}});
+    const qint32 id = m_folder->addDisc("Alien", {{"strStudio", "Fox"}});
     open();
-    clickDisc(lngID);
+    clickDisc(id);
     find<QAction>("mnuNewDVD")->trigger();
     QCOMPARE(m_window->global().editMode, EditMode::NewEntry);
-    QVERIFY(!m_window->global().currentDVD->isOpen());
+    QVERIFY(!m_window->global().currentDisc->isOpen());
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QString());
     QCOMPARE(find<QLineEdit>("txtStudio")->text(), QString());
     QVERIFY(find<QLineEdit>("txtTitle")->isEnabled());
@@ -89,19 +89,19 @@ void DiscCommandsTest::newDVDClosesTheCurrentOneAndOpensTheEntry() {
     QVERIFY(!find<QPushButton>("btnAddDVD")->isEnabled());
     QVERIFY(!tree()->selectedNode());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
-    QVERIFY(m_folder->column(lngID, "binFrontImage").isNull()); // showing it wrote nothing
+    QVERIFY(m_folder->column(id, "binFrontImage").isNull()); // showing it wrote nothing
     click(find<QPushButton>("btnNew"));
     QCOMPARE(m_window->global().editMode, EditMode::NewEntry);
 }
 
-void DiscCommandsTest::addDVD_data() {
+void DiscCommandsTest::addDisc_data() {
     QTest::addColumn<QString>("sortOption");
     QTest::addColumn<QString>("parentKey");
     QTest::newRow("flat") << "optNoSort" << "Collection";
     QTest::newRow("by genre") << "optGenreSort" << "No Genre";
 }
 
-void DiscCommandsTest::addDVD() {
+void DiscCommandsTest::addDisc() {
     QFETCH(QString, sortOption);
     QFETCH(QString, parentKey);
     m_folder->addDisc("Brazil", {{"lngGenre", 1}});
@@ -134,7 +134,7 @@ void DiscCommandsTest::addDVD() {
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
     QVERIFY(find<QPushButton>("btnAddDVD")->isHidden());
     QCOMPARE(m_window->global().editMode, EditMode::Editing);
-    QCOMPARE(m_window->global().currentDVD->lngID(), newId);
+    QCOMPARE(m_window->global().currentDisc->id(), newId);
     QVERIFY(find<QLineEdit>("txtStudio")->isEnabled());
     QVERIFY(tree()->nodes().root()->text.endsWith("(2)"));
 }
@@ -187,12 +187,12 @@ void DiscCommandsTest::addFindsACorruptRow() {
     QCOMPARE(prompts.texts().mid(1),
              QStringList{"Error: Your database seems to be corrupted, a record was found for ID: -1 "});
     QCOMPARE(m_folder->discCount(), 2);
-    QCOMPARE(m_window->global().currentDVD->lngID(), 4);
+    QCOMPARE(m_window->global().currentDisc->id(), 4);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Brazil"));
     QCOMPARE(nodeTexts(tree()), (QStringList{"DVD Collection (2)", "Brazil", "Broken"}));
 }
 
-void DiscCommandsTest::deleteDVD_data() {
+void DiscCommandsTest::deleteDisc_data() {
     QTest::addColumn<QString>("sortOption");
     QTest::addColumn<QString>("way");
     QTest::newRow("flat, button") << "optNoSort" << "button";
@@ -200,7 +200,7 @@ void DiscCommandsTest::deleteDVD_data() {
     QTest::newRow("flat, Delete key in the tree") << "optNoSort" << "key";
 }
 
-void DiscCommandsTest::deleteDVD() {
+void DiscCommandsTest::deleteDisc() {
     QFETCH(QString, sortOption);
     QFETCH(QString, way);
     const qint32 keep = m_folder->addDisc("Alien", {{"lngGenre", 1}});
@@ -268,7 +268,7 @@ void DiscCommandsTest::enterAnswersNoToRiskyQuestions() {
     click(find<QPushButton>("btnDelete"));
     QVERIFY(shown.startsWith(QStringLiteral("Delete \"Alien\"")));
     QCOMPARE(m_folder->discCount(), 1);
-    QCOMPARE(m_window->global().currentDVD->lngID(), alien);
+    QCOMPARE(m_window->global().currentDisc->id(), alien);
 }
 
 // Delete DVD is unavailable, and says why, when there is no DVD it would
@@ -337,10 +337,10 @@ void DiscCommandsTest::deleteWithoutADVDNodeAsksNothing() {
 }
 
 void DiscCommandsTest::clickDuringEntryGivesItUp() {
-    const qint32 lngID = m_folder->addDisc("Brazil");
+    const qint32 id = m_folder->addDisc("Brazil");
     open();
     startEntry("Alien");
-    clickDisc(lngID);
+    clickDisc(id);
     QVERIFY(find<QPushButton>("btnAddDVD")->isHidden());
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QStringLiteral("Brazil"));
     QCOMPARE(m_folder->discCount(), 1);

@@ -5,7 +5,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,7 +50,7 @@ private:
     }
 
     std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     qint32 m_lngID = 0;
 };
 

@@ -6,7 +6,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 #include "parseTime.h"
 
 #include <QAbstractItemView>
@@ -34,7 +34,7 @@ const QString kOverflowMessage =
 struct Editing {
     ProgramFolder folder;
     Prompts prompts;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
     qint32 heatId = 0, alien = 0;
 
     bool open(const QVariantMap& heat = {}) {
@@ -47,14 +47,14 @@ struct Editing {
         if (!QTest::qWaitForWindowExposed(window.get()))
             return false;
         clickDisc(heatId);
-        return window->global().currentDVD->lngID() == heatId;
+        return window->global().currentDisc->id() == heatId;
     }
     template <typename T = QWidget> T* find(const QString& name) {
         return control<T>(window.get(), name);
     }
-    DiscTree* tree() { return window->controls().treDiscs; }
-    void clickDisc(qint32 lngID) {
-        clickTreeNode(tree(), tree()->nodes().find("Node_" + QString::number(lngID)));
+    DiscTree* tree() { return window->controls().tree; }
+    void clickDisc(qint32 id) {
+        clickTreeNode(tree(), tree()->nodes().find("Node_" + QString::number(id)));
     }
     // Clicks into the box, replaces its text by typing.
     void type(const QString& boxName, const QString& shownText) {
@@ -238,7 +238,7 @@ void EditorsTest::refusedEditStopsWhatTheUserPressed() {
     QCOMPARE(s.window->global().editMode, EditMode::Editing);
     QVERIFY(s.find("btnAddDVD")->isHidden());
     QCOMPARE(tabs->currentIndex(), 0);
-    QCOMPARE(s.window->global().currentDVD->lngID(), s.heatId);
+    QCOMPARE(s.window->global().currentDisc->id(), s.heatId);
     QCOMPARE(s.tree()->selectedNode()->key(), "Node_" + QString::number(s.heatId));
     QCOMPARE(s.find<QLineEdit>("txtCost")->text(), QStringLiteral("abc"));
 }
@@ -250,7 +250,7 @@ void EditorsTest::acceptedEditIsWrittenBeforeTheClick() {
     s.clickDisc(s.alien);
     QCOMPARE(s.folder.column(s.heatId, "strStudio").toString(), QStringLiteral("Pixar"));
     QCOMPARE(s.folder.column(s.alien, "strStudio").toString(), QString());
-    QCOMPARE(s.window->global().currentDVD->lngID(), s.alien);
+    QCOMPARE(s.window->global().currentDisc->id(), s.alien);
     s.type("txtRunningTime", "2");
     clickTab(*s.window, 2);
     QCOMPARE(s.find<QTabBar>("tabMain")->currentIndex(), 2);
@@ -319,7 +319,7 @@ void EditorsTest::titleRenamesTheDVDNodeNotASelectedCategory() {
     click(s.find("optGenreSort"));
     TreeNode* action = s.tree()->nodes().find("Action");
     clickTreeNode(s.tree(), action);
-    QCOMPARE(s.window->global().currentDVD->lngID(), s.heatId);
+    QCOMPARE(s.window->global().currentDisc->id(), s.heatId);
     s.type("txtTitle", "Heat 2");
     click(s.find("txtStudio"));
     QCOMPARE(action->text, QStringLiteral("Action (1)"));

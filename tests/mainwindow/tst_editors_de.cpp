@@ -5,7 +5,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QLineEdit>
 
@@ -23,20 +23,20 @@ private:
     struct Open {
         ProgramFolder folder;
         Prompts prompts;
-        std::unique_ptr<frmMain> window;
-        qint32 lngID = 0;
+        std::unique_ptr<MainWindow> window;
+        qint32 id = 0;
     };
     static bool open(Open& o, const QVariantMap& columns) {
-        o.lngID = o.folder.addDisc("Heat", columns);
+        o.id = o.folder.addDisc("Heat", columns);
         o.window = startProgram(o.folder.path());
         if (!o.window)
             return false;
         o.window->show();
         if (!QTest::qWaitForWindowExposed(o.window.get()))
             return false;
-        DiscTree* tree = o.window->controls().treDiscs;
-        clickTreeNode(tree, tree->nodes().find("Node_" + QString::number(o.lngID)));
-        return o.window->global().currentDVD->lngID() == o.lngID;
+        DiscTree* tree = o.window->controls().tree;
+        clickTreeNode(tree, tree->nodes().find("Node_" + QString::number(o.id)));
+        return o.window->global().currentDisc->id() == o.id;
     }
 };
 
@@ -52,11 +52,11 @@ void GermanEditorsTest::shownTextsReadBack() {
     for (const auto& box : boxes) {
         auto* editor = control<QLineEdit>(o.window.get(), box.box);
         QCOMPARE(editor->text(), QString::fromUtf8(box.shown));
-        const QVariant before = o.folder.column(o.lngID, box.column);
+        const QVariant before = o.folder.column(o.id, box.column);
         click(editor);
         click(control<QWidget>(o.window.get(), "txtStudio"));
         QVERIFY(o.prompts.messages.isEmpty());
-        QCOMPARE(o.folder.column(o.lngID, box.column), before);
+        QCOMPARE(o.folder.column(o.id, box.column), before);
     }
 }
 
@@ -102,7 +102,7 @@ void GermanEditorsTest::typedTexts() {
     click(control<QWidget>(o.window.get(), "txtStudio"));
     QCOMPARE(o.prompts.messages.isEmpty(), !stored.isEmpty());
     if (!stored.isEmpty())
-        QCOMPARE(o.folder.column(o.lngID, column).toString(), stored);
+        QCOMPARE(o.folder.column(o.id, column).toString(), stored);
 }
 
 // The regional settings are read once, so they are set before the program starts.

@@ -7,7 +7,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -50,7 +50,7 @@ void ErrorBoundaryTest::failureEndsTheProgramOnceAtItsEntry() {
     ProgramFolder folder;
     const qint32 heat = folder.addDisc("Heat", {{"strStudio", "Universal"}, {"lngGenre", 1}});
     Prompts prompts;
-    std::unique_ptr<frmMain> window = startProgram(folder.path());
+    std::unique_ptr<MainWindow> window = startProgram(folder.path());
     QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -10,7 +10,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,7 +33,7 @@ double inYear(int year) {
 struct Window {
     ProgramFolder folder;
     Prompts prompts;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
     qint32 alien = 0, emile = 0, pilgrim = 0, heat = 0, blade = 0;
 
     bool open() {
@@ -85,7 +85,7 @@ struct Window {
         QTest::keyClicks(editor, text);
     }
     QStringList shown() { return nodeTexts(tree()); }
-    qint32 openID() { return window->global().currentDVD->lngID(); }
+    qint32 openID() { return window->global().currentDisc->id(); }
 };
 
 // The texts of the rows the view shows under index, depth first, with their

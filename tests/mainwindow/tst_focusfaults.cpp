@@ -7,7 +7,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -25,7 +25,7 @@ namespace {
 struct Window {
     ProgramFolder folder;
     Prompts prompts;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
     qint32 heat = 0, alien = 0;
 
     bool open() {
@@ -39,7 +39,7 @@ struct Window {
             return false;
         click(find("optGenreSort"), QPoint(8, find("optGenreSort")->height() / 2));
         clickDisc(heat);
-        return window->global().currentDVD->lngID() == heat;
+        return window->global().currentDisc->id() == heat;
     }
     template <typename T = QWidget> T* find(const QString& name) {
         return control<T>(window.get(), name);
@@ -132,7 +132,7 @@ void FocusFaultsTest::wheelOverAListKeepsTheEdit() {
     QCOMPARE(w.focused(), w.find("txtCost"));
     w.clickDisc(w.alien);
     QCOMPARE(w.prompts.texts(), QStringList{"Cost must be a number"});
-    QCOMPARE(w.window->global().currentDVD->lngID(), w.heat);
+    QCOMPARE(w.window->global().currentDisc->id(), w.heat);
     QCOMPARE(w.focused(), w.find("txtCost"));
     QCOMPARE(w.stored(w.heat, "curCost").toLongLong(), 50000);
 }
@@ -193,11 +193,11 @@ void FocusFaultsTest::vanishedDVDLeavesTheWindowUsable() {
              QStringList{QStringLiteral("Error: Your database seems to be corrupted, a record could "
                                         "not be found for ID: %1").arg(w.alien)});
     QCOMPARE(w.stored(w.heat, "strStudio").toString(), QStringLiteral("Fox"));
-    QCOMPARE(w.window->global().currentDVD->lngID(), 0);
+    QCOMPARE(w.window->global().currentDisc->id(), 0);
     QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QString());
     QVERIFY(!w.find("txtStudio")->isEnabled());
-    QVERIFY(!w.window->controls().treDiscs->nodes().find(QStringLiteral("Node_%1").arg(w.alien)));
-    QCOMPARE(w.window->windowTitle(), frmMain::strCaption);
+    QVERIFY(!w.window->controls().tree->nodes().find(QStringLiteral("Node_%1").arg(w.alien)));
+    QCOMPARE(w.window->windowTitle(), MainWindow::englishCaption);
 
     // Every command works afterwards.
     w.prompts.clear();

@@ -10,7 +10,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -180,7 +180,7 @@ private:
     }
 
     std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<Prompts> m_prompts;
     // The dialogs met, by objectName, each worked by the test's function.
     QStringList m_dialogs;
@@ -301,8 +301,8 @@ void ImportCommandTest::importsACatalogueThroughTheDialogs() {
     QCOMPARE(m_folder->scalar("SELECT lngGenre FROM Discs WHERE strTitle = 'Heat'").toInt(), crime);
     QCOMPARE(m_folder->scalar("SELECT intRunningTime FROM Discs WHERE strTitle = 'Brazil'").toInt(),
              142 * 60);
-    QVERIFY(nodeTexts(m_window->controls().treDiscs).contains("Heat"));
-    QVERIFY(nodeTexts(m_window->controls().treDiscs).contains("Brazil"));
+    QVERIFY(nodeTexts(m_window->controls().tree).contains("Heat"));
+    QVERIFY(nodeTexts(m_window->controls().tree).contains("Brazil"));
     QVERIFY(reportText.contains("Line 3: A DVD titled 'ALIEN' is already in the collection."));
     QVERIFY(reportText.contains("Line 6: A DVD titled 'heat' is repeated in the file (first on "
                                 "line 4)."));

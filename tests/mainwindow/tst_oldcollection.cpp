@@ -8,7 +8,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -193,7 +193,7 @@ void OldCollectionTest::startUpAnswers() {
     if (answer == MsgBoxAnswer::Yes && !failAfter) {
         QVERIFY(window);
         QCOMPARE(prompts.messages.size(), 1);
-        QCOMPARE(nodeTexts(window->controls().treDiscs),
+        QCOMPARE(nodeTexts(window->controls().tree),
                  (QStringList{"DVD Collection (2)", "Heat", "Rio Bravo"}));
         return;
     }

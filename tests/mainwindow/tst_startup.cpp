@@ -6,7 +6,7 @@
 #include "StartUp.h"
 #include "WindowDriver.h"
 #include "fillTree.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -38,7 +38,7 @@ void StartUpTest::emptyCollectionShowsRootAlone() {
     Prompts prompts;
     auto window = startProgram(folder.path());
     QVERIFY(window);
-    DiscTree* tree = window->controls().treDiscs;
+    DiscTree* tree = window->controls().tree;
     QCOMPARE(nodeTexts(tree), QStringList{"DVD Collection (0)"});
     QVERIFY(!tree->isNodeExpanded(tree->nodes().root()));
     QCOMPARE(window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf"));
@@ -93,15 +93,15 @@ void StartUpTest::browseStateAfterStartUp() {
 
 void StartUpTest::flatViewListsTitlesAsAPersonSortsThem() {
     ProgramFolder folder;
-    for (const char* strTitle : {"Zorro", "alien", "Émilie", "Alien", "Brazil", "alien"})
-        folder.addDisc(QString::fromUtf8(strTitle));
+    for (const char* title : {"Zorro", "alien", "Émilie", "Alien", "Brazil", "alien"})
+        folder.addDisc(QString::fromUtf8(title));
     auto window = startProgram(folder.path());
     QVERIFY(window);
-    const QStringList texts = nodeTexts(window->controls().treDiscs);
+    const QStringList texts = nodeTexts(window->controls().tree);
     QCOMPARE(texts.first(), QStringLiteral("DVD Collection (6)"));
     QCOMPARE(texts.mid(1), (QStringList{"alien", "alien", "Alien", "Brazil", QString::fromUtf8("Émilie"), "Zorro"}));
     QVERIFY(
-        window->controls().treDiscs->isNodeExpanded(window->controls().treDiscs->nodes().root()));
+        window->controls().tree->isNodeExpanded(window->controls().tree->nodes().root()));
 }
 
 void StartUpTest::groupedViews_data() {
@@ -127,10 +127,10 @@ void StartUpTest::groupedViews() {
     auto window = startProgram(folder.path());
     QVERIFY(window);
     control<QRadioButton>(window.get(), option)->click();
-    const QStringList shown = nodeTexts(window->controls().treDiscs);
+    const QStringList shown = nodeTexts(window->controls().tree);
     QCOMPARE(shown.mid(0, texts.size()), texts);
     QCOMPARE(shown.size(), texts.size() + 4);
-    DiscTree* tree = window->controls().treDiscs;
+    DiscTree* tree = window->controls().tree;
     for (int i = 2; i <= texts.size(); ++i) {
         TreeNode* category = tree->nodes().item(i);
         QCOMPARE(category->image(),
@@ -146,14 +146,14 @@ void StartUpTest::bigIdsKeepTheirKeys() {
     folder.exec("INSERT INTO Discs (lngID, strTitle) VALUES (40000, 'Big'), (70000, 'Bigger')");
     auto window = startProgram(folder.path());
     QVERIFY(window);
-    DiscTree* tree = window->controls().treDiscs;
+    DiscTree* tree = window->controls().tree;
     TreeNode* node = tree->nodes().find("Node_70000");
     QVERIFY(node);
     QCOMPARE(node->text, QStringLiteral("Bigger"));
     tree->setSelectedNode(node);
-    QCOMPARE(getSelectedDVDID(*tree), 70000);
+    QCOMPARE(selectedDiscId(*tree), 70000);
     tree->setSelectedNode(tree->nodes().root());
-    QCOMPARE(getSelectedDVDID(*tree), -1);
+    QCOMPARE(selectedDiscId(*tree), -1);
 }
 
 void StartUpTest::categoryNodesShowOpenOrClosedFolder() {
@@ -162,7 +162,7 @@ void StartUpTest::categoryNodesShowOpenOrClosedFolder() {
     auto window = startProgram(folder.path());
     QVERIFY(window);
     control<QRadioButton>(window.get(), "optGenreSort")->click();
-    DiscTree* tree = window->controls().treDiscs;
+    DiscTree* tree = window->controls().tree;
     TreeNode* action = tree->nodes().find("Action");
     tree->collapse(tree->discModel().indexOf(action));
     QCOMPARE(action->image(), QStringLiteral("Closed"));

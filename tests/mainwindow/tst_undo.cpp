@@ -8,7 +8,7 @@
 #include "StartUp.h"
 #include "UndoHistory.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,7 +75,7 @@ private slots:
     void fieldEdits_data();
     void fieldEdits();
     void categoryByDragAndDrop();
-    void addDVD();
+    void addDisc();
     void deleteDVDPutsTheSameRowBack();
     void loadPicture();
     void importIsOneStep();
@@ -88,12 +88,12 @@ private slots:
     void openingAnotherCollectionClearsTheHistory();
 
 private:
-    frmMain& open() {
+    MainWindow& open() {
         m_window = WindowDriver::openWindow(m_folder->path());
         return *m_window;
     }
     template <typename T> T* find(const char* name) { return control<T>(m_window.get(), name); }
-    DiscTree* tree() { return m_window->controls().treDiscs; }
+    DiscTree* tree() { return m_window->controls().tree; }
     QUndoStack& stack() { return UndoHistory::of(*m_window).stack(); }
     QVariantList fullRow(qint32 id) {
         const Rows rows = readRows(m_folder->databasePath(),
@@ -137,11 +137,11 @@ private:
         columns.insert("strStudio", "Fox");
         return m_folder->addDisc(title, columns);
     }
-    void deleteOpenDVD() {
+    void deleteOpenDisc() {
         m_prompts->answer(MsgBoxAnswer::Yes);
         find<QAction>("mnuDeleteDVD")->trigger();
     }
-    void addDVD(const QString& title) {
+    void addDisc(const QString& title) {
         m_prompts->answer(MsgBoxAnswer::Yes);
         click(find<QPushButton>("btnNew"));
         click(find<QLineEdit>("txtTitle"));
@@ -157,7 +157,7 @@ private:
     void importCatalogue();
 
     std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<Prompts> m_prompts;
 };
 
@@ -267,7 +267,7 @@ void UndoTest::fieldEdits() {
     QCOMPARE(fullRow(id), before);
     QCOMPARE(shownTree(tree()), treeBefore);
     QCOMPARE(tree()->selectedNode()->key(), QStringLiteral("Node_%1").arg(id));
-    QCOMPARE(m_window->global().currentDVD->lngID(), id);
+    QCOMPARE(m_window->global().currentDisc->id(), id);
     QCOMPARE(redoText(), "Redo " + step);
     redoKey();
     QCOMPARE(fullRow(id), after);
@@ -319,12 +319,12 @@ void UndoTest::categoryByDragAndDrop() {
              QStringLiteral("Drama"));
 }
 
-void UndoTest::addDVD() {
+void UndoTest::addDisc() {
     addRichDisc("Brazil");
     open();
     const QList<Rows> start = dump();
     const QStringList treeBefore = shownTree(tree());
-    addDVD("Alien");
+    addDisc("Alien");
     const qint32 id = m_folder->scalar("SELECT max(lngID) FROM Discs").toInt();
     const QVariantList added = fullRow(id);
     const QStringList treeAfter = shownTree(tree());
@@ -333,11 +333,11 @@ void UndoTest::addDVD() {
     QCOMPARE(dump(), start);
     QCOMPARE(shownTree(tree()), treeBefore);
     QVERIFY(!tree()->selectedNode());
-    QVERIFY(!m_window->global().currentDVD->isOpen());
+    QVERIFY(!m_window->global().currentDisc->isOpen());
     redoKey();
     QCOMPARE(fullRow(id), added);
     QCOMPARE(shownTree(tree()), treeAfter);
-    QCOMPARE(m_window->global().currentDVD->lngID(), id);
+    QCOMPARE(m_window->global().currentDisc->id(), id);
 }
 
 void UndoTest::deleteDVDPutsTheSameRowBack() {
@@ -351,13 +351,13 @@ void UndoTest::deleteDVDPutsTheSameRowBack() {
     clickDisc(*m_window, id);
     const QVariantList before = fullRow(id);
     const QStringList treeBefore = shownTree(tree());
-    deleteOpenDVD();
+    deleteOpenDisc();
     QCOMPARE(m_folder->discCount(), 1);
     QCOMPARE(undoText(), QStringLiteral("Undo Delete \"Alien\""));
     undoKey();
     QCOMPARE(fullRow(id), before);
     QCOMPARE(shownTree(tree()), treeBefore);
-    QCOMPARE(m_window->global().currentDVD->lngID(), id);
+    QCOMPARE(m_window->global().currentDisc->id(), id);
     QCOMPARE(find<QLineEdit>("txtTitle")->text(), QStringLiteral("Alien"));
     redoKey();
     QCOMPARE(m_folder->discCount(), 1);
@@ -467,10 +467,10 @@ void UndoTest::longChainUndoneAndRedone() {
     m_prompts->choose(picture);
     click(find<QPushButton>("btnLoadPicture"));
     clickTab(*m_window, 0);
-    addDVD("Heat");
+    addDisc("Heat");
     typeAndLeave("txtCost", "9.99", "txtDirector");
     clickDisc(*m_window, brazil);
-    deleteOpenDVD();
+    deleteOpenDisc();
     clickDisc(*m_window, alien);
     typeAndLeave("txtDirector", "Scott", "txtStudio");
     const int steps = stack().count();
@@ -517,7 +517,7 @@ void UndoTest::refusedAfterAnotherProgramsChange() {
     QCOMPARE(stack().index(), 1);
     QCOMPARE(undoText(), QStringLiteral("Undo Studio change"));
     // The program goes on: the DVD open before is shown and can be edited.
-    QCOMPARE(m_window->global().currentDVD->lngID(), brazil);
+    QCOMPARE(m_window->global().currentDisc->id(), brazil);
     typeAndLeave("txtDirector", "Gilliam", "txtStudio");
     QCOMPARE(m_folder->column(brazil, "strDirector").toString(), QStringLiteral("Gilliam"));
     QCOMPARE(m_prompts->messages.size(), 1);

@@ -10,7 +10,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,10 +32,10 @@ private slots:
 
 private:
     // The window at the size; an empty size is the smallest it allows.
-    frmMain& openAt(QSize size);
+    MainWindow& openAt(QSize size);
 
     std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     qint32 m_id = 0;
 };
 
@@ -56,7 +56,7 @@ void WindowLayoutTest::cleanup() {
     m_folder.reset();
 }
 
-frmMain& WindowLayoutTest::openAt(QSize size) {
+MainWindow& WindowLayoutTest::openAt(QSize size) {
     m_window = startProgram(m_folder->path());
     if (!m_window)
         qFatal("the window did not open");
@@ -91,7 +91,7 @@ void WindowLayoutTest::everyPageShowsItsTextsWhole() {
     QFETCH(QSize, size);
     QFETCH(qreal, font);
     const ScaledFont scaled(font);
-    frmMain& window = openAt(size);
+    MainWindow& window = openAt(size);
     clickTab(window, page);
     QCoreApplication::processEvents();
     if (!size.isEmpty())
@@ -109,7 +109,7 @@ void WindowLayoutTest::everyPageShowsItsTextsWhole() {
 void WindowLayoutTest::coverGrowsWithTheWindow() {
     int lastWidth = 0;
     for (const QSize size : {QSize(), QSize(800, 600), QSize(1280, 1024), QSize(1920, 1080)}) {
-        frmMain& window = openAt(size);
+        MainWindow& window = openAt(size);
         clickTab(window, 1);
         QCoreApplication::processEvents();
         auto* cover = control<CoverView>(&window, "imgTmp");
@@ -130,7 +130,7 @@ void WindowLayoutTest::coverGrowsWithTheWindow() {
 }
 
 void WindowLayoutTest::textBoxesKeepASensibleWidth() {
-    frmMain& window = openAt(QSize(1920, 1080));
+    MainWindow& window = openAt(QSize(1920, 1080));
     const int fifty = window.fontMetrics().averageCharWidth() * 50;
     for (const char* name : {"txtTitle", "txtStudio", "txtDirector", "txtLocationPurchased",
                              "txtDatePurchased", "txtCost", "txtRunningTime", "cboGenre",

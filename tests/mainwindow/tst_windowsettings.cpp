@@ -7,7 +7,7 @@
 #include "StartUp.h"
 #include "WindowDriver.h"
 #include "WindowSettings.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -36,7 +36,7 @@ private slots:
     void firstRunIsCentredOnTheDefaults();
 
 private:
-    frmMain& start() {
+    MainWindow& start() {
         m_window = startProgram(m_folder->path());
         if (!m_window)
             qFatal("the window did not open");
@@ -54,12 +54,12 @@ private:
     QRect screenArea() const { return m_window->screen()->availableGeometry(); }
 
     std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     Prompts m_prompts;
 };
 
 void WindowSettingsTest::windowComesBackAsLeft() {
-    frmMain& first = start();
+    MainWindow& first = start();
     first.setGeometry(QRect(QPoint(30, 40), QSize(760, 520)));
     const QRect left = first.geometry();
     auto* genre = control<QRadioButton>(&first, "optGenreSort");
@@ -79,11 +79,11 @@ void WindowSettingsTest::windowComesBackAsLeft() {
     closeWindow();
     QCOMPARE(m_folder->fileBytes(), fileBefore);
 
-    frmMain& second = start();
+    MainWindow& second = start();
     QCOMPARE(second.geometry(), left);
     QVERIFY(control<QRadioButton>(&second, "optGenreSort")->isChecked());
     QCOMPARE(second.sortWord(), QStringLiteral("Genre"));
-    QVERIFY(second.controls().treDiscs->nodes().find("Action"));
+    QVERIFY(second.controls().tree->nodes().find("Action"));
     QCOMPARE(control<QTabBar>(&second, "tabMain")->currentIndex(), 2);
     QVERIFY(control<QGroupBox>(&second, "fraAudioVideo")->isVisible());
     QVERIFY(!control<QGroupBox>(&second, "fraGeneral")->isVisible());
@@ -99,15 +99,15 @@ void WindowSettingsTest::maximisedComesBackMaximised() {
 
 // Left on a larger screen or a second one that is gone now.
 void WindowSettingsTest::placeOffTheScreenComesBackOnIt() {
-    frmMain& first = start();
+    MainWindow& first = start();
     first.move(screenArea().bottomRight() + QPoint(400, 300));
     closeWindow();
-    frmMain& second = start();
+    MainWindow& second = start();
     QVERIFY(screenArea().contains(second.frameGeometry()));
 }
 
 void WindowSettingsTest::firstRunIsCentredOnTheDefaults() {
-    frmMain& window = start();
+    MainWindow& window = start();
     QVERIFY(screenArea().contains(window.frameGeometry()));
     QVERIFY(qAbs(window.frameGeometry().center().y() - screenArea().center().y()) <= 2);
     QVERIFY(control<QRadioButton>(&window, "optNoSort")->isChecked());

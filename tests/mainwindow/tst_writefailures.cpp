@@ -10,7 +10,7 @@
 #include "StartUp.h"
 #include "WindowDriver.h"
 #include "WriteResult.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -53,7 +53,7 @@ struct Window {
     FailingDisk disk;
     ProgramFolder folder;
     Prompts prompts;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
     qint32 heat = 0, alien = 0;
 
     bool open() {
@@ -70,7 +70,7 @@ struct Window {
         if (!QTest::qWaitForWindowExposed(window.get()))
             return false;
         WindowDriver::clickDisc(*window, heat);
-        return window->global().currentDVD->lngID() == heat;
+        return window->global().currentDisc->id() == heat;
     }
     template <typename T = QWidget> T* find(const QString& name) {
         return control<T>(window.get(), name);
@@ -81,7 +81,7 @@ struct Window {
         WindowDriver::typeInto(box, text);
     }
     void showPage(Tab page) {
-        if (window->controls().pages.tabMain->currentIndex() != page)
+        if (window->controls().pages.tabs->currentIndex() != page)
             clickTab(*window, page);
     }
     void tabAway() { QTest::keyClick(window->focusWidget(), Qt::Key_Tab); }
@@ -160,11 +160,11 @@ const QList<Scenario>& scenarios() {
          [](Window& w) {
              QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QStringLiteral("Heat (1995)"));
              QCOMPARE(w.focused(), w.find("txtTitle"));
-             QVERIFY(nodeTexts(w.window->controls().treDiscs).contains("Heat"));
+             QVERIFY(nodeTexts(w.window->controls().tree).contains("Heat"));
          },
          [](Window& w) {
              QCOMPARE(w.stored("strTitle").toString(), QStringLiteral("Heat (1995)"));
-             QVERIFY(nodeTexts(w.window->controls().treDiscs).contains("Heat (1995)"));
+             QVERIFY(nodeTexts(w.window->controls().tree).contains("Heat (1995)"));
          }},
         {"cost", kLeaveBox,
          [](Window& w) {
@@ -175,7 +175,7 @@ const QList<Scenario>& scenarios() {
          [](Window& w) {
              QCOMPARE(w.find<QLineEdit>("txtCost")->text(), QStringLiteral("12.5"));
              QCOMPARE(w.focused(), w.find("txtCost"));
-             QCOMPARE(w.window->global().currentDVD->curCost(), 0);
+             QCOMPARE(w.window->global().currentDisc->cost(), 0);
          },
          [](Window& w) { QCOMPARE(w.stored("curCost").toLongLong(), 125000); }},
         {"check box", kChangeAgain,
@@ -188,13 +188,13 @@ const QList<Scenario>& scenarios() {
          [](Window& w) {
              QVERIFY(!w.find<QCheckBox>("chkWidescreen")->isChecked());
              QCOMPARE(w.focused(), w.find("chkWidescreen"));
-             QCOMPARE(w.window->global().currentDVD->values().blnWidescreen, false);
+             QCOMPARE(w.window->global().currentDisc->values().widescreen, false);
          },
          [](Window& w) { QCOMPARE(w.stored("blnWidescreen").toInt(), 1); }},
         {"list choice", kChangeAgain, [](Window& w) { w.pickNext("cboGenre"); },
          [](Window& w) {
              QCOMPARE(w.find<QComboBox>("cboGenre")->currentText(), QStringLiteral("Action"));
-             QCOMPARE(w.window->global().currentDVD->lngGenre(), 1);
+             QCOMPARE(w.window->global().currentDisc->genre(), 1);
          },
          [](Window& w) {
              QCOMPARE(w.stored("lngGenre").toInt(), 2);
@@ -255,7 +255,7 @@ const QList<Scenario>& scenarios() {
          },
          [](Window& w) {
              QCOMPARE(w.folder.discCount(), 3);
-             QCOMPARE(w.window->global().currentDVD->strTitle(), QStringLiteral("Brazil"));
+             QCOMPARE(w.window->global().currentDisc->title(), QStringLiteral("Brazil"));
          }},
         {"Load Picture", QStringLiteral("load the picture again."),
          [](Window& w) {
@@ -271,7 +271,7 @@ const QList<Scenario>& scenarios() {
          [](Window& w) {
              const QImage shown = w.find<QLabel>("imgTmp")->pixmap().toImage();
              QCOMPARE(shown.pixelColor(5, 5).blue() > 100, true); // the stored dark blue
-             QCOMPARE(w.window->global().currentDVD->coverBytes(true), w.folder.frontCover());
+             QCOMPARE(w.window->global().currentDisc->coverBytes(true), w.folder.frontCover());
          },
          [](Window& w) {
              QFile file(w.folder.filePath("chosen.jpg"));
@@ -285,14 +285,14 @@ const QList<Scenario>& scenarios() {
              w.prompts.messages.removeFirst(); // the confirmation
          },
          [](Window& w) {
-             QCOMPARE(w.window->global().currentDVD->lngID(), w.heat);
-             QVERIFY(w.window->controls().treDiscs->nodes().find(
+             QCOMPARE(w.window->global().currentDisc->id(), w.heat);
+             QVERIFY(w.window->controls().tree->nodes().find(
                  QStringLiteral("Node_%1").arg(w.heat)));
              QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QStringLiteral("Heat"));
          },
          [](Window& w) {
              QCOMPARE(w.folder.discCount(), 1);
-             QCOMPARE(w.window->global().currentDVD->lngID(), 0);
+             QCOMPARE(w.window->global().currentDisc->id(), 0);
          }},
     };
     return table;
@@ -441,7 +441,7 @@ void WriteFailuresTest::waitingDefaultCoversDoNotStopOpeningAnother() {
     w.disk.refuseWrites(SQLITE_FULL);
     WindowDriver::clickDisc(*w.window, w.alien);
     QCOMPARE(w.disk.refusedWrites(), 0);
-    QCOMPARE(w.window->global().currentDVD->lngID(), w.alien);
+    QCOMPARE(w.window->global().currentDisc->id(), w.alien);
     QCOMPARE(w.prompts.texts(), QStringList());
     QCOMPARE(endedWithStatus(), -1);
     QVERIFY(w.folder.column(bare, "binFrontImage").isNull());
@@ -530,13 +530,13 @@ void WriteFailuresTest::lockHeldPastTheWaitStopsAReadNotTheProgram() {
                                                 Qt::CaseInsensitive),
              qPrintable(w.prompts.texts().first()));
     QCOMPARE(endedWithStatus(), -1);
-    QVERIFY(!w.window->global().currentDVD->isOpen());
+    QVERIFY(!w.window->global().currentDisc->isOpen());
     QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QString());
     QVERIFY(!w.find<QLineEdit>("txtStudio")->isEnabled());
     QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close_v2(other);
     clickDisc(*w.window, w.alien);
-    QCOMPARE(w.window->global().currentDVD->lngID(), w.alien);
+    QCOMPARE(w.window->global().currentDisc->id(), w.alien);
     QCOMPARE(w.find<QLineEdit>("txtTitle")->text(), QStringLiteral("Alien"));
     QCOMPARE(w.prompts.messages.size(), 1);
     QCOMPARE(endedWithStatus(), -1);

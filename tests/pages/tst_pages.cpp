@@ -30,23 +30,23 @@ enum class Input { TypeAndTab, SpaceAndTab, DownKey, Click };
 // Every field away from its empty value, and the lists' ids known to them.
 DiscValues shownValues() {
     DiscValues v;
-    v.lngID = 1;
-    v.strTitle = QStringLiteral("Alien");
-    v.lngGenre = 7;
-    v.bytUserReview = 2;
-    v.datMovieYear = 28856;
-    v.lngRegion = 7;
-    v.lngRating = 9;
-    v.strStudio = QStringLiteral("Fox");
-    v.curCost = 99900;
-    v.intRunningTime = 7020;
-    v.dblRatio = 1.85;
-    v.blnNTSCPAL = true;
-    v.blnFrench = true;
-    v.blnDTS = true;
-    v.blnCommentary = true;
-    v.bytDiscFormat = 2;
-    v.memSummary = QStringLiteral("In space");
+    v.id = 1;
+    v.title = QStringLiteral("Alien");
+    v.genre = 7;
+    v.userReview = 2;
+    v.movieYear = 28856;
+    v.region = 7;
+    v.rating = 9;
+    v.studio = QStringLiteral("Fox");
+    v.cost = 99900;
+    v.runningTime = 7020;
+    v.ratio = 1.85;
+    v.ntscPal = true;
+    v.french = true;
+    v.dts = true;
+    v.commentary = true;
+    v.discFormat = 2;
+    v.summary = QStringLiteral("In space");
     return v;
 }
 
@@ -167,13 +167,13 @@ void PagesTest::showingReportsNothing() {
     for (DiscPage* page : f.all())
         spies << new QSignalSpy(page, &DiscPage::edited);
     DiscValues other = shownValues();
-    other.lngGenre = 9;
-    other.bytUserReview = 4;
-    other.blnNTSCPAL = false;
-    other.bytDiscFormat = 3;
-    other.blnFrench = false;
+    other.genre = 9;
+    other.userReview = 4;
+    other.ntscPal = false;
+    other.discFormat = 3;
+    other.french = false;
     for (const DiscValues& values : {other, DiscValues()}) {
-        f.pages.txtTitle->setFocus();
+        f.pages.titleEdit->setFocus();
         for (DiscPage* page : f.all())
             page->showDisc(values);
     }
@@ -290,11 +290,11 @@ void PagesTest::refusedChoiceShowsTheStoredValue() {
     QCOMPARE(refusals, 1);
     QCOMPARE(shown(target), stored);
     // The stars of the stored review, 2, whichever choice was refused.
-    QCOMPARE(std::count_if(f.pages.picStar.cbegin(), f.pages.picStar.cend(),
+    QCOMPARE(std::count_if(f.pages.stars.cbegin(), f.pages.stars.cend(),
                            [](QLabel* star) { return !star->isHidden(); }),
              2);
-    QCOMPARE(f.pages.optDualSided->isChecked(), true);
-    QCOMPARE(f.pages.optNTSC->isChecked(), true);
+    QCOMPARE(f.pages.dualSidedOption->isChecked(), true);
+    QCOMPARE(f.pages.ntscOption->isChecked(), true);
 }
 
 REELBOX_TEST_MAIN(PagesTest)

@@ -6,7 +6,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -148,7 +148,7 @@ private:
     QImage shownPicture() { return find<QLabel>("imgTmp")->pixmap().toImage(); }
 
     std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     qint32 m_lngID = 0;
 };
 

@@ -5,7 +5,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,27 +45,27 @@ private slots:
     void showingAnyKindOfDVDWritesNothing();
 
 private:
-    frmMain& open() {
+    MainWindow& open() {
         m_window = WindowDriver::openWindow(m_folder->path());
         return *m_window;
     }
-    void clickDisc(qint32 lngID) { WindowDriver::clickDisc(*m_window, lngID); }
+    void clickDisc(qint32 id) { WindowDriver::clickDisc(*m_window, id); }
     template <typename T> T* find(const char* name) { return control<T>(m_window.get(), name); }
     QString text(const char* name) { return find<QLineEdit>(name)->text(); }
 
     std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void ShowDVDTest::clickShowsGeneralPageAndWritesNothing() {
-    const qint32 lngID = m_folder->addDisc(
+    const qint32 id = m_folder->addDisc(
         "Alien", {{"lngGenre", 3}, {"lngRegion", 2}, {"lngRating", 3}, {"lngCaseType", 2}, {"lngCurrentLocation", 1},
                   {"datMovieYear", 28856.0}, {"strStudio", "Fox"}, {"strDirector", "Scott"},
                   {"strLocationPurchased", "Market"}, {"intRunningTime", 7020}, {"memSummary", ""},
                   {"binFrontImage", QByteArray("x")}, {"binBackImage", QByteArray("y")}});
     open();
     const quint32 changes = m_folder->fileChangeCounter();
-    clickDisc(lngID);
+    clickDisc(id);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
     QCOMPARE(text("txtTitle"), QStringLiteral("Alien"));
     QCOMPARE(find<QComboBox>("cboGenre")->currentText(), QStringLiteral("Drama"));
@@ -112,9 +112,9 @@ void ShowDVDTest::generalPageTexts() {
     QFETCH(QVariant, value);
     QFETCH(QString, editor);
     QFETCH(QString, shown);
-    const qint32 lngID = m_folder->addDisc("Alien", {{column, value}});
+    const qint32 id = m_folder->addDisc("Alien", {{column, value}});
     open();
-    clickDisc(lngID);
+    clickDisc(id);
     QCOMPARE(text(editor.toLatin1()), shown);
 }
 
@@ -126,30 +126,30 @@ void ShowDVDTest::starsFollowTheReview_data() {
 
 void ShowDVDTest::starsFollowTheReview() {
     QFETCH(int, review);
-    const qint32 lngID = m_folder->addDisc("Alien", {{"bytUserReview", review}});
+    const qint32 id = m_folder->addDisc("Alien", {{"bytUserReview", review}});
     open();
-    clickDisc(lngID);
+    clickDisc(id);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(find<QLabel>(QStringLiteral("picStar(%1)").arg(i).toLatin1())->isVisibleTo(m_window.get()),
                  i < review);
 }
 
 void ShowDVDTest::lookupIdMissingFromItsListIsKept() {
-    const qint32 lngID = m_folder->addDisc("Alien", {{"lngGenre", 5}, {"lngRating", -2}});
+    const qint32 id = m_folder->addDisc("Alien", {{"lngGenre", 5}, {"lngRating", -2}});
     open();
-    clickDisc(lngID);
+    clickDisc(id);
     QCOMPARE(find<QComboBox>("cboGenre")->currentIndex(), -1);
     QCOMPARE(find<QComboBox>("cboRating")->currentIndex(), -1);
-    QCOMPARE(m_folder->column(lngID, "lngGenre").toInt(), 5);
-    QCOMPARE(m_folder->column(lngID, "lngRating").toInt(), -2);
+    QCOMPARE(m_folder->column(id, "lngGenre").toInt(), 5);
+    QCOMPARE(m_folder->column(id, "lngRating").toInt(), -2);
 }
 
 void ShowDVDTest::otherPagesFilledWhenTheirTabIsClicked() {
-    const qint32 lngID = m_folder->addDisc(
+    const qint32 id = m_folder->addDisc(
         "Alien", {{"blnWidescreen", true}, {"dblRatio", 1.85}, {"blnNTSCPAL", false}, {"blnFrench", true},
                   {"blnDTS", true}, {"blnStarBios", true}, {"bytDiscFormat", 2}, {"memSummary", "Line 1\nLine 2"}});
     open();
-    clickDisc(lngID);
+    clickDisc(id);
     clickTab(*m_window, 2);
     QVERIFY(find<QCheckBox>("chkWidescreen")->isChecked());
     QVERIFY(!find<QCheckBox>("chkFullFrame")->isChecked());
@@ -164,8 +164,8 @@ void ShowDVDTest::otherPagesFilledWhenTheirTabIsClicked() {
     QCOMPARE(find<QLabel>("lblCover")->text(), QStringLiteral("Front Cover"));
     QVERIFY(!find<QLabel>("imgTmp")->pixmap().isNull());
     QCOMPARE(find<QPlainTextEdit>("txtSummary")->toPlainText(), QStringLiteral("Line 1\nLine 2"));
-    QCOMPARE(m_folder->column(lngID, "blnNTSCPAL").toInt(), 0);
-    QCOMPARE(m_folder->column(lngID, "bytDiscFormat").toInt(), 2);
+    QCOMPARE(m_folder->column(id, "blnNTSCPAL").toInt(), 0);
+    QCOMPARE(m_folder->column(id, "bytDiscFormat").toInt(), 2);
 }
 
 void ShowDVDTest::discFormatZeroLeavesTheOptions() {
@@ -205,42 +205,42 @@ void ShowDVDTest::oldRowGetsDefaultCoversOnItsNextWrite() {
 }
 
 void ShowDVDTest::clickOnCategoryChangesNothing() {
-    const qint32 lngID = m_folder->addDisc("Alien", {{"lngGenre", 1}});
+    const qint32 id = m_folder->addDisc("Alien", {{"lngGenre", 1}});
     open();
     control<QRadioButton>(m_window.get(), "optGenreSort")->click();
-    clickDisc(lngID);
-    DiscTree* tree = m_window->controls().treDiscs;
+    clickDisc(id);
+    DiscTree* tree = m_window->controls().tree;
     clickTreeNode(tree, tree->nodes().find("Comedy"));
     clickTreeNode(tree, tree->nodes().root());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Reelbox - Your Handy Film Shelf : Alien"));
     QCOMPARE(text("txtTitle"), QStringLiteral("Alien"));
-    QCOMPARE(m_window->global().currentDVD->lngID(), lngID);
+    QCOMPARE(m_window->global().currentDisc->id(), id);
 }
 
 void ShowDVDTest::sortChangeReopensSelectedDVD() {
     m_folder->addDisc("Alien", {{"lngGenre", 1}});
-    const qint32 lngID = m_folder->addDisc("Brazil", {{"lngGenre", 2}, {"strStudio", "Universal"}});
+    const qint32 id = m_folder->addDisc("Brazil", {{"lngGenre", 2}, {"strStudio", "Universal"}});
     open();
-    clickDisc(lngID);
+    clickDisc(id);
     find<QRadioButton>("optGenreSort")->click();
-    DiscTree* tree = m_window->controls().treDiscs;
-    QCOMPARE(tree->selectedNode()->key(), QStringLiteral("Node_%1").arg(lngID));
+    DiscTree* tree = m_window->controls().tree;
+    QCOMPARE(tree->selectedNode()->key(), QStringLiteral("Node_%1").arg(id));
     QCOMPARE(tree->selectedNode()->parent->key(), QStringLiteral("Comedy"));
     QCOMPARE(text("txtStudio"), QStringLiteral("Universal"));
     clickTreeNode(tree, tree->nodes().find("Drama"));
     find<QRadioButton>("optRatingSort")->click();
     QVERIFY(!tree->selectedNode());
-    QCOMPARE(m_window->global().currentDVD->lngID(), lngID);
+    QCOMPARE(m_window->global().currentDisc->id(), id);
     QCOMPARE(text("txtStudio"), QStringLiteral("Universal"));
 }
 
 void ShowDVDTest::staleTemporaryPictureIsRemoved() {
-    const qint32 lngID = m_folder->addDisc("Alien");
+    const qint32 id = m_folder->addDisc("Alien");
     QFile stale(m_folder->filePath("TempPic.jpg"));
     QVERIFY(stale.open(QIODevice::WriteOnly));
     stale.close();
     open();
-    clickDisc(lngID);
+    clickDisc(id);
     clickTab(*m_window, 1);
     QVERIFY(!QFile::exists(m_folder->filePath("TempPic.jpg")));
 }
@@ -249,7 +249,7 @@ void ShowDVDTest::arrowKeysInTheTreeShowTheDVD() {
     m_folder->addDisc("Alien", {{"strStudio", "Fox"}});
     m_folder->addDisc("Brazil", {{"strStudio", "Universal"}});
     open();
-    DiscTree* tree = m_window->controls().treDiscs;
+    DiscTree* tree = m_window->controls().tree;
     clickTreeNode(tree, tree->nodes().root());
     QTest::keyClick(tree, Qt::Key_Down);
     QCOMPARE(text("txtStudio"), QStringLiteral("Fox"));
@@ -313,22 +313,22 @@ void ShowDVDTest::showingAnyKindOfDVDWritesNothing_data() {
 
 void ShowDVDTest::showingAnyKindOfDVDWritesNothing() {
     QFETCH(QVariantMap, columns);
-    const qint32 lngID = m_folder->addDisc("Alien", columns);
+    const qint32 id = m_folder->addDisc("Alien", columns);
     const qint32 other = m_folder->addDisc("Zulu", {{"strStudio", "Universal"}});
     open();
     const QByteArray before = m_folder->fileBytes();
-    DiscTree* tree = m_window->controls().treDiscs;
+    DiscTree* tree = m_window->controls().tree;
     auto* tabs = find<QTabBar>("tabMain");
     for (int tab = 0; tab < tabs->count(); ++tab) {
-        clickDisc(lngID);
+        clickDisc(id);
         clickTab(*m_window, tab);
-        QCOMPARE(m_window->global().currentDVD->lngID(), lngID);
+        QCOMPARE(m_window->global().currentDisc->id(), id);
         clickDisc(other);
         tree->setFocus();
         QTest::keyClick(tree, Qt::Key_Up);
-        QCOMPARE(m_window->global().currentDVD->lngID(), lngID);
+        QCOMPARE(m_window->global().currentDisc->id(), id);
         QTest::keyClick(tree, Qt::Key_Down);
-        QCOMPARE(m_window->global().currentDVD->lngID(), other);
+        QCOMPARE(m_window->global().currentDisc->id(), other);
         QTest::keyClick(tree, Qt::Key_Up);
     }
     QVERIFY(m_folder->fileBytes() == before);

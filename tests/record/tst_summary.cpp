@@ -5,7 +5,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,10 +28,10 @@ private slots:
 
 private:
     QPlainTextEdit* summary() { return control<QPlainTextEdit>(m_window.get(), "txtSummary"); }
-    void clickDisc(qint32 lngID) { WindowDriver::clickDisc(*m_window, lngID); }
+    void clickDisc(qint32 id) { WindowDriver::clickDisc(*m_window, id); }
 
     std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     qint32 m_lngID = 0, m_lngOther = 0;
 };
 

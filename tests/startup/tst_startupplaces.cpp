@@ -8,8 +8,8 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "clsDVD.h"
-#include "frmMain.h"
+#include "CurrentDisc.h"
+#include "MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +45,7 @@ private slots:
 
 void StartUpPlacesTest::firstStartOpensTheUsersCopyWithTheInstalledCovers() {
     ProgramFolder installed; // stands for /usr/share/reelbox
-    const qint32 lngID = installed.addDisc("Alien");
+    const qint32 id = installed.addDisc("Alien");
     QTemporaryDir program, home;
     touch(QDir(program.path()).filePath("TempPic.jpg"));
     const QString user = home.filePath("Reelbox");
@@ -58,9 +58,9 @@ void StartUpPlacesTest::firstStartOpensTheUsersCopyWithTheInstalledCovers() {
     const QString userFile = QDir(user).filePath("Reelbox.mdb");
     QCOMPARE(window->global().database.dbConnection.path(), userFile);
     window->show();
-    WindowDriver::clickDisc(*window, lngID);
+    WindowDriver::clickDisc(*window, id);
     WindowDriver::clickTab(*window, 1);
-    window->global().currentDVD->addDVD("Brazil");
+    window->global().currentDisc->addDisc("Brazil");
     QCOMPARE(newestFrontCover(userFile), installed.frontCover());
     QCOMPARE(QDir(program.path()).entryList(QDir::Files), QStringList{"TempPic.jpg"});
     QCOMPARE(installed.discCount(), 1);

@@ -86,7 +86,7 @@ void ProgramFolder::exec(const QString& sql) const {
     }
 }
 
-qint32 ProgramFolder::addDisc(const QString& strTitle, const QVariantMap& columns) {
+qint32 ProgramFolder::addDisc(const QString& title, const QVariantMap& columns) {
     TestDb test(databasePath());
     QStringList names{QStringLiteral("strTitle")}, marks{QStringLiteral("?")};
     for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
@@ -95,7 +95,7 @@ qint32 ProgramFolder::addDisc(const QString& strTitle, const QVariantMap& column
     }
     sqlite3_stmt* stmt = test.prepare(
         QStringLiteral("INSERT INTO Discs (%1) VALUES (%2)").arg(names.join(u','), marks.join(u',')));
-    Connection::bind(stmt, 1, strTitle);
+    Connection::bind(stmt, 1, title);
     int i = 2;
     for (auto it = columns.cbegin(); it != columns.cend(); ++it)
         Connection::bind(stmt, i++, it.value());
@@ -116,14 +116,14 @@ QVariant ProgramFolder::scalar(const QString& sql) const {
     return value;
 }
 
-QVariant ProgramFolder::column(qint32 lngID, const QString& columnName) const {
+QVariant ProgramFolder::column(qint32 id, const QString& columnName) const {
     return scalar(
-        QStringLiteral("SELECT \"%1\" FROM Discs WHERE lngID=%2").arg(columnName).arg(lngID));
+        QStringLiteral("SELECT \"%1\" FROM Discs WHERE lngID=%2").arg(columnName).arg(id));
 }
 
-QVariantMap ProgramFolder::row(qint32 lngID) const {
+QVariantMap ProgramFolder::row(qint32 id) const {
     TestDb test(databasePath());
-    sqlite3_stmt* stmt = test.prepare(QStringLiteral("SELECT * FROM Discs WHERE lngID=%1").arg(lngID));
+    sqlite3_stmt* stmt = test.prepare(QStringLiteral("SELECT * FROM Discs WHERE lngID=%1").arg(id));
     QVariantMap values;
     if (sqlite3_step(stmt) == SQLITE_ROW)
         for (int i = 0; i < sqlite3_column_count(stmt); ++i) {

@@ -20,9 +20,9 @@ public:
     QString databasePath() const;
 
     // Adds a DVD row; columns not given take the table's defaults (pictures stay Null).
-    qint32 addDisc(const QString& strTitle, const QVariantMap& columns = {});
-    QVariant column(qint32 lngID, const QString& columnName) const;
-    QVariantMap row(qint32 lngID) const; // every column but the pictures
+    qint32 addDisc(const QString& title, const QVariantMap& columns = {});
+    QVariant column(qint32 id, const QString& columnName) const;
+    QVariantMap row(qint32 id) const; // every column but the pictures
     int discCount() const;
     void exec(const QString& sql) const;
     QVariant scalar(const QString& sql) const;

@@ -2,7 +2,7 @@
 
 #include "DiscTree.h"
 #include "StartUp.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QLineEdit>
 #include <QTabBar>
@@ -28,24 +28,24 @@ void clickTreeNode(DiscTree* tree, TreeNode* node, Qt::MouseButton button) {
     click(tree->viewport(), rect.center(), button);
 }
 
-std::unique_ptr<frmMain> openWindow(const QString& programFolder) {
-    std::unique_ptr<frmMain> window = startProgram(programFolder);
+std::unique_ptr<MainWindow> openWindow(const QString& programFolder) {
+    std::unique_ptr<MainWindow> window = startProgram(programFolder);
     if (!window)
         qFatal("the window did not open");
     window->show();
     return window;
 }
 
-void clickTab(frmMain& window, int index) {
+void clickTab(MainWindow& window, int index) {
     auto* tabs = control<QTabBar>(&window, QStringLiteral("tabMain"));
     click(tabs, tabs->tabRect(index).center());
 }
 
-void clickDisc(frmMain& window, qint32 lngID) {
-    DiscTree* tree = window.controls().treDiscs;
-    TreeNode* node = tree->nodes().find(QStringLiteral("Node_%1").arg(lngID));
+void clickDisc(MainWindow& window, qint32 id) {
+    DiscTree* tree = window.controls().tree;
+    TreeNode* node = tree->nodes().find(QStringLiteral("Node_%1").arg(id));
     if (!node)
-        qFatal("no tree node for DVD %d", lngID);
+        qFatal("no tree node for DVD %d", id);
     clickTreeNode(tree, node);
 }
 

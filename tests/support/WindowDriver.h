@@ -7,7 +7,7 @@
 
 class DiscTree;
 struct TreeNode;
-class frmMain;
+class MainWindow;
 
 // Drives the main window as a user does: finds controls by name, clicks at
 // their place through the window (so the focus rules apply), types.
@@ -15,7 +15,7 @@ namespace WindowDriver {
 
 // The window of the program started on the program folder, shown; the test
 // ends at once when it does not open.
-std::unique_ptr<frmMain> openWindow(const QString& programFolder);
+std::unique_ptr<MainWindow> openWindow(const QString& programFolder);
 
 template <typename T> T* control(QWidget* window, const QString& scenarioName) {
     T* found = window->findChild<T*>(scenarioName);
@@ -27,9 +27,9 @@ template <typename T> T* control(QWidget* window, const QString& scenarioName) {
 // A left click delivered to the top-level window at the widget's position.
 void click(QWidget* widget, QPoint point = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
 void clickTreeNode(DiscTree* tree, TreeNode* node, Qt::MouseButton button = Qt::LeftButton);
-void clickTab(frmMain& window, int index);
+void clickTab(MainWindow& window, int index);
 // A click on the node of the DVD with this id, in whatever view is shown.
-void clickDisc(frmMain& window, qint32 lngID);
+void clickDisc(MainWindow& window, qint32 id);
 void typeInto(QWidget* editor, const QString& shownText, bool replace = true);
 QStringList nodeTexts(DiscTree* tree); // positions 1..Count in creation order
 

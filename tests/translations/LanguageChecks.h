@@ -12,7 +12,7 @@
 #include "StartUp.h"
 #include "Translations.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -24,7 +24,7 @@
 #include <functional>
 
 struct ShownTexts {
-    QString caption, fileMenu, newDVD, deleteDVD, about;        // window title and menus
+    QString caption, fileMenu, newDVD, deleteDisc, about;        // window title and menus
     QString newButton, titleLabel, reviewLabel, purchasedLabel; // buttons and labels
     QStringList tabs;
     QString firstTabTip, genreSortTip, runningTimeTip;
@@ -35,9 +35,9 @@ class LanguageChecks {
 public:
     // Opens a program folder with one DVD, "Heat", shown in the window, and
     // the DVDs that addMore adds.
-    explicit LanguageChecks(qint32& lngID,
+    explicit LanguageChecks(qint32& id,
                             const std::function<void(ProgramFolder&)>& addMore = {}) {
-        lngID = m_folder.addDisc("Heat", {});
+        id = m_folder.addDisc("Heat", {});
         if (addMore)
             addMore(m_folder);
         window = startProgram(m_folder.path());
@@ -45,15 +45,15 @@ public:
             return;
         window->show();
         if (QTest::qWaitForWindowExposed(window.get()))
-            WindowDriver::clickDisc(*window, lngID);
+            WindowDriver::clickDisc(*window, id);
     }
 
-    static void compareCaptions(frmMain& w, const ShownTexts& expected) {
+    static void compareCaptions(MainWindow& w, const ShownTexts& expected) {
         using WindowDriver::control;
         QCOMPARE(w.windowTitle().section(QStringLiteral(" : "), 0, 0), expected.caption);
         QCOMPARE(w.menuBar()->actions().first()->text(), expected.fileMenu);
         QCOMPARE(control<QAction>(&w, "mnuNewDVD")->text(), expected.newDVD);
-        QCOMPARE(control<QAction>(&w, "mnuDeleteDVD")->text(), expected.deleteDVD);
+        QCOMPARE(control<QAction>(&w, "mnuDeleteDVD")->text(), expected.deleteDisc);
         QCOMPARE(control<QAction>(&w, "mnuAbout")->text(), expected.about);
         QCOMPARE(control<QAbstractButton>(&w, "btnNew")->text(), expected.newButton);
         QCOMPARE(control<QLabel>(&w, "lblTitle")->text(), expected.titleLabel);
@@ -71,7 +71,7 @@ public:
 
     // The delete confirmation (answered No) and the message for a cost that
     // is not a number.
-    static void compareMessages(frmMain& w, Prompts& prompts, const ShownTexts& expected) {
+    static void compareMessages(MainWindow& w, Prompts& prompts, const ShownTexts& expected) {
         using namespace WindowDriver;
         prompts.answer(MsgBoxAnswer::No);
         click(control<QWidget>(&w, "btnDelete"));
@@ -90,9 +90,9 @@ public:
     // mapping and report dialogs of each) and the restore dialog.
     // Opens the window and fails on any access key used twice in one menu or window.
     static void verifyAccessKeysUnique() {
-        qint32 lngID = 0;
+        qint32 id = 0;
         Prompts prompts;
-        LanguageChecks open(lngID);
+        LanguageChecks open(id);
         QVERIFY(open.window);
         const QStringList clashes = open.accessKeyClashes(prompts);
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
@@ -101,7 +101,7 @@ public:
     QStringList accessKeyClashes(Prompts& prompts) {
         using namespace AccessKeys;
         using namespace WindowDriver;
-        frmMain& w = *window;
+        MainWindow& w = *window;
         QStringList found = menuBarClashes(w.menuBar());
         for (int i = 0; i < control<QTabBar>(&w, "tabMain")->count(); ++i) {
             clickTab(w, i);
@@ -118,7 +118,7 @@ public:
         return found;
     }
 
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
 
 private:
     QStringList importDialogClashes(Prompts& prompts) {

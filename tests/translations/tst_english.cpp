@@ -7,7 +7,7 @@ ShownTexts english() {
     t.caption = QStringLiteral("Reelbox - Your Handy Film Shelf");
     t.fileMenu = QStringLiteral("&File");
     t.newDVD = QStringLiteral("&New DVD");
-    t.deleteDVD = QStringLiteral("Delete DVD");
+    t.deleteDisc = QStringLiteral("Delete DVD");
     t.about = QStringLiteral("&About");
     t.newButton = QStringLiteral("New DVD");
     t.titleLabel = QStringLiteral("Title");
@@ -38,9 +38,9 @@ private slots:
     }
 
     void windowShowsEnglish() {
-        qint32 lngID = 0;
+        qint32 id = 0;
         Prompts prompts;
-        LanguageChecks open(lngID);
+        LanguageChecks open(id);
         QVERIFY(open.window);
         LanguageChecks::compareCaptions(*open.window, english());
         LanguageChecks::compareMessages(*open.window, prompts, english());

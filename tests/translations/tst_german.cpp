@@ -14,7 +14,7 @@ ShownTexts german() {
     t.caption = QStringLiteral("Reelbox - Ihr praktisches Filmregal");
     t.fileMenu = QStringLiteral("&Datei");
     t.newDVD = QStringLiteral("&Neue DVD");
-    t.deleteDVD = QStringLiteral("DVD löschen");
+    t.deleteDisc = QStringLiteral("DVD löschen");
     t.about = QStringLiteral("Üb&er");
     t.newButton = QStringLiteral("Neue DVD");
     t.titleLabel = QStringLiteral("Titel");
@@ -92,9 +92,9 @@ private slots:
     }
 
     void windowShowsGerman() {
-        qint32 lngID = 0;
+        qint32 id = 0;
         Prompts prompts;
-        LanguageChecks open(lngID);
+        LanguageChecks open(id);
         QVERIFY(open.window);
         const ShownTexts expected = german();
         LanguageChecks::compareCaptions(*open.window, expected);
@@ -106,10 +106,10 @@ private slots:
 
     // Alt and a menu's key open that menu each time, never another one.
     void menuBarKeysOpenTheirOwnMenu() {
-        qint32 lngID = 0;
-        LanguageChecks open(lngID);
+        qint32 id = 0;
+        LanguageChecks open(id);
         QVERIFY(open.window);
-        frmMain& w = *open.window;
+        MainWindow& w = *open.window;
         for (int time = 0; time < 2; ++time) {
             w.activateWindow();
             QApplication::setActiveWindow(&w);
@@ -146,8 +146,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, shown);
         using namespace WindowDriver;
-        qint32 lngID = 0;
-        LanguageChecks open(lngID, [](ProgramFolder& folder) {
+        qint32 id = 0;
+        LanguageChecks open(id, [](ProgramFolder& folder) {
             const auto inYear = [](int year) {
                 return dateValueFromDateTime(QDateTime(QDate(year, 5, 1), QTime(0, 0)));
             };
@@ -171,8 +171,8 @@ private slots:
     // The window title shows whole beside the title bar's buttons, and the
     // list's caption whole above it.
     void restoreDialogShowsItsWholeCaption() {
-        qint32 lngID = 0;
-        LanguageChecks open(lngID);
+        qint32 id = 0;
+        LanguageChecks open(id);
         QVERIFY(open.window);
         RestoreDialog dialog({BackupInfo{QStringLiteral("/backups/Reelbox.mdb"),
                                          QDateTime::currentDateTime(), 12, 40960}},

@@ -8,7 +8,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,7 +17,7 @@
 struct GroupedCollection {
     ProgramFolder folder;
     Prompts prompts;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
     qint32 heatID = 0, roninID = 0, alienID = 0, platoonID = 0, psychoID = 0, untitledID = 0;
 
     bool open(const char* sortOption = "optGenreSort") {
@@ -39,7 +39,7 @@ struct GroupedCollection {
     template <typename T = QWidget> T* find(const QString& name) {
         return WindowDriver::control<T>(window.get(), name);
     }
-    DiscTree* tree() { return window->controls().treDiscs; }
+    DiscTree* tree() { return window->controls().tree; }
     TreeNode* node(const QString& key) { return tree()->nodes().find(key); }
     TreeNode* disc(qint32 id) { return node("Node_" + QString::number(id)); }
     void clickDisc(qint32 id) { WindowDriver::clickTreeNode(tree(), disc(id)); }

@@ -54,7 +54,7 @@ void DragDropTest::acceptedDropMovesThroughTheList() {
     GroupedCollection c;
     QVERIFY(c.open());
     pressAndMove(c, c.disc(c.roninID));
-    QCOMPARE(c.window->global().currentDVD->lngID(), c.roninID);
+    QCOMPARE(c.window->global().currentDisc->id(), c.roninID);
     dropAt(c, c.pointOf(c.node("Comedy")), false);
     QCOMPARE(c.tree()->dropHighlight(), c.node("Comedy"));
     dropAt(c, c.pointOf(c.node("Drama")));
@@ -117,12 +117,12 @@ void DragDropTest::onlyALeftPressOnADVDArmsADrag() {
 
     // A left press on a DVD arms; a later left press on a category disarms.
     WindowDriver::clickTreeNode(c.tree(), c.disc(c.roninID));
-    QCOMPARE(c.window->global().currentDVD->lngID(), c.roninID);
+    QCOMPARE(c.window->global().currentDisc->id(), c.roninID);
     QCOMPARE(c.tree()->dropHighlight(), c.disc(c.roninID));
     pressAndMove(c, c.node("Comedy"));
     QCOMPARE(c.tree()->selectedNode(), c.node("Comedy"));
     QVERIFY(!c.tree()->dropHighlight());
-    QCOMPARE(c.window->global().currentDVD->lngID(), c.roninID);
+    QCOMPARE(c.window->global().currentDisc->id(), c.roninID);
     dropAt(c, c.pointOf(c.node("Drama")));
     QCOMPARE(c.folder.column(c.roninID, "lngGenre").toInt(), 1);
     QCOMPARE(c.node("Drama")->text, QStringLiteral("Drama (1)"));

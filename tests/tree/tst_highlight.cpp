@@ -130,8 +130,8 @@ void HighlightTest::commandActsOnTheShownDVD() {
     c.tree()->setFocus();
     act(c, way);
 
-    const qint32 shown = c.window->global().currentDVD->lngID();
-    const qint32 highlighted = getSelectedDVDID(*c.tree());
+    const qint32 shown = c.window->global().currentDisc->id();
+    const qint32 highlighted = selectedDiscId(*c.tree());
     QVERIFY2(highlighted == -1 || highlighted == shown,
              "a DVD is highlighted that is not the one shown");
     if (way != Way::CancelledDrag && way != Way::CtrlDown && way != Way::ShiftDown &&
@@ -153,7 +153,7 @@ void HighlightTest::commandActsOnTheShownDVD() {
     c.choose("cboGenre", "Drama");
     QCOMPARE(c.folder.column(shown, "lngGenre").toInt(), 3);
     QCOMPARE(c.disc(shown)->parent, c.node("Drama"));
-    QCOMPARE(getSelectedDVDID(*c.tree()), shown);
+    QCOMPARE(selectedDiscId(*c.tree()), shown);
     for (qint32 other : {c.heatID, c.roninID, c.alienID})
         if (other != shown)
             QCOMPARE(c.folder.column(other, "lngGenre").toInt(), 1);

@@ -39,7 +39,7 @@ void MoveNodeTest::actionToDrama() {
     QCOMPARE(c.tree()->nodes().root()->text, QStringLiteral("DVD Collection (6)"));
     c.clickDisc(c.heatID);
     c.clickDisc(c.roninID);
-    QCOMPARE(c.window->global().currentDVD->strTitle(), QStringLiteral("Ronin"));
+    QCOMPARE(c.window->global().currentDisc->title(), QStringLiteral("Ronin"));
     QVERIFY(c.prompts.messages.isEmpty());
 }
 
@@ -136,7 +136,7 @@ void MoveNodeTest::selectedCategoryIsNeverMoved() {
     c.clickDisc(c.heatID);
     for (const char* pressed : {"Action", "Collection"}) {
         WindowDriver::clickTreeNode(c.tree(), c.node(pressed));
-        QCOMPARE(c.window->global().currentDVD->lngID(), c.heatID);
+        QCOMPARE(c.window->global().currentDisc->id(), c.heatID);
         c.choose("cboGenre", QString::fromLatin1(pressed) == "Action" ? "Drama" : "Comedy");
     }
     QCOMPARE(c.categoryTexts(), (QStringList{"No Genre (1)", "Action (2)", "Comedy (1)",

@@ -6,7 +6,7 @@
 #include "ReelboxTest.h"
 #include "StartUp.h"
 #include "WindowDriver.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +34,7 @@ private slots:
 private:
     void open(const QString& sortOption);
     void prepare(const QString& before);
-    void addDVD(const QString& title);
+    void addDisc(const QString& title);
     // Only a tree that no longer stands as built is built anew; otherwise the
     // one node changes and the view keeps its place.
     static bool builtAnew(const QString& before) {
@@ -46,10 +46,10 @@ private:
     // The state after the sort option is clicked again, which builds the tree anew.
     QStringList rebuiltState(const QString& sortOption);
     template <typename T> T* find(const QString& name) { return control<T>(m_window.get(), name); }
-    DiscTree* tree() { return m_window->controls().treDiscs; }
+    DiscTree* tree() { return m_window->controls().tree; }
 
     std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
     QMap<QString, qint32> m_ids;
 };
 
@@ -100,7 +100,7 @@ void TreeAfterAddAndDeleteTest::prepare(const QString& before) {
     }
 }
 
-void TreeAfterAddAndDeleteTest::addDVD(const QString& title) {
+void TreeAfterAddAndDeleteTest::addDisc(const QString& title) {
     Prompts prompts;
     prompts.answer(MsgBoxAnswer::Yes);
     click(find<QPushButton>("btnNew"));
@@ -202,14 +202,14 @@ void TreeAfterAddAndDeleteTest::addShowsWhatABuildShows() {
     open(sortOption);
     prepare(before);
     QSignalSpy resets(&tree()->discModel(), &QAbstractItemModel::modelReset);
-    addDVD(title);
+    addDisc(title);
     QCOMPARE(resets.size(), builtAnew(before) ? 1 : 0);
     const QStringList state = treeState();
     TreeNode* added = tree()->selectedNode();
     QVERIFY(added);
     QCOMPARE(added->text, title);
     QCOMPARE(added->parent->key(), parentKey);
-    QCOMPARE(m_window->global().currentDVD->strTitle(), title);
+    QCOMPARE(m_window->global().currentDisc->title(), title);
     QCOMPARE(state, rebuiltState(sortOption));
 }
 

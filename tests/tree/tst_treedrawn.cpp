@@ -132,7 +132,7 @@ void TreeDrawnTest::undoneDeleteLeavesOneRowHighlighted() {
     QCOMPARE(m_style->selected, QStringList());
     pressUndo(undo.constData());
     QVERIFY(m_c->disc(m_c->roninID));
-    QCOMPARE(m_c->window->global().currentDVD->lngID(), m_c->roninID);
+    QCOMPARE(m_c->window->global().currentDisc->id(), m_c->roninID);
     paintTree();
     QCOMPARE(m_style->selected, QStringList{"Ronin"});
     QCOMPARE(m_c->tree()->selectionModel()->selectedIndexes().size(), 1);
@@ -172,7 +172,7 @@ void TreeDrawnTest::keyboardFocusIsDrawn() {
     if (dvdOpen)
         QCOMPARE(m_style->focused, QStringList{"Alien"});
     // Arriving by the keyboard opens nothing.
-    QCOMPARE(m_c->window->global().currentDVD->lngID(), dvdOpen ? m_c->alienID : 0);
+    QCOMPARE(m_c->window->global().currentDisc->id(), dvdOpen ? m_c->alienID : 0);
     QTest::keyClick(tree, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != tree);
     paintTree();

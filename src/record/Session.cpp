@@ -1,15 +1,15 @@
-#include "globalCode.h"
+#include "Session.h"
 
 #include <QLocale>
 
-void globalCode::initDatabase() {
+void Session::initDatabase() {
     database.openConnection(location.databaseFile);
     database.upgradeSchema();
-    currentDVD = std::make_unique<clsDVD>(database, location.coversFolder);
+    currentDisc = std::make_unique<CurrentDisc>(database, location.coversFolder);
 }
 
 // The user's currency symbol from the regional settings; empty when none is set.
-QString globalCode::GetRegionalCurrencySymbol() {
+QString Session::regionalCurrencySymbol() {
     try {
         return QLocale::system().currencySymbol(QLocale::CurrencySymbol);
     } catch (...) {

@@ -2,7 +2,7 @@
 
 #include "CollectionDatabase.h"
 #include "CollectionLocation.h"
-#include "clsDVD.h"
+#include "CurrentDisc.h"
 
 #include <QString>
 #include <QVector>
@@ -15,16 +15,16 @@ enum class EditMode { None, NewEntry, Editing };
 // The state of one open collection: the connection and its store, the
 // current DVD, the edit mode and the ids behind the five lookup lists.
 // Element k (from 1) of an id list belongs to item k - 1 of its list.
-class globalCode {
+class Session {
 public:
-    explicit globalCode(const CollectionLocation& location) : location(location) {}
+    explicit Session(const CollectionLocation& location) : location(location) {}
 
     void initDatabase();
-    static QString GetRegionalCurrencySymbol();
+    static QString regionalCurrencySymbol();
 
     CollectionLocation location;
     CollectionDatabase database;
-    std::unique_ptr<clsDVD> currentDVD;
+    std::unique_ptr<CurrentDisc> currentDisc;
     EditMode editMode = EditMode::None;
 
     QVector<qint32> genreIds{0}, regionIds{0}, ratingIds{0}, caseTypeIds{0}, currentLocationIds{0};

@@ -10,10 +10,10 @@ class QPushButton;
 // for the system-information program. It is not modal and removes itself
 // when closed, so it loads afresh the next time. Its size follows its
 // texts at the font in use.
-class frmAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget* owner);
+    explicit AboutDialog(QWidget* owner);
 
     void StartSysInfo();
     // Names the open collection's file under the version.
@@ -25,10 +25,10 @@ private:
     QLayout* disclaimerRow();
     QLayout* separator(int greyIndex, int whiteIndex);
     void fitToContent();
-    void Form_Load();
+    void startUp();
     QLabel* addLabel(const char* name, const QString& text = QString());
 
-    QLabel *picIcon = nullptr, *lblTitle = nullptr, *lblVersion = nullptr,
-           *lblCollectionFile = nullptr;
-    QPushButton *cmdOK = nullptr, *cmdSysInfo = nullptr;
+    QLabel *iconPicture = nullptr, *titleLabel = nullptr, *versionLabel = nullptr,
+           *collectionFileLabel = nullptr;
+    QPushButton *okButton = nullptr, *sysInfoButton = nullptr;
 };

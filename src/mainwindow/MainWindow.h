@@ -2,8 +2,8 @@
 
 #include "CollectionResult.h"
 #include "fillTree.h"
-#include "frmMainControls.h"
-#include "globalCode.h"
+#include "WindowControls.h"
+#include "Session.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,29 +20,29 @@ class FocusValidator;
 class PaneSplitter;
 class QComboBox;
 class QMenu;
-class frmAbout;
+class AboutDialog;
 struct TreeNode;
 
 // The main window: the sort options and the collection tree on the left, the
 // four pages of the current DVD on the right. Loading it opens the collection.
-class frmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    static inline const QString strCaption = QStringLiteral("Reelbox - Your Handy Film Shelf");
+    static inline const QString englishCaption = QStringLiteral("Reelbox - Your Handy Film Shelf");
     static QString caption() { return tr("Reelbox - Your Handy Film Shelf"); }
 
-    explicit frmMain(const CollectionLocation& location, QWidget* parent = nullptr);
-    ~frmMain() override;
+    explicit MainWindow(const CollectionLocation& location, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    globalCode& global() { return m_global; }
-    frmMainControls& controls() { return m_c; }
-    const frmMainControls& controls() const { return m_c; }
+    Session& global() { return m_session; }
+    WindowControls& controls() { return m_c; }
+    const WindowControls& controls() const { return m_c; }
 
-    void fillTree(const QString& categoryWord, qint32 lngID);
+    void fillTree(const QString& categoryWord, qint32 id);
     // Selects the DVD's node and opens the DVD on the pages; 0 leaves all as it is.
-    void reopenDVD(qint32 lngID);
+    void reopenDisc(qint32 id);
     // Opens the DVD on the pages; false when it is no longer in the file.
-    bool openDVD(qint32 lngID);
+    bool openDisc(qint32 id);
     void showNothingOpen();
     QString sortWord() const;
     // Editors checked before the focus leaves them are registered here.
@@ -79,50 +79,50 @@ private:
     void wireEditors();
     void wirePages();
     void wireDragDrop();
-    void Form_Load();
+    void startUp();
     void fillCombo(const QString& comboName);
     LookupBinding& lookup(const QString& comboName);
     CategoryList categoryListFor(const QString& categoryWord);
 
-    void treDiscs_Click();
-    void treDiscs_Expand(TreeNode* node);
-    void treDiscs_Collapse(TreeNode* node);
-    void tabMain_Click();
-    void sortOption_Click(const QString& categoryWord);
+    void openSelectedDisc();
+    void nodeExpanded(TreeNode* node);
+    void nodeCollapsed(TreeNode* node);
+    void showSelectedPage();
+    void sortBy(const QString& categoryWord);
     // The four pages, in the order of their tabs.
     std::array<DiscPage*, 4> discPages() const;
     // Shows the current DVD on the page of the selected tab.
-    void displayDVD();
-    void displayCover(bool front);
+    void showDiscPage();
+    void showCover(bool front);
     void writeEdit(DiscPage& page, const DiscColumn* field, const QVariant& value);
     void moveToCategory(const DiscColumn* field);
     void showAsStored(const DiscColumn& field);
-    void newDVD_Click();
-    void btnAddDVD_Click();
-    void deleteDVD_Click();
+    void startNewDisc();
+    void addTypedDisc();
+    void deleteHighlightedDisc();
     void refreshDeleteCommand();
     void wireDeleteCommand();
-    void txtTitle_Change();
-    void treDiscs_MouseDown(Qt::MouseButton button, const QPoint& point);
-    void treDiscs_MouseMove(Qt::MouseButtons buttons, const QPoint& point);
-    void treDiscs_DragOver(const QPoint& point);
-    void treDiscs_DragDrop(const QPoint& point);
+    void newTitleEdited();
+    void treePressed(Qt::MouseButton button, const QPoint& point);
+    void treeMouseMoved(Qt::MouseButtons buttons, const QPoint& point);
+    void treeDragMoved(const QPoint& point);
+    void treeDropped(const QPoint& point);
     TreeNode* draggedNode() const;
 
     void wireCoverPage();
-    void btnFrontBack_Click();
-    void btnLoadPicture_Click();
+    void toggleFrontBack();
+    void loadPicture();
 
-    void mnuExportToFile_Click();
-    void mnuExporttoExcel_Click();
-    void mnuPrintDVDList_Click();
-    void mnuAbout_Click();
+    void exportTextFile();
+    void exportSpreadsheet();
+    void printList();
+    void showAbout();
     void loadCollection(const CollectionLocation& location);
     void collectionOpened();
 
-    globalCode m_global;
-    frmMainControls m_c;
-    QPointer<frmAbout> m_frmAbout;
+    Session m_session;
+    WindowControls m_c;
+    QPointer<AboutDialog> m_aboutDialog;
     FocusValidator* m_validator = nullptr;
     CollectionCommands* m_collectionCommands = nullptr;
     DetailsView* m_details = nullptr;

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "DiscColumns.h"
+#include "DiscStore.h"
+#include "DiscValues.h"
+#include "WriteResult.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+class CollectionDatabase;
+
+// The current DVD: its held values and its row as read from the store.
+// Setting a property stores the value and writes its column before returning.
+// A write the file refuses for a reason the user can mend (lastWrite())
+// leaves the held value, the record and the file as they were.
+class CurrentDisc {
+public:
+    CurrentDisc(CollectionDatabase& database, const QString& coversFolder);
+
+    WriteResult deleteDisc();
+    void closeDisc();
+    // Refused: nothing is added and no record is open.
+    WriteResult addDisc(const QString& newTitle);
+    void loadDisc(qint32 newID);
+    void resetDisc();
+    WriteResult setFrontCover(const QString& path);
+    WriteResult setBackCover(const QString& path);
+    WriteResult storeCoverBytes(bool front, const QByteArray& bytes);
+    // The file's bytes; a missing file gives none. An unreadable one is a failure.
+    QByteArray readImageFile(const QString& path) const;
+
+    bool isOpen() const { return m_record.has_value(); }
+    const DiscValues& values() const { return m_values; }
+    // The outcome of the last property set.
+    const WriteResult& lastWrite() const { return m_lastWrite; }
+    QByteArray coverBytes(bool front) const;
+
+    // Properties: the getters return the held value.
+    qint32 id() const { return m_values.id; }
+    const QString& title() const { return m_values.title; }
+    qint32 genre() const { return m_values.genre; }
+    quint8 userReview() const { return m_values.userReview; }
+    double movieYear() const { return m_values.movieYear; }
+    double dvdRelease() const { return m_values.dvdRelease; }
+    qint32 region() const { return m_values.region; }
+    qint32 rating() const { return m_values.rating; }
+    qint32 caseType() const { return m_values.caseType; }
+    qint32 currentLocation() const { return m_values.currentLocation; }
+    const QString& locationPurchased() const { return m_values.locationPurchased; }
+    double datePurchased() const { return m_values.datePurchased; }
+    qint64 cost() const { return m_values.cost; }
+    const QString& studio() const { return m_values.studio; }
+    const QString& director() const { return m_values.director; }
+    double ratio() const { return m_values.ratio; }
+    qint16 runningTime() const { return m_values.runningTime; }
+    bool ntscPal() const { return m_values.ntscPal; }
+    quint8 discFormat() const { return m_values.discFormat; }
+    const QString& summary() const { return m_values.summary; }
+
+    void setDiscFormat(quint8 value);
+    void setDvdRom(bool value);
+    void setStarBios(bool value);
+    void setTheatricalTrailer(bool value);
+    void setDeletedScenes(bool value);
+    void setCommentary(bool value);
+    void setMakingOf(bool value);
+    void setAnimatedMenus(bool value);
+    void setSceneAccess(bool value);
+    void setAudioOther(bool value);
+    void setSdds(bool value);
+    void setDts(bool value);
+    void setDolbyDigitalEx(bool value);
+    void setDolbyDigital51(bool value);
+    void setDolbyProLogic(bool value);
+    void setDolbySurround(bool value);
+    void setStereo(bool value);
+    void setSubtitleOther(bool value);
+    void setChinese(bool value);
+    void setJapanese(bool value);
+    void setPortuguese(bool value);
+    void setSpanish(bool value);
+    void setGerman(bool value);
+    void setFrench(bool value);
+    void setEnglish(bool value);
+    void setNtscPal(bool value);
+    void setRatio(double value);
+    void setSixteenByNine(bool value);
+    void setPanScan(bool value);
+    void setFullFrame(bool value);
+    void setWidescreen(bool value);
+    void setDirector(const QString& value);
+    void setStudio(const QString& value);
+    void setCost(qint64 value);
+    void setDatePurchased(double value);
+    void setLocationPurchased(const QString& value);
+    void setCurrentLocation(qint32 value);
+    void setCaseType(qint32 value);
+    void setRating(qint32 value);
+    void setRegion(qint32 value);
+    void setDvdRelease(double value);
+    void setMovieYear(double value);
+    void setUserReview(quint8 value);
+    void setGenre(qint32 value);
+    void setTitle(const QString& value);
+    void setRunningTime(qint16 value);
+    void setSummary(const QString& value);
+    // The property of the column, from a value of its field's type.
+    void setField(const DiscColumn& column, const QVariant& value);
+
+    // Told of each property written, with the column and its values before and after.
+    using WriteListener =
+        std::function<void(qint32, const QString&, const QVariant&, const QVariant&)>;
+    void setWriteListener(WriteListener listener) { m_writeListener = std::move(listener); }
+    // Told the DVD's id after each of its values was written.
+    std::function<void(qint32 id)> written;
+    // Told whenever a DVD was opened or closed.
+    std::function<void()> openChanged;
+
+private:
+    enum class Guard { None, RecordMustBeOpen, SkipWhenUnchanged };
+    static Guard guardOf(const DiscColumn::Member& field);
+
+    template <typename T> void writeThrough(T DiscValues::*field, const T& value);
+    WriteResult storeCover(CoverWrite cover);
+    WriteResult write(DiscWrite changes);
+    void closeRecord();
+    void tellOpenChanged() const;
+    void putDefaultCovers();
+
+    CollectionDatabase& m_database;
+    QString m_coversFolder;
+    DiscValues m_values;
+    std::optional<StoredDisc> m_record;
+    // What showing an old row put in (default covers, an empty summary),
+    // written with the DVD's next write.
+    DiscWrite m_waiting;
+    WriteListener m_writeListener;
+    WriteResult m_lastWrite;
+};
