@@ -15,10 +15,10 @@ qint64 bytesReadSoFar() {
     if (!io)
         return -1;
     char line[128];
-    long long llBytes = -1;
+    long long byteTotal = -1;
     while (std::fgets(line, sizeof line, io))
-        if (std::sscanf(line, "rchar: %lld", &llBytes) == 1)
+        if (std::sscanf(line, "rchar: %lld", &byteTotal) == 1)
             break;
     std::fclose(io);
-    return llBytes;
+    return byteTotal;
 }

@@ -65,7 +65,7 @@ void memoryGoal(const SizeResults& size) {
 
 void coverGoal(const SizeResults& size) {
     const double read = size.result("startup").figure("rchar");
-    const double covers = double(size.facts.llCoverBytes);
+    const double covers = double(size.facts.coverBytes);
     verdict("no cover read for the tree or the lists", read >= 0, read < 0.05 * covers,
             QStringLiteral("%1 MB read at start-up, covers %2 MB")
                 .arg(read / 1048576, 0, 'f', 1)

@@ -19,7 +19,7 @@ struct Row {
 };
 
 const Row kEverySizeRows[] = {
-    {"Start-up: process start to window shown, tree painted, idle", "startup", "from_spawn_ms",
+    {"Start-up: process start to window shown, tree painted, processor quiet", "startup", "from_spawn_ms",
      "floor-qt-tree", "from_spawn_ms", "minimal Qt program"},
     {"View None (sort option click)", "sort-none", "ms", "floor-qt-tree", "fill_ms",
      "Qt read + fill"},
@@ -30,7 +30,7 @@ const Row kEverySizeRows[] = {
     {"View Rating (sort option click)", "sort-rating", "ms", "floor-qt-tree", "fill_ms",
      "Qt read + fill"},
     {"Floor: SQLite loop reading the rows", "floor-sqlite", "ms"},
-    {"Floor: minimal Qt program, start-up to idle", "floor-qt-tree", "from_spawn_ms"},
+    {"Floor: minimal Qt program, start-up to processor quiet", "floor-qt-tree", "from_spawn_ms"},
     {"Floor: minimal Qt program, read + fill", "floor-qt-tree", "fill_ms"},
 };
 
@@ -118,9 +118,9 @@ void printBytesRead(const SizeResults& size) {
         return;
     printLine({QStringLiteral("Bytes read during start-up (rchar)"), megabytes(read), QString(),
                QStringLiteral("SQLite loop %1; file %2; covers %3")
-                   .arg(megabytes(floorRead), megabytes(double(size.facts.llFileBytes)),
-                        megabytes(double(size.facts.llCoverBytes))),
-               QString::number(100.0 * read / double(size.facts.llCoverBytes), 'f', 1) +
+                   .arg(megabytes(floorRead), megabytes(double(size.facts.fileBytes)),
+                        megabytes(double(size.facts.coverBytes))),
+               QString::number(100.0 * read / double(size.facts.coverBytes), 'f', 1) +
                    QStringLiteral("% of covers"),
                QString()});
 }
@@ -128,8 +128,8 @@ void printBytesRead(const SizeResults& size) {
 void printSize(const SizeResults& size, bool largestStandard) {
     std::printf("\n### %s DVDs (\"Reelbox.mdb\" %s, covers %s)\n\n",
                 qPrintable(count(size.facts.dvds)),
-                qPrintable(megabytes(double(size.facts.llFileBytes))),
-                qPrintable(megabytes(double(size.facts.llCoverBytes))));
+                qPrintable(megabytes(double(size.facts.fileBytes))),
+                qPrintable(megabytes(double(size.facts.coverBytes))));
     printLine({QStringLiteral("Measurement"), QStringLiteral("Reelbox"),
                QStringLiteral("until painted and idle"), QStringLiteral("Floor"),
                QStringLiteral("Ratio"), QStringLiteral("Peak memory")});

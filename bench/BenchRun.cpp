@@ -17,8 +17,8 @@
 #include <unistd.h>
 
 namespace {
-QString sizeFolder(const BenchOptions& options, int dvDs) {
-    return QDir(options.dataFolder).filePath(QStringLiteral("dvds-%1").arg(dvDs));
+QString sizeFolder(const BenchOptions& options, int discCount) {
+    return QDir(options.dataFolder).filePath(QStringLiteral("dvds-%1").arg(discCount));
 }
 
 double median(std::vector<double> values) {
@@ -72,11 +72,11 @@ bool wanted(const BenchOptions& options, const Scenario& scenario) {
 }
 
 // The scenarios of the scope that run on a collection of this size.
-bool inScope(const Scenario& scenario, ScenarioScope scope, int dvDs) {
+bool inScope(const Scenario& scenario, ScenarioScope scope, int discCount) {
     if (scope == ScenarioScope::LargestCopy)
         return scenario.scope == scope || scenario.scope == ScenarioScope::FreshCopy;
     return scenario.scope == ScenarioScope::EverySize ||
-           (scenario.scope == ScenarioScope::StandardSizes && isStandardSize(dvDs));
+           (scenario.scope == ScenarioScope::StandardSizes && isStandardSize(discCount));
 }
 
 bool runScope(const BenchOptions& options, ScenarioScope scope, const QString& folder,
@@ -128,14 +128,14 @@ bool runOnCopy(const BenchOptions& options, const QString& folder, SizeResults& 
 // Linux carries the peak memory of the process that starts a program over
 // into the started one's figure, so the bench stays small itself: drawing
 // covers and writing collections happen in processes of their own.
-bool prepareCollection(const BenchOptions& options, int dvDs, CollectionFacts& facts) {
-    const QString folder = sizeFolder(options, dvDs);
-    if (readCollectionFacts(folder, dvDs, facts))
+bool prepareCollection(const BenchOptions& options, int discCount, CollectionFacts& facts) {
+    const QString folder = sizeFolder(options, discCount);
+    if (readCollectionFacts(folder, discCount, facts))
         return true;
     const ChildResult child = runChild(
-        {QStringLiteral("--generate"), QString::number(dvDs), QStringLiteral("--folder"), folder},
+        {QStringLiteral("--generate"), QString::number(discCount), QStringLiteral("--folder"), folder},
         QString());
-    return child.succeeded && readCollectionFacts(folder, dvDs, facts);
+    return child.succeeded && readCollectionFacts(folder, discCount, facts);
 }
 
 bool prepareLargeCover(const BenchOptions& options) {
@@ -150,9 +150,9 @@ bool prepareLargeCover(const BenchOptions& options) {
 // standard size measured, 0 when there is none.
 int largestStandardSize(const BenchOptions& options) {
     int largestSize = 0;
-    for (int dvDs : options.sizes)
-        if (isStandardSize(dvDs))
-            largestSize = std::max(largestSize, dvDs);
+    for (int discCount : options.sizes)
+        if (isStandardSize(discCount))
+            largestSize = std::max(largestSize, discCount);
     return largestSize;
 }
 
@@ -171,12 +171,12 @@ int runBench(const BenchOptions& options) {
     QDir().mkpath(options.dataFolder);
     printHeader(options);
     QList<SizeResults> sizes;
-    for (int dvDs : options.sizes) {
-        std::printf("Collection of %d DVDs\n", dvDs);
+    for (int discCount : options.sizes) {
+        std::printf("Collection of %d DVDs\n", discCount);
         std::fflush(stdout);
         SizeResults size;
-        if (!prepareCollection(options, dvDs, size.facts)) {
-            std::printf("Could not make the collection of %d DVDs\n", dvDs);
+        if (!prepareCollection(options, discCount, size.facts)) {
+            std::printf("Could not make the collection of %d DVDs\n", discCount);
             return 1;
         }
         sizes.append(size);

@@ -49,10 +49,10 @@ struct CoverPlan {
     int everyNth = 1; // 1: every DVD has both covers
 };
 
-CoverPlan coverPlanFor(int dvDs) {
-    if (!isStandardSize(dvDs))
+CoverPlan coverPlanFor(int discCount) {
+    if (!isStandardSize(discCount))
         return {1024, 10};
-    return {dvDs > 10000 ? 3 * 1024 : 20 * 1024, 1};
+    return {discCount > 10000 ? 3 * 1024 : 20 * 1024, 1};
 }
 
 // A million DVDs write their index pages far beyond SQLite's default cache of
@@ -62,15 +62,15 @@ constexpr int kGeneratorCacheKB = 1536 * 1024;
 
 class DiscWriter {
 public:
-    DiscWriter(Connection& connection, int dvDs)
-        : m_connection(connection), m_values(unsigned(dvDs)), m_plan(coverPlanFor(dvDs)),
-          m_covers(makeCoverPool(48, m_plan.bytes, unsigned(dvDs))),
+    DiscWriter(Connection& connection, int discCount)
+        : m_connection(connection), m_values(unsigned(discCount)), m_plan(coverPlanFor(discCount)),
+          m_covers(makeCoverPool(48, m_plan.bytes, unsigned(discCount))),
           m_stmt(connection.prepare(QString::fromLatin1(kInsertSql))) {}
     ~DiscWriter() { sqlite3_finalize(m_stmt); }
 
     void write() {
         sqlite3_reset(m_stmt);
-        m_intColumn = 0;
+        m_column = 0;
         writeGeneral();
         writeFlagsAndFormat();
         writeCovers();
@@ -78,14 +78,14 @@ public:
         if (sqlite3_step(m_stmt) != SQLITE_DONE)
             m_connection.fail();
     }
-    qint64 coverBytes() const { return m_llCoverBytes; }
+    qint64 coverBytes() const { return m_coverBytes; }
 
 private:
     void text(const QString& valueText) {
-        Connection::bind(m_stmt, ++m_intColumn, QVariant(valueText));
+        Connection::bind(m_stmt, ++m_column, QVariant(valueText));
     }
-    void integer(qint64 llValue) { sqlite3_bind_int64(m_stmt, ++m_intColumn, llValue); }
-    void real(double dblValue) { sqlite3_bind_double(m_stmt, ++m_intColumn, dblValue); }
+    void integer(qint64 number) { sqlite3_bind_int64(m_stmt, ++m_column, number); }
+    void real(double number) { sqlite3_bind_double(m_stmt, ++m_column, number); }
     // A category id, or 0 (none) now and then.
     void categoryID(int count, double noneMs) {
         integer(m_values.chance(noneMs) ? 0 : m_values.between(1, count));
@@ -127,16 +127,16 @@ private:
     // they were generated before covers became optional.
     void writeCovers() {
         if (m_plan.everyNth > 1 && m_values.between(1, m_plan.everyNth) > 1) {
-            sqlite3_bind_null(m_stmt, ++m_intColumn);
-            sqlite3_bind_null(m_stmt, ++m_intColumn);
+            sqlite3_bind_null(m_stmt, ++m_column);
+            sqlite3_bind_null(m_stmt, ++m_column);
             return;
         }
         for (int i = 0; i < 2; ++i) {
             const QByteArray& bytes =
                 m_covers[size_t(m_values.between(0, int(m_covers.size()) - 1))];
-            sqlite3_bind_blob(m_stmt, ++m_intColumn, bytes.constData(), int(bytes.size()),
+            sqlite3_bind_blob(m_stmt, ++m_column, bytes.constData(), int(bytes.size()),
                               SQLITE_STATIC);
-            m_llCoverBytes += bytes.size();
+            m_coverBytes += bytes.size();
         }
     }
 
@@ -145,21 +145,21 @@ private:
     CoverPlan m_plan;
     std::vector<QByteArray> m_covers;
     sqlite3_stmt* m_stmt;
-    int m_intColumn = 0;
-    qint64 m_llCoverBytes = 0;
+    int m_column = 0;
+    qint64 m_coverBytes = 0;
 };
 
-qint64 fillDiscs(Connection& connection, int dvDs) {
-    DiscWriter writer(connection, dvDs);
+qint64 fillDiscs(Connection& connection, int discCount) {
+    DiscWriter writer(connection, discCount);
     connection.execute(QStringLiteral("PRAGMA cache_size=-%1").arg(kGeneratorCacheKB));
     const qint64 startNs = monotonicNs();
     connection.execute(QStringLiteral("BEGIN"));
-    std::printf("  generating %d DVDs in one transaction:", dvDs);
-    const int step = qMax(1, dvDs / 10);
-    for (int i = 1; i <= dvDs; ++i) {
+    std::printf("  generating %d DVDs in one transaction:", discCount);
+    const int step = qMax(1, discCount / 10);
+    for (int i = 1; i <= discCount; ++i) {
         writer.write();
         if (i % step == 0) {
-            std::printf(" %d%%", int(qint64(i) * 100 / dvDs));
+            std::printf(" %d%%", int(qint64(i) * 100 / discCount));
             std::fflush(stdout);
         }
     }
@@ -172,27 +172,27 @@ void writeFacts(const QString& folder, const CollectionFacts& facts) {
     QSettings stored(QDir(folder).filePath(kFactsFile), QSettings::IniFormat);
     stored.setValue(QStringLiteral("version"), kGeneratorVersion);
     stored.setValue(QStringLiteral("dvds"), facts.dvds);
-    stored.setValue(QStringLiteral("coverBytes"), facts.llCoverBytes);
+    stored.setValue(QStringLiteral("coverBytes"), facts.coverBytes);
     stored.setValue(QStringLiteral("coverEveryNth"), coverPlanFor(facts.dvds).everyNth);
 }
 } // namespace
 
-bool readCollectionFacts(const QString& folderPath, int dvDs, CollectionFacts& facts) {
+bool readCollectionFacts(const QString& folderPath, int discCount, CollectionFacts& facts) {
     const QDir folder(folderPath);
     if (!QFileInfo::exists(folder.filePath(kFactsFile)))
         return false;
     QSettings stored(folder.filePath(kFactsFile), QSettings::IniFormat);
     if (stored.value(QStringLiteral("version")).toInt() != kGeneratorVersion ||
-        stored.value(QStringLiteral("dvds")).toInt() != dvDs ||
-        stored.value(QStringLiteral("coverEveryNth"), 1).toInt() != coverPlanFor(dvDs).everyNth)
+        stored.value(QStringLiteral("dvds")).toInt() != discCount ||
+        stored.value(QStringLiteral("coverEveryNth"), 1).toInt() != coverPlanFor(discCount).everyNth)
         return false;
-    facts.dvds = dvDs;
-    facts.llCoverBytes = stored.value(QStringLiteral("coverBytes")).toLongLong();
-    facts.llFileBytes = QFileInfo(folder.filePath(CollectionDatabase::databaseFileName)).size();
-    return facts.llFileBytes > 0;
+    facts.dvds = discCount;
+    facts.coverBytes = stored.value(QStringLiteral("coverBytes")).toLongLong();
+    facts.fileBytes = QFileInfo(folder.filePath(CollectionDatabase::databaseFileName)).size();
+    return facts.fileBytes > 0;
 }
 
-CollectionFacts generateCollection(const QString& folderPath, int dvDs) {
+CollectionFacts generateCollection(const QString& folderPath, int discCount) {
     CollectionFacts facts;
     QDir(folderPath).removeRecursively();
     QDir().mkpath(folderPath);
@@ -203,13 +203,13 @@ CollectionFacts generateCollection(const QString& folderPath, int dvDs) {
         Connection connection;
         connection.open(database);
         addSuppliedLookups(connection);
-        facts.llCoverBytes = fillDiscs(connection, dvDs);
+        facts.coverBytes = fillDiscs(connection, discCount);
     }
     writeDefaultCover(folder.filePath(QStringLiteral("front.jpg")),
                       QStringLiteral("No Front Cover"));
     writeDefaultCover(folder.filePath(QStringLiteral("back.jpg")), QStringLiteral("No Back Cover"));
-    facts.dvds = dvDs;
-    facts.llFileBytes = QFileInfo(database).size();
+    facts.dvds = discCount;
+    facts.fileBytes = QFileInfo(database).size();
     writeFacts(folderPath, facts);
     return facts;
 }

@@ -5,8 +5,8 @@
 // What is known about a generated collection folder.
 struct CollectionFacts {
     int dvds = 0;
-    qint64 llFileBytes = 0;  // "Reelbox.mdb"
-    qint64 llCoverBytes = 0; // every stored front and back cover together
+    qint64 fileBytes = 0;  // "Reelbox.mdb"
+    qint64 coverBytes = 0; // every stored front and back cover together
 };
 
 // What a previous run left in the folder, when it made the collection

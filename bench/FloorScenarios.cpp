@@ -2,6 +2,7 @@
 // program's figures against.
 #include "BenchClock.h"
 #include "PaintWatch.h"
+#include "QuietProcessor.h"
 #include "Scenario.h"
 #include "ScenarioReport.h"
 
@@ -42,16 +43,16 @@ template <typename RowFunction> bool readTitles(const QByteArray& path, RowFunct
 // The rows read straight from the file by a plain loop.
 int runFloorSqlite(const ScenarioContext& context) {
     const qint64 beforeNs = monotonicNs();
-    qint64 llRows = 0, llBytes = 0;
+    qint64 rowCount = 0, byteCount = 0;
     const bool wasRead = readTitles(databasePath(context), [&](qint64, const char*, int bytes) {
-        ++llRows;
-        llBytes += bytes;
+        ++rowCount;
+        byteCount += bytes;
     });
     const qint64 afterNs = monotonicNs();
     ScenarioReport::readyAt(afterNs);
     ScenarioReport::milliseconds("ms", beforeNs, afterNs);
-    ScenarioReport::value("rows", double(llRows));
-    ScenarioReport::value("title_bytes", double(llBytes));
+    ScenarioReport::value("rows", double(rowCount));
+    ScenarioReport::value("title_bytes", double(byteCount));
     ScenarioReport::value("rchar", double(bytesReadSoFar()));
     return wasRead ? 0 : 1;
 }
@@ -68,9 +69,9 @@ int runFloorQtTree(const ScenarioContext& context) {
     auto* root = new QTreeWidgetItem(QStringList(QStringLiteral("DVD Collection")));
     QList<QTreeWidgetItem*> items;
     const bool read =
-        readTitles(databasePath(context), [&](qint64 llID, const char* title, int bytes) {
+        readTitles(databasePath(context), [&](qint64 id, const char* title, int bytes) {
             auto* item = new QTreeWidgetItem(QStringList(QString::fromUtf8(title, bytes)));
-            item->setData(0, Qt::UserRole, llID);
+            item->setData(0, Qt::UserRole, id);
             items.append(item);
         });
     root->addChildren(items);
@@ -81,7 +82,10 @@ int runFloorQtTree(const ScenarioContext& context) {
     tree.show();
     if (!watch.waitUntilIdle())
         return 1;
-    ScenarioReport::readyAt(monotonicNs());
+    const qint64 quietNs = waitUntilProcessorQuiet();
+    if (quietNs < 0)
+        return 1;
+    ScenarioReport::readyAt(quietNs);
     ScenarioReport::value("rchar", double(bytesReadSoFar()));
     return read ? 0 : 1;
 }

@@ -15,7 +15,7 @@ PaintWatch::~PaintWatch() {
 
 bool PaintWatch::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_widget && event->type() == QEvent::Paint)
-        m_blnPainted = true;
+        m_painted = true;
     return false;
 }
 
@@ -28,10 +28,10 @@ bool PaintWatch::waitUntilIdle(int timeoutMs) {
     // A zero timer runs once the loop has handled what was already queued.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
-        if (m_blnPainted)
+        if (m_painted)
             loop.quit();
     });
     poll.start(0);
     loop.exec();
-    return m_blnPainted;
+    return m_painted;
 }

@@ -21,5 +21,5 @@ protected:
 
 private:
     QWidget* m_widget;
-    bool m_blnPainted = false;
+    bool m_painted = false;
 };

@@ -5,6 +5,7 @@
 #include "FatalError.h"
 #include "MsgBox.h"
 #include "PaintWatch.h"
+#include "QuietProcessor.h"
 #include "ScenarioReport.h"
 #include "StartUp.h"
 #include "fillTree.h"
@@ -20,16 +21,16 @@ constexpr int kSettleMs = 500;
 
 ProgramUnderTest::ProgramUnderTest(const ScenarioContext& context)
     : m_app(std::make_unique<ReelboxApplication>(context.argc, context.argv)),
-      m_strFolder(context.folderPath) {
+      m_folder(context.folderPath) {
     m_app->setApplicationName(QStringLiteral("Reelbox"));
     MsgBox::setHandler([this](const MsgBoxRequest& request) {
         if (request.buttons == MsgBoxButtons::YesNo)
             return MsgBoxAnswer::Yes;
-        ++m_intUnexpected;
+        ++m_unexpected;
         ScenarioReport::error(QStringLiteral("message box: ") + request.text);
         return MsgBoxAnswer::Ok;
     });
-    FatalError::setEndHandler([this](int) { ++m_intUnexpected; });
+    FatalError::setEndHandler([this](int) { ++m_unexpected; });
 }
 
 ProgramUnderTest::~ProgramUnderTest() {
@@ -38,23 +39,38 @@ ProgramUnderTest::~ProgramUnderTest() {
 }
 
 bool ProgramUnderTest::start() {
-    m_window = startProgram(m_strFolder);
+    return showAndWait(false);
+}
+
+bool ProgramUnderTest::startAsUser() {
+    return showAndWait(true);
+}
+
+bool ProgramUnderTest::showAndWait(bool asUser) {
+    m_window = startProgram(m_folder);
     m_startedNs = monotonicNs();
     if (!m_window)
         return false;
     PaintWatch watch(m_window->controls().tree->viewport());
-    m_window->show();
+    if (asUser)
+        showProgram(*m_window);
+    else
+        m_window->show();
     m_shownNs = monotonicNs();
     if (!watch.waitUntilIdle()) {
         ScenarioReport::error(QStringLiteral("the tree was never painted"));
         return false;
     }
-    m_idleNs = monotonicNs();
+    m_idleNs = asUser ? waitUntilProcessorQuiet() : monotonicNs();
+    if (m_idleNs < 0) {
+        ScenarioReport::error(QStringLiteral("the processor never came to rest"));
+        return false;
+    }
     return succeeded();
 }
 
 bool ProgramUnderTest::succeeded() const {
-    return m_window && m_intUnexpected == 0;
+    return m_window && m_unexpected == 0;
 }
 
 TreeNode* ProgramUnderTest::dvdNodeAt(double fraction) {
@@ -62,10 +78,10 @@ TreeNode* ProgramUnderTest::dvdNodeAt(double fraction) {
     int firstDVD = 1;
     while (firstDVD <= nodes.count() && !nodes.item(firstDVD)->isDisc())
         ++firstDVD;
-    const int dvDs = nodes.count() - firstDVD + 1;
-    if (dvDs < 1)
+    const int discCount = nodes.count() - firstDVD + 1;
+    if (discCount < 1)
         return nullptr;
-    return nodes.item(firstDVD + qBound(0, int(fraction * dvDs), dvDs - 1));
+    return nodes.item(firstDVD + qBound(0, int(fraction * discCount), discCount - 1));
 }
 
 void ProgramUnderTest::revealNode(TreeNode* node) {

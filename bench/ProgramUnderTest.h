@@ -21,6 +21,10 @@ public:
     // Opens the main window, shows it and waits until the tree is painted and
     // the program is idle. False (and the reason reported) on failure.
     bool start();
+    // The same as the program's own start: the window placed as it was last
+    // and the collection's care after start-up, waiting until the tree is
+    // painted and then until the processor is quiet, whichever thread used it.
+    bool startAsUser();
     MainWindow& window() { return *m_window; }
 
     // The DVD node at a place in the tree's order (0.5: halfway down).
@@ -33,7 +37,7 @@ public:
     // does not count in the next figure.
     void settle(QWidget* painted);
     // The message boxes that were not confirmations; a scenario fails on one.
-    int unexpectedMessages() const { return m_intUnexpected; }
+    int unexpectedMessages() const { return m_unexpected; }
     bool succeeded() const;
 
     qint64 startedNs() const { return m_startedNs; }
@@ -41,10 +45,12 @@ public:
     qint64 idleNs() const { return m_idleNs; }
 
 private:
+    bool showAndWait(bool asUser);
+
     std::unique_ptr<ReelboxApplication> m_app;
     std::unique_ptr<MainWindow> m_window;
-    QString m_strFolder;
-    int m_intUnexpected = 0;
+    QString m_folder;
+    int m_unexpected = 0;
     qint64 m_startedNs = 0, m_shownNs = 0, m_idleNs = 0;
 };
 

@@ -6,8 +6,8 @@
 
 namespace ScenarioReport {
 
-void value(const char* key, double dblValue) {
-    std::printf("%s=%.6f\n", key, dblValue);
+void value(const char* key, double number) {
+    std::printf("%s=%.6f\n", key, number);
     std::fflush(stdout);
 }
 

@@ -10,16 +10,18 @@
 #include <QRadioButton>
 
 // From the start of the process (the bench counts from the moment it started
-// it) until the window shows the tree and is idle; the parts on the way, and
+// it) until the window shows the tree and the processor is quiet, every
+// thread included, as the program starts for a user; the parts on the way, and
 // the bytes read, which tell whether any cover was read for the tree or lists.
 int runStartUp(const ScenarioContext& context) {
     const qint64 mainNs = monotonicNs();
     ProgramUnderTest program(context);
-    if (!program.start())
+    if (!program.startAsUser())
         return 1;
     ScenarioReport::readyAt(program.idleNs());
     ScenarioReport::value("rchar", double(bytesReadSoFar()));
     ScenarioReport::milliseconds("main_to_window_ms", mainNs, program.startedNs());
+    ScenarioReport::milliseconds("window_to_shown_ms", program.startedNs(), program.shownNs());
     ScenarioReport::milliseconds("show_to_idle_ms", program.startedNs(), program.idleNs());
     return 0;
 }

@@ -1,10 +1,8 @@
-#include "BackupCommands.h"
 #include "CollectionLocation.h"
 #include "CommandLine.h"
 #include "FatalError.h"
 #include "StartUp.h"
 #include "Translations.h"
-#include "WindowSettings.h"
 #include "MainWindow.h"
 
 int main(int argc, char** argv) {
@@ -23,9 +21,6 @@ int main(int argc, char** argv) {
         QCoreApplication::applicationDirPath(), commandLine.collectionFile()));
     if (!window)
         return 1;
-    WindowSettings::placeWindow(*window);
-    window->show();
-    WindowSettings::keepOnScreen(*window);
-    backupCommands(*window).checkAtStartUp();
+    showProgram(*window);
     return app.exec();
 }

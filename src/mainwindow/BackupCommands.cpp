@@ -18,7 +18,13 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
+
+namespace {
+// Long enough for the window's first showing, with a million DVDs, to be over.
+constexpr int kStartUpCareDelayMs = 3000;
+} // namespace
 
 void MainWindow::buildBackupCommands() {
     new BackupCommands(*this);
@@ -99,6 +105,9 @@ void BackupCommands::checkAtStartUp() {
     // A damaged collection is not backed up: its copy could push the last
     // sound backup out of those kept.
     m_startUp.setFuture(runInOwnThread<StartUpCare>([names, keptCount](QPromise<StartUpCare>&) {
+        // Reading the whole file takes a second with a million DVDs: it
+        // yields the processor to anything the user does meanwhile.
+        QThread::currentThread()->setPriority(QThread::IdlePriority);
         removeUnfinishedCopies(names);
         StartUpCare care;
         care.damage = checkCollection(names);
@@ -106,6 +115,12 @@ void BackupCommands::checkAtStartUp() {
             care.backup = makeBackup(names, keptCount);
         return care;
     }));
+}
+
+void BackupCommands::checkOnceStartedUp() {
+    m_startUpDelay.setSingleShot(true);
+    connect(&m_startUpDelay, &QTimer::timeout, this, guarded(this, &BackupCommands::checkAtStartUp));
+    m_startUpDelay.start(kStartUpCareDelayMs);
 }
 
 void BackupCommands::startUpFinished() {

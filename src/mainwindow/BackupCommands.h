@@ -6,6 +6,7 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QTimer>
 #include <optional>
 
 class QAction;
@@ -29,6 +30,9 @@ public:
 
     // Starts the check at start-up; the window stays usable meanwhile.
     void checkAtStartUp();
+    // Starts that check once start-up is over, so that it does not compete
+    // with the window's first showing for the processor.
+    void checkOnceStartedUp();
     bool isBusy() const;
 
 private:
@@ -54,6 +58,7 @@ private:
     QAction* m_restore = nullptr;
     QFutureWatcher<BackupResult> m_backup;
     QFutureWatcher<StartUpCare> m_startUp;
+    QTimer m_startUpDelay;
     bool m_busy = false;
     QString m_damagedCollection; // found damaged at start-up and left so by the user
 };

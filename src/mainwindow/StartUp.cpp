@@ -1,11 +1,13 @@
 #include "StartUp.h"
 
+#include "BackupCommands.h"
 #include "CollectionCheck.h"
 #include "CollectionLocation.h"
 #include "DamagedStartUp.h"
 #include "FatalError.h"
 #include "MsgBox.h"
 #include "OldCollectionStartUp.h"
+#include "WindowSettings.h"
 #include "MainWindow.h"
 
 #include <stdexcept>
@@ -60,4 +62,11 @@ std::unique_ptr<MainWindow> startProgram(const CollectionPlaces& places) {
         return startProgram(result.location);
     MsgBox::show(result.errorMessage);
     return nullptr;
+}
+
+void showProgram(MainWindow& window) {
+    WindowSettings::placeWindow(window);
+    window.show();
+    WindowSettings::keepOnScreen(window);
+    backupCommands(window).checkOnceStartedUp();
 }

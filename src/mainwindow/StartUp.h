@@ -18,3 +18,7 @@ std::unique_ptr<MainWindow> startProgram(const QString& programFolder);
 // and opens it; a collection that cannot be found or made is reported in a
 // message and gives no window.
 std::unique_ptr<MainWindow> startProgram(const CollectionPlaces& places);
+
+// Shows the window where it was last and, once start-up is over, checks the
+// collection for damage and backs it up when it changed.
+void showProgram(MainWindow& window);

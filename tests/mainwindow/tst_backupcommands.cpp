@@ -135,6 +135,7 @@ private slots:
 
     void startUpBacksUpOnlyAChangedCollection();
     void startUpKeepsTheNumberOfBackupsSet();
+    void programStartChecksOnceTheWindowIsUp();
     void startUpFailureGoesToTheStatusBar();
     void backUpNowWritesThePendingEditFirst();
     void closingWaitsForTheBackup();
@@ -234,6 +235,22 @@ void BackupCommandsTest::startUpBacksUpOnlyAChangedCollection() {
     waitForStartUp(start());
     QCOMPARE(backups().size(), 2);
     QCOMPARE(backups().first().discCount, 2);
+    QCOMPARE(prompts.messages.size(), 0);
+}
+
+// As the program starts: the window first, the check and backup after it.
+void BackupCommandsTest::programStartChecksOnceTheWindowIsUp() {
+    m_folder->addDisc("Alien");
+    Prompts prompts;
+    m_window = startProgram(m_folder->path());
+    QVERIFY(m_window);
+    showProgram(*m_window);
+    BackupCommands& commands = backupCommands(*m_window);
+    QVERIFY(!commands.isBusy());
+    QVERIFY(backups().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(commands.isBusy() || !backups().isEmpty(), 30000);
+    waitForStartUp(commands);
+    QCOMPARE(backups().size(), 1);
     QCOMPARE(prompts.messages.size(), 0);
 }
 
