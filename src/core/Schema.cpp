@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "DetailsIndex.h"
+#include "DiscIdentity.h"
 #include "SchemaUpgrade.h"
 
 #include <QCoreApplication>
@@ -62,7 +63,8 @@ CREATE TABLE Discs (
   bytDiscFormat TINYINT NOT NULL DEFAULT 0,
   binFrontImage BLOB,
   binBackImage BLOB,
-  memSummary LONGTEXT
+  memSummary LONGTEXT,
+  strDiscID TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX idxDiscsID ON Discs (lngID, strTitle);
 CREATE INDEX idxDiscsTitle ON Discs (strTitle);
@@ -75,7 +77,7 @@ CREATE TABLE Ratings (lngRating INTEGER PRIMARY KEY, strRating TEXT NOT NULL);
 CREATE TABLE `Case Types` (lngCaseType INTEGER PRIMARY KEY, strCaseType TEXT NOT NULL);
 CREATE TABLE `Current Locations` (lngCurrentLocation INTEGER PRIMARY KEY, strCurrentLocation TEXT NOT NULL);
 )sql") + QString::fromUtf8(kDetailsIndexSql) +
-           QLatin1Char(';');
+           QLatin1Char(';') + QString::fromUtf8(kDiscIdentityIndexSql) + QLatin1Char(';');
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DbError.h"
+#include "DiscIdentity.h"
 #include "FieldTypes.h"
 #include "RowReader.h"
 #include "TitleCollation.h"
@@ -31,10 +32,13 @@ void DiscsInTitleOrder::stopReading() {
 }
 
 // The pictures stay out of the statement: reading a row then never loads them.
+// A disc's identity is the program's own bookkeeping, not a detail of the DVD.
 void DiscsInTitleOrder::readColumns(Connection& connection) {
     RowReader table(connection, QStringLiteral("SELECT * FROM Discs"));
     QStringList selected;
     for (int i = 0; i < table.fieldCount(); ++i) {
+        if (table.fieldName(i) == QLatin1String(kDiscIdentityColumn))
+            continue;
         m_names.append(table.fieldName(i));
         m_types.append(table.fieldType(i));
         if (table.fieldType(i) == adLongVarBinary) {

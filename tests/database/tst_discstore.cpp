@@ -3,6 +3,7 @@
 // orders the tree and the lists read in.
 #include "CollectionDatabase.h"
 #include "DbError.h"
+#include "DiscIdentity.h"
 #include "DiscStore.h"
 #include "FieldTypes.h"
 #include "LookupStore.h"
@@ -36,6 +37,8 @@ private slots:
     void heldTransactionCommitsManyWritesAtOnce();
     void titleRowsOrderNeverDependsOnTheEngine();
     void lookupRowsComeByID();
+    void discIdentityFindsTheDVDItWasReadInto();
+    void olderCollectionGetsTheIdentityWithTheFirstDisc();
 
 private:
     StoredDisc load(qint32 id) {
@@ -81,6 +84,10 @@ void DiscStoreTest::columnTableMatchesTheFile() {
             QCOMPARE(declared, int(adLongVarBinary));
             continue;
         }
+        if (name == QLatin1String(kDiscIdentityColumn)) {
+            QCOMPARE(declared, int(adVarWChar));
+            continue;
+        }
         const auto column = std::find_if(discColumns().cbegin(), discColumns().cend(),
                                          [&](const DiscColumn& c) { return c.name == name; });
         QVERIFY2(column != discColumns().cend(), qPrintable(name));
@@ -93,7 +100,7 @@ void DiscStoreTest::columnTableMatchesTheFile() {
             QVERIFY2(typeOfField.value(field) == declared, qPrintable(name));
     }
     sqlite3_finalize(stmt);
-    QCOMPARE(fileColumns.size(), int(discColumns().size()) + 2);
+    QCOMPARE(fileColumns.size(), int(discColumns().size()) + 3);
     QCOMPARE(discColumns().front().name, QStringLiteral("lngID"));
 }
 
@@ -298,3 +305,46 @@ void DiscStoreTest::lookupRowsComeByID() {
 
 REELBOX_TEST_MAIN(DiscStoreTest)
 #include "tst_discstore.moc"
+
+// A disc read into a DVD is known again by its identity, and only by it.
+void DiscStoreTest::discIdentityFindsTheDVDItWasReadInto() {
+    Connection& connection = m_db->dbConnection;
+    const qint32 alien = m_folder->addDisc("Alien");
+    const qint32 heat = m_folder->addDisc("Heat");
+    setDiscIdentity(connection, heat, QStringLiteral("0f1e2d3c"));
+    QVERIFY(!findDiscByIdentity(connection, QStringLiteral("0f1e2d3d")));
+    QVERIFY(!findDiscByIdentity(connection, QString()));
+    const std::optional<KnownDisc> known = findDiscByIdentity(connection, QStringLiteral("0f1e2d3c"));
+    QVERIFY(known);
+    QCOMPARE(known->id, heat);
+    QCOMPARE(known->title, QStringLiteral("Heat"));
+    QCOMPARE(m_folder->scalar(QStringLiteral("SELECT strDiscID FROM Discs WHERE lngID=%1").arg(alien))
+                 .toString(),
+             QString());
+
+    // A DVD deleted since: its disc is no longer known.
+    m_folder->exec(QStringLiteral("DELETE FROM Discs WHERE lngID=%1").arg(heat));
+    QVERIFY(!findDiscByIdentity(connection, QStringLiteral("0f1e2d3c")));
+}
+
+// A collection made before discs were read is not changed by opening it; the
+// first identity kept adds the column, the file's version unchanged.
+void DiscStoreTest::olderCollectionGetsTheIdentityWithTheFirstDisc() {
+    m_db.reset();
+    m_folder->exec(QStringLiteral("DROP INDEX idxDiscsDiscID; ALTER TABLE Discs DROP COLUMN strDiscID"));
+    const qint32 alien = m_folder->addDisc("Alien");
+    const QByteArray before = m_folder->fileBytes();
+    const int version = m_folder->scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    m_db = std::make_unique<CollectionDatabase>();
+    m_db->openConnection(m_folder->databasePath());
+    m_db->upgradeSchema();
+    QCOMPARE(m_folder->fileBytes(), before);
+    Connection& connection = m_db->dbConnection;
+    QVERIFY(!findDiscByIdentity(connection, QStringLiteral("0f1e2d3c")));
+
+    Transaction writing(connection);
+    setDiscIdentity(connection, alien, QStringLiteral("0f1e2d3c"));
+    writing.commit();
+    QCOMPARE(findDiscByIdentity(connection, QStringLiteral("0f1e2d3c"))->id, alien);
+    QCOMPARE(m_folder->scalar(QStringLiteral("PRAGMA user_version")).toInt(), version);
+}
