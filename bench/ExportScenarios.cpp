@@ -7,6 +7,7 @@
 #include "ProgramUnderTest.h"
 #include "Scenario.h"
 #include "ScenarioReport.h"
+#include "ShownLines.h"
 #include "SpreadsheetCells.h"
 #include "SpreadsheetExport.h"
 #include "TreeTextExport.h"
@@ -22,7 +23,7 @@ int timeTreeExport(const ScenarioContext& context, const QString& name) {
         return 1;
     const QString path = QDir(context.folderPath).filePath(name);
     const qint64 beforeNs = monotonicNs();
-    const QStringList texts = exportedNodeTexts(program.window().controls().tree->nodes());
+    const QStringList texts = shownLines(program.window().controls().tree->nodes());
     const ExportResult result = exportTreeTexts(texts, path);
     ScenarioReport::value("ms", millisecondsBetween(beforeNs, monotonicNs()));
     QFile::remove(path);

@@ -3,6 +3,7 @@
 #include "BenchClock.h"
 #include "DiscTree.h"
 #include "FatalError.h"
+#include "ReelboxApplication.h"
 #include "MsgBox.h"
 #include "PaintWatch.h"
 #include "QuietProcessor.h"

@@ -1,6 +1,7 @@
 #include "CollectionLocation.h"
 #include "CommandLine.h"
 #include "FatalError.h"
+#include "ReelboxApplication.h"
 #include "StartUp.h"
 #include "Translations.h"
 #include "MainWindow.h"

@@ -16,6 +16,8 @@ public:
     virtual QString nameFilter() const = 0;
     // The file name a save dialog proposes; empty for none.
     virtual QString defaultFileName() const { return QString(); }
+    // Nothing to write: the command then asks nothing and writes nothing.
+    virtual bool isEmpty() const { return false; }
 
     // Writes the export. A failure leaves a file already at the path as it
     // was; a written export may still carry a notice for the user.

@@ -1,11 +1,11 @@
 #include "SpreadsheetCells.h"
 
 #include "CellText.h"
+#include "CurrencySymbol.h"
 #include "DateValue.h"
 #include "DiscsInTitleOrder.h"
 #include "ExportText.h"
 #include "FieldTypes.h"
-#include "Session.h"
 
 #include <QLocale>
 
@@ -14,7 +14,7 @@ namespace {
 constexpr uint8_t kShortDateFormat = 14;
 
 QByteArray currencyNumberFormat() {
-    const QString symbol = Session::regionalCurrencySymbol();
+    const QString symbol = regionalCurrencySymbol();
     if (symbol.isEmpty())
         return QByteArrayLiteral("#,##0.00");
     const QString quoted = u'"' + QString(symbol).remove(u'"') + u'"';

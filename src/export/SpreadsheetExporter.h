@@ -1,21 +1,21 @@
 #pragma once
 
+#include "DiscsInTitleOrder.h"
 #include "Exporter.h"
 
-class DiscsInTitleOrder;
-
-// Every DVD of a set of rows, read as they are written, to a new spreadsheet
-// file (see excelPrintRecordSet). The rows can be written once.
+// Every DVD of the collection by title, read as they are written, to a new
+// spreadsheet file (see excelPrintRecordSet). The rows can be written once.
 class SpreadsheetExporter : public Exporter {
 public:
-    explicit SpreadsheetExporter(DiscsInTitleOrder& rows) : m_rows(rows) {}
+    explicit SpreadsheetExporter(Connection& connection) : m_rows(connection) {}
 
     QString nameFilter() const override;
     QString defaultFileName() const override;
+    bool isEmpty() const override { return m_rows.isEmpty(); }
 
 protected:
     ExportResult writeFile(const QString& path) override;
 
 private:
-    DiscsInTitleOrder& m_rows;
+    DiscsInTitleOrder m_rows;
 };

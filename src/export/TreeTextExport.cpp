@@ -1,8 +1,6 @@
 #include "TreeTextExport.h"
 
 #include "ExportFile.h"
-#include "ExportText.h"
-#include "TreeNodes.h"
 
 namespace {
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
@@ -25,15 +23,6 @@ QByteArray htmlText(const QString& text) {
     return bytes;
 }
 } // namespace
-
-QStringList exportedNodeTexts(const TreeNodes& nodes) {
-    QStringList texts;
-    const int count = nodes.count();
-    texts.reserve(count);
-    for (int i = 2; i <= count; ++i)
-        texts.append(withoutControlCharacters(nodes.item(i)->text));
-    return texts;
-}
 
 TreeExportLayout treeExportLayout(const QString& path) {
     if (path.endsWith(QLatin1String(".htm")) || path.endsWith(QLatin1String(".html")))

@@ -6,12 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-class TreeNodes;
-
-// The texts of every node but the root, in the order the nodes were made,
-// without control characters (see withoutControlCharacters).
-QStringList exportedNodeTexts(const TreeNodes& nodes);
-
 enum class TreeExportLayout { Unknown, Text, Html };
 
 // The layout a file name asks for by its ending, letter case included:

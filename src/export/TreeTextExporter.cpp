@@ -10,5 +10,5 @@ QString TreeTextExporter::nameFilter() const {
 }
 
 ExportResult TreeTextExporter::writeFile(const QString& path) {
-    return exportTreeTexts(exportedNodeTexts(m_nodes), path);
+    return exportTreeTexts(m_lines, path);
 }

@@ -2,13 +2,13 @@
 
 #include "Exporter.h"
 
-class TreeNodes;
+#include <QStringList>
 
-// The texts of the tree's nodes as a text file or a web page, the layout
+// Lines of text (the shown tree's) as a text file or a web page, the layout
 // chosen by the file's ending (see exportTreeTexts).
 class TreeTextExporter : public Exporter {
 public:
-    explicit TreeTextExporter(const TreeNodes& nodes) : m_nodes(nodes) {}
+    explicit TreeTextExporter(QStringList lines) : m_lines(std::move(lines)) {}
 
     QString nameFilter() const override;
 
@@ -16,5 +16,5 @@ protected:
     ExportResult writeFile(const QString& path) override;
 
 private:
-    const TreeNodes& m_nodes;
+    QStringList m_lines;
 };

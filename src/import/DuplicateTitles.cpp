@@ -4,7 +4,6 @@
 #include "DateValue.h"
 
 #include <algorithm>
-#include <sqlite3.h>
 
 namespace {
 int yearOf(double movieYear) {
@@ -27,13 +26,9 @@ QString titleKey(const QString& title) {
     return key.toCaseFolded();
 }
 
-DuplicateTitles::~DuplicateTitles() {
-    sqlite3_finalize(m_loading);
-}
-
 void DuplicateTitles::clear() {
-    sqlite3_finalize(m_loading);
-    m_loading = nullptr;
+    m_loading.reset();
+    m_yearOfRow.reset();
     m_years = {};
     m_rows = {};
     m_added = {};
@@ -42,24 +37,22 @@ void DuplicateTitles::clear() {
 
 void DuplicateTitles::startLoading(Connection& connection) {
     m_connection = &connection;
-    sqlite3_finalize(m_loading);
-    m_loading = connection.prepare(QStringLiteral("SELECT strTitle, rowid FROM Discs"));
+    m_yearOfRow.reset();
+    m_loading =
+        std::make_unique<RowReader>(connection, QStringLiteral("SELECT strTitle, rowid FROM Discs"));
 }
 
 bool DuplicateTitles::loadSome(int rowCount) {
     if (!m_loading)
         return true;
-    int rc = SQLITE_ROW;
-    for (int i = 0; i < rowCount && (rc = sqlite3_step(m_loading)) == SQLITE_ROW; ++i)
-        rowsOf(titleKey(Connection::columnValue(m_loading, 0).toString()))
-            .append(sqlite3_column_int64(m_loading, 1));
-    if (rc == SQLITE_ROW)
-        return false;
-    sqlite3_finalize(m_loading);
-    m_loading = nullptr;
-    if (rc != SQLITE_DONE)
-        m_connection->fail();
-    return true;
+    for (int i = 0; i < rowCount; ++i) {
+        if (!m_loading->next()) {
+            m_loading.reset();
+            return true;
+        }
+        rowsOf(titleKey(m_loading->value(0).toString())).append(m_loading->integerValue(1));
+    }
+    return false;
 }
 
 int DuplicateTitles::find(const QString& title, double movieYear) {
@@ -106,17 +99,21 @@ QVarLengthArray<qint64, 1>& DuplicateTitles::rowsOf(QStringView key) {
     return rows != m_rows.end() ? *rows : m_rows[m_keys.add(key)];
 }
 
+// Each read ends at once, so that the statement never keeps the file's read lock.
 void DuplicateTitles::readYears(QStringView key) {
-    sqlite3_stmt* stmt = m_connection->cachedStatement(
-        QStringLiteral("SELECT datMovieYear FROM Discs WHERE rowid = ?"));
+    if (!m_yearOfRow)
+        m_yearOfRow = std::make_unique<RowReader>(
+            *m_connection, QStringLiteral("SELECT datMovieYear FROM Discs WHERE rowid = ?"));
     const QVarLengthArray<qint64, 1> rows = m_rows.value(key);
     QVarLengthArray<int, 2>& years = yearsOf(key);
     for (const qint64 row : rows) {
-        const StatementReset reset(stmt);
-        sqlite3_bind_int64(stmt, 1, row);
-        if (sqlite3_step(stmt) != SQLITE_ROW)
+        m_yearOfRow->bind(1, row);
+        const bool found = m_yearOfRow->next();
+        const double year = found ? m_yearOfRow->doubleValue(0) : 0;
+        m_yearOfRow->restart();
+        if (!found)
             m_connection->fail();
-        years.append(yearOf(sqlite3_column_double(stmt, 0)));
+        years.append(yearOf(year));
     }
     m_rows.remove(key);
 }

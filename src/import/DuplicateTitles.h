@@ -1,13 +1,14 @@
 #pragma once
 
+#include "RowReader.h"
 #include "TextPool.h"
 
 #include <QHash>
 #include <QString>
 #include <QVarLengthArray>
+#include <memory>
 
 class Connection;
-struct sqlite3_stmt;
 
 // A title reduced for finding the same DVD twice: blanks around it
 // removed, case folded and accents dropped ("  Amélie " and "AMELIE" match).
@@ -19,7 +20,6 @@ QString titleKey(const QString& title);
 class DuplicateTitles {
 public:
     DuplicateTitles() = default;
-    ~DuplicateTitles();
     DuplicateTitles(const DuplicateTitles&) = delete;
     DuplicateTitles& operator=(const DuplicateTitles&) = delete;
 
@@ -49,7 +49,8 @@ private:
     QVarLengthArray<qint64, 1>& rowsOf(QStringView key);
 
     Connection* m_connection = nullptr;
-    sqlite3_stmt* m_loading = nullptr;
+    std::unique_ptr<RowReader> m_loading;
+    std::unique_ptr<RowReader> m_yearOfRow;
     // The keys live in m_keys, and a title's few values in its hash entry:
     // a hash of the whole collection's titles is freed without freeing each.
     TextPool m_keys;

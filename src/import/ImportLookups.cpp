@@ -2,8 +2,8 @@
 
 #include "Connection.h"
 #include "ReelboxLayout.h"
-
-#include <sqlite3.h>
+#include "RowReader.h"
+#include "RowWriter.h"
 
 namespace {
 const ReelboxLookupTable* tableFor(const QString& column) {
@@ -14,18 +14,13 @@ const ReelboxLookupTable* tableFor(const QString& column) {
 }
 
 QVector<LookupEntry> readList(Connection& connection, const ReelboxLookupTable& table) {
-    sqlite3_stmt* stmt = connection.prepare(QStringLiteral("SELECT %1, %2 FROM %3")
-                                                .arg(Connection::quotedName(table.idColumn),
-                                                     Connection::quotedName(table.nameColumn),
-                                                     Connection::quotedName(table.table)));
+    RowReader rows(connection, QStringLiteral("SELECT %1, %2 FROM %3")
+                                   .arg(Connection::quotedName(table.idColumn),
+                                        Connection::quotedName(table.nameColumn),
+                                        Connection::quotedName(table.table)));
     QVector<LookupEntry> entries;
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        entries.append(
-            {qint32(sqlite3_column_int64(stmt, 0)), Connection::columnValue(stmt, 1).toString()});
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
-        connection.fail();
+    while (rows.next())
+        entries.append({qint32(rows.integerValue(0)), rows.value(1).toString()});
     return entries;
 }
 } // namespace
@@ -54,15 +49,13 @@ qint32 LookupNames::findOrAdd(const QString& column, const QString& name) {
     const ReelboxLookupTable* table = tableFor(column);
     if (!table)
         return 0;
-    sqlite3_stmt* stmt = m_connection.prepare(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
-            .arg(Connection::quotedName(table->table), Connection::quotedName(table->nameColumn)));
-    Connection::bind(stmt, 1, name.trimmed());
-    const int rc = sqlite3_step(stmt);
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
+    RowWriter insert(m_connection, QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
+                                       .arg(Connection::quotedName(table->table),
+                                            Connection::quotedName(table->nameColumn)));
+    insert.bind(1, name.trimmed());
+    if (!insert.run())
         m_connection.fail();
-    const auto id = qint32(sqlite3_last_insert_rowid(m_connection.handle()));
+    const auto id = qint32(insert.insertedId());
     m_lists[column].append({id, name.trimmed()});
     return id;
 }

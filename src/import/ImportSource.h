@@ -1,30 +1,17 @@
 #pragma once
 
-#include "AccessDatabase.h"
-#include "CsvReader.h"
+#include "ImportFormat.h"
 #include "ImportRows.h"
 
+#include <QCoreApplication>
 #include <memory>
-
-// The settings that say how to read a catalogue: a CSV/text file with its
-// reading options, or one table of an Access database.
-struct ImportSourceSettings {
-    enum class Kind { Csv, Access };
-    Kind kind = Kind::Csv;
-    QString path;
-    CsvOptions csv;
-    QString table;
-};
 
 // The most columns a catalogue may have: a mapping of more is no longer a
 // choice a user makes one by one, and a file of many thousands is no catalogue.
 constexpr int kMostImportColumns = 1000;
 
-// Which kind a file is read as, by its ending (.mdb and .accdb: Access).
-ImportSourceSettings::Kind importKindOf(const QString& path);
-
-// A catalogue opened for import, its records one at a time as values with
-// their types (all text for a CSV file).
+// A catalogue opened for import in its format (see importFormats()), its
+// records one at a time as values with their types (all text for a CSV file).
 class ImportSource {
     Q_DECLARE_TR_FUNCTIONS(ImportSource)
 public:
@@ -33,15 +20,20 @@ public:
     ImportSource(const ImportSource&) = delete;
     ImportSource& operator=(const ImportSource&) = delete;
 
-    // False with errorString() naming the file when it cannot be read as the
-    // settings say, or has more than kMostImportColumns columns. An Access
-    // source without a table opens the database alone.
+    // False with errorString() naming the file when no format reads it, it
+    // cannot be read as the settings say, or it has more than
+    // kMostImportColumns columns. A database without a table opens alone.
     bool open(const ImportSourceSettings& settings);
-    // The tables of an Access database, with their row counts.
+    // The name of the format it was opened in.
+    QString formatName() const { return m_format ? m_format->name() : QString(); }
+    // Whether the user picks one of its tables (see tables()).
+    bool hasTables() const { return m_format && m_format->hasTables(); }
+    bool importsWhole() const { return m_format && m_format->importsWhole(); }
+    // The tables of a database, with their row counts.
     QVector<AccessTableInfo> tables() const;
     QStringList columns() const { return m_columns; }
     QVector<ImportValueType> types() const { return m_types; }
-    // The encoding and separator a CSV file is read with.
+    // The encoding and separator a text file is read with.
     QString encoding() const;
     QChar separator() const;
 
@@ -51,14 +43,9 @@ public:
     QString errorString() const;
 
 private:
-    bool openTable(const QString& table);
-
-    std::unique_ptr<CsvReader> m_csv;
-    std::unique_ptr<AccessDatabase> m_database;
-    std::unique_ptr<AccessTableReader> m_table;
+    std::unique_ptr<ImportFormat> m_format;
     QStringList m_columns;
     QVector<ImportValueType> m_types;
-    int m_row = 0;
     QString m_error;
 };
 

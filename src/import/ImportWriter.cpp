@@ -3,8 +3,7 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "DiscColumns.h"
-
-#include <sqlite3.h>
+#include "RowWriter.h"
 
 namespace {
 constexpr int kRowsPerSlice = 500;
@@ -61,7 +60,7 @@ bool ImportWriter::start() {
         m_inTransaction = true;
         m_lookups = std::make_unique<LookupNames>(m_connection);
         m_titles.startLoading(m_connection);
-        m_insert = m_connection.prepare(insertSql());
+        m_insert = std::make_unique<RowWriter>(m_connection, insertSql());
         return true;
     } catch (const DbError& error) {
         fail(error.description());
@@ -110,9 +109,7 @@ void ImportWriter::writeRow(ImportRow& row) {
     }
     settleValues(row);
     bindRow(row);
-    const int rc = sqlite3_step(m_insert);
-    sqlite3_reset(m_insert);
-    if (rc != SQLITE_DONE)
+    if (!m_insert->run())
         m_connection.fail(tr("Line %1").arg(row.line));
     m_titles.add(titleOf(row), yearOf(row), row.line);
     ++m_result.imported;
@@ -178,7 +175,7 @@ void ImportWriter::bindRow(const ImportRow& row) {
         const PreviewCell* cell = m_layout.cell(row, i);
         const QVariant& value =
             fields.at(i).kind == FieldKind::Id || !cell ? m_defaults.at(i) : cell->value.value;
-        Connection::bind(m_insert, i + 1, boundValue(storedForm(fields.at(i).column, value)),
+        m_insert->bind(i + 1, boundValue(storedForm(fields.at(i).column, value)),
                          false);
     }
 }
@@ -186,8 +183,7 @@ void ImportWriter::bindRow(const ImportRow& row) {
 ImportWriter::Step ImportWriter::commit() {
     if (!m_inTransaction)
         return Step::Done;
-    sqlite3_finalize(m_insert);
-    m_insert = nullptr;
+    m_insert.reset();
     try {
         m_connection.execute(QStringLiteral("COMMIT"));
         m_inTransaction = false;
@@ -208,8 +204,7 @@ ImportWriter::Step ImportWriter::fail(const QString& message) {
 }
 
 void ImportWriter::rollBack() {
-    sqlite3_finalize(m_insert);
-    m_insert = nullptr;
+    m_insert.reset();
     if (!m_inTransaction)
         return;
     m_inTransaction = false;

@@ -10,7 +10,7 @@
 #include <memory>
 
 class Connection;
-struct sqlite3_stmt;
+class RowWriter;
 
 struct ImportOptions {
     enum class Duplicates { Skip, Add };
@@ -96,7 +96,7 @@ private:
     const int m_titleField;
     const int m_yearField;
     QVector<QVariant> m_defaults; // bound for the columns a row lacks, by field
-    sqlite3_stmt* m_insert = nullptr;
+    std::unique_ptr<RowWriter> m_insert;
     bool m_inTransaction = false;
     int m_rowsDone = 0;
     ImportResult m_result;

@@ -4,6 +4,8 @@
 #include "DiscColumns.h"
 #include "DiscFields.h"
 #include "OlePicture.h"
+#include "RowReader.h"
+#include "RowWriter.h"
 #include "Schema.h"
 #include "Transaction.h"
 
@@ -11,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sqlite3.h>
 
 namespace {
 struct OldCollectionConversionText {
@@ -20,15 +21,13 @@ struct OldCollectionConversionText {
 
 // A NOT NULL column with a default takes its default for a NULL of the old file.
 QString placeholderOf(Connection& connection, const QString& column, int position) {
-    sqlite3_stmt* info = connection.prepare(QStringLiteral("PRAGMA table_info(Discs)"));
+    RowReader info(connection, QStringLiteral("PRAGMA table_info(Discs)"));
     QString placeholder = QStringLiteral("?%1").arg(position);
-    while (sqlite3_step(info) == SQLITE_ROW) {
-        const QString name = Connection::columnValue(info, 1).toString();
-        const QVariant fallback = Connection::columnValue(info, 4);
-        if (name == column && Connection::columnValue(info, 3).toInt() && !fallback.isNull())
+    while (info.next()) {
+        const QVariant fallback = info.value(4);
+        if (info.textValue(1) == column && info.integerValue(3) && !fallback.isNull())
             placeholder = QStringLiteral("IFNULL(%1, %2)").arg(placeholder, fallback.toString());
     }
-    sqlite3_finalize(info);
     return placeholder;
 }
 
@@ -52,19 +51,13 @@ void writeLookups(Connection& connection, OldCollectionReader& reader) {
     for (const ReelboxLookupTable& table : reelboxLookupTables()) {
         const QString name = Connection::quotedName(table.table);
         connection.execute(QStringLiteral("DELETE FROM %1").arg(name));
-        sqlite3_stmt* insert =
-            connection.prepare(QStringLiteral("INSERT INTO %1 VALUES (?1, ?2)").arg(name));
+        RowWriter insert(connection, QStringLiteral("INSERT INTO %1 VALUES (?1, ?2)").arg(name));
         for (const LookupEntry& entry : reader.lookupRows(table)) {
-            Connection::bind(insert, 1, entry.id);
-            Connection::bind(insert, 2, entry.name);
-            const int rc = sqlite3_step(insert);
-            sqlite3_reset(insert);
-            if (rc != SQLITE_DONE) {
-                sqlite3_finalize(insert);
+            insert.bind(1, entry.id);
+            insert.bind(2, entry.name);
+            if (!insert.run())
                 connection.fail(table.table);
-            }
         }
-        sqlite3_finalize(insert);
     }
 }
 
@@ -76,24 +69,19 @@ bool writeDiscs(Connection& connection, OldCollectionReader& reader, QString& me
         names.append(kept.at(i).second->column);
         placeholders.append(placeholderOf(connection, names.last(), i + 1));
     }
-    sqlite3_stmt* insert = connection.prepare(QStringLiteral("INSERT INTO Discs (%1) VALUES (%2)")
-                                                  .arg(names.join(','), placeholders.join(',')));
+    RowWriter insert(connection, QStringLiteral("INSERT INTO Discs (%1) VALUES (%2)")
+                                     .arg(names.join(','), placeholders.join(',')));
     QVariantList values;
     while (reader.nextDisc(values)) {
         for (int i = 0; i < kept.size(); ++i)
-            Connection::bind(insert, i + 1,
-                             storedForm(kept.at(i).second->column,
-                                        storedValue(*kept.at(i).second,
-                                                    values.value(kept.at(i).first))));
-        const int rc = sqlite3_step(insert);
-        sqlite3_reset(insert);
-        if (rc != SQLITE_DONE) {
-            message = QString::fromUtf8(sqlite3_errmsg(connection.handle()));
-            sqlite3_finalize(insert);
+            insert.bind(i + 1, storedForm(kept.at(i).second->column,
+                                          storedValue(*kept.at(i).second,
+                                                      values.value(kept.at(i).first))));
+        if (!insert.run()) {
+            message = connection.lastError();
             return false;
         }
     }
-    sqlite3_finalize(insert);
     message = reader.errorString();
     return message.isEmpty();
 }

@@ -44,9 +44,9 @@ ImportMappingDialog::ImportMappingDialog(const ImportSourceSettings& settings,
     ImportSource source;
     source.open(settings); // the caller has opened it once already
     auto* sourceAndOptions = new QHBoxLayout;
-    sourceAndOptions->addWidget(settings.kind == ImportSourceSettings::Kind::Csv
-                                    ? buildCsvControls(source.encoding(), source.separator())
-                                    : buildAccessControls(),
+    sourceAndOptions->addWidget(source.hasTables()
+                                    ? buildAccessControls()
+                                    : buildCsvControls(source.encoding(), source.separator()),
                                 1);
     sourceAndOptions->addWidget(buildOptions(), 1);
     m_mapping = new ColumnMappingEditor;

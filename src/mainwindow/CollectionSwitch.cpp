@@ -6,6 +6,7 @@
 #include "DiscTree.h"
 #include "FatalError.h"
 #include "FindCommands.h"
+#include "MsgBox.h"
 #include "UndoHistory.h"
 #include "AboutDialog.h"
 #include "MainWindow.h"
@@ -59,6 +60,7 @@ void MainWindow::loadCollection(const CollectionLocation& location) {
 
 void MainWindow::collectionOpened() {
     m_session.currentDisc->openChanged = [this] { refreshDeleteCommand(); };
+    m_session.currentDisc->toldUser = [](const QString& text) { MsgBox::show(text); };
     refreshDeleteCommand();
     UndoHistory::of(*this).collectionOpened();
     m_details->collectionOpened();

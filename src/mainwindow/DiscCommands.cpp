@@ -54,6 +54,8 @@ void MainWindow::addTypedDisc() {
         return;
     const QString word = sortWord();
     const qint32 newest = setLatestDisc(m_session);
+    if (newest == 0)
+        MsgBox::show(noLatestDiscMessage());
     UndoHistory::of(*this).recordAdd(newest, title);
     findFilter().keepShown(newest);
     if (!findFilter().isActive() &&

@@ -38,18 +38,17 @@ void ImportCommand::run(MainWindow& window) {
     settings.path = askSourcePath();
     if (settings.path.isEmpty())
         return;
-    settings.kind = importKindOf(settings.path);
     ImportSource source;
     if (!source.open(settings)) {
         MsgBox::show(source.errorString());
         return;
     }
+    settings.format = source.formatName();
     ConversionContext context;
     context.pictureFolder = QFileInfo(settings.path).absolutePath();
     context.lookups = collectionLookups(window.global().database.dbConnection);
-    if (settings.kind == ImportSourceSettings::Kind::Access)
+    if (source.importsWhole()) {
         context.sourceLookupNames = reelboxSourceLookupNames(settings.path);
-    if (!context.sourceLookupNames.isEmpty()) {
         importWhole(window, settings, context);
         return;
     }

@@ -10,7 +10,6 @@
 // its Discs table column for column, the lookup ids through their names.
 void ImportCommand::importWhole(MainWindow& window, ImportSourceSettings settings,
                                 const ConversionContext& context) {
-    settings.table = QStringLiteral("Discs");
     ImportSource discs;
     if (!discs.open(settings)) {
         MsgBox::show(discs.errorString());
@@ -18,7 +17,7 @@ void ImportCommand::importWhole(MainWindow& window, ImportSourceSettings setting
     }
     int total = -1;
     for (const AccessTableInfo& table : discs.tables())
-        if (table.name == settings.table)
+        if (table.name == QLatin1String("Discs"))
             total = int(table.rowCount);
     const ImportResult result = write(window, settings, wholeCollectionMapping(discs.columns()),
                                       context, ImportOptions(), total);

@@ -121,8 +121,7 @@ void MainWindow::buildMenus() {
     m_c.deleteDiscAction->setShortcut(QKeySequence::Delete);
     m_c.separator1 = m_c.named(file->addSeparator(), "mnuSeparator1");
     ImportCommand::addMenuItem(*this, file);
-    m_c.exportSpreadsheetAction = m_c.named(file->addAction(tr("&Export to Excel")), "mnuExporttoExcel");
-    m_c.exportTextAction = m_c.named(file->addAction(tr("Export to &File")), "mnuExportToFile");
+    addExportCommands(file);
     m_c.separator2 = m_c.named(file->addSeparator(), "mnuSeparator2");
     m_c.printListAction = m_c.named(file->addAction(tr("Print DVD List")), "mnuPrintDVDList");
     buildBackupCommands();
@@ -169,10 +168,6 @@ void MainWindow::wireEvents() {
     connect(m_c.deleteDiscAction, &QAction::triggered, this, guarded(this, &MainWindow::deleteHighlightedDisc));
     connect(m_c.pages.titleEdit, &QLineEdit::textChanged, this,
             guarded(this, &MainWindow::newTitleEdited));
-    connect(m_c.exportTextAction, &QAction::triggered, this,
-            guarded(this, &MainWindow::exportTextFile));
-    connect(m_c.exportSpreadsheetAction, &QAction::triggered, this,
-            guarded(this, &MainWindow::exportSpreadsheet));
     connect(m_c.printListAction, &QAction::triggered, this,
             guarded(this, &MainWindow::printList));
     connect(m_c.aboutAction, &QAction::triggered, this, guarded(this, &MainWindow::showAbout));

@@ -113,8 +113,7 @@ private:
     void toggleFrontBack();
     void loadPicture();
 
-    void exportTextFile();
-    void exportSpreadsheet();
+    void addExportCommands(QMenu* fileMenu);
     void printList();
     void showAbout();
     void loadCollection(const CollectionLocation& location);

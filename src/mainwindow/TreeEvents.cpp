@@ -47,7 +47,8 @@ void MainWindow::reopenDisc(qint32 id) {
 // anew without it.
 bool MainWindow::openDisc(qint32 id) {
     m_session.editMode = EditMode::Editing;
-    const WriteResult read = attemptWrite([&] { m_session.currentDisc->loadDisc(id); });
+    DiscLoad load;
+    const WriteResult read = attemptWrite([&] { load = m_session.currentDisc->loadDisc(id); });
     if (!read.ok()) {
         showNothingOpen();
         MsgBox::show(tr("The DVD could not be read: another program is using the collection "
@@ -55,6 +56,8 @@ bool MainWindow::openDisc(qint32 id) {
                         "done, then click the DVD again."));
         return false;
     }
+    if (!load.found)
+        MsgBox::show(load.message);
     if (!m_session.currentDisc->isOpen()) {
         m_session.editMode = EditMode::None;
         clearFields(m_c);

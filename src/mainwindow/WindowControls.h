@@ -35,8 +35,7 @@ struct WindowControls {
     QPushButton *frontBackButton = nullptr, *loadPictureButton = nullptr;
 
     QAction *fileMenuAction = nullptr, *newDiscAction = nullptr, *deleteDiscAction = nullptr, *separator1 = nullptr,
-            *exportSpreadsheetAction = nullptr, *exportTextAction = nullptr, *separator2 = nullptr,
-            *printListAction = nullptr, *aboutAction = nullptr;
+            *separator2 = nullptr, *printListAction = nullptr, *aboutAction = nullptr;
 
     ControlRegistry registry;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DiscColumns.h"
+#include "DiscLoad.h"
 #include "DiscStore.h"
 #include "DiscValues.h"
 #include "WriteResult.h"
@@ -25,7 +26,8 @@ public:
     void closeDisc();
     // Refused: nothing is added and no record is open.
     WriteResult addDisc(const QString& newTitle);
-    void loadDisc(qint32 newID);
+    // An id below 1 loads nothing and is no failure.
+    DiscLoad loadDisc(qint32 newID);
     void resetDisc();
     WriteResult setFrontCover(const QString& path);
     WriteResult setBackCover(const QString& path);
@@ -119,6 +121,9 @@ public:
     std::function<void(qint32 id)> written;
     // Told whenever a DVD was opened or closed.
     std::function<void()> openChanged;
+    // Told a message the user should read about a call that did not fail (a
+    // damaged row found while adding).
+    std::function<void(const QString& text)> toldUser;
 
 private:
     enum class Guard { None, RecordMustBeOpen, SkipWhenUnchanged };

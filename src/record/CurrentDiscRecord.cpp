@@ -3,24 +3,23 @@
 
 #include "CollectionDatabase.h"
 #include "DbError.h"
-#include "MsgBox.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
-void CurrentDisc::loadDisc(qint32 newID) {
+DiscLoad CurrentDisc::loadDisc(qint32 newID) {
     if (newID < 1)
-        return;
+        return DiscLoad();
     closeRecord();
     m_record = m_database.discStore.load(newID);
     if (!m_record) {
-        MsgBox::show(QCoreApplication::translate(
-                         "CurrentDisc", "Error: Your database seems to be corrupted, a record could not "
-                                   "be found for ID: %1")
-                         .arg(newID));
         resetDisc();
-        return;
+        return DiscLoad::missing(
+            QCoreApplication::translate("CurrentDisc",
+                                        "Error: Your database seems to be corrupted, a record "
+                                        "could not be found for ID: %1")
+                .arg(newID));
     }
     m_values = m_record->values;
     tellOpenChanged();
@@ -32,6 +31,7 @@ void CurrentDisc::loadDisc(qint32 newID) {
         m_values.summary = QStringLiteral("");
     }
     putDefaultCovers();
+    return DiscLoad();
 }
 
 // Rows from before covers existed are shown with the default pictures; they
@@ -64,9 +64,10 @@ WriteResult CurrentDisc::addDisc(const QString& newTitle) {
     closeRecord();
     // Ids are 1 or more: a row with -1 tells of a damaged file.
     if (m_database.discStore.load(-1)) {
-        MsgBox::show(QCoreApplication::translate(
-            "CurrentDisc", "Error: Your database seems to be corrupted, a record was found "
-                      "for ID: -1 "));
+        if (toldUser)
+            toldUser(QCoreApplication::translate(
+                "CurrentDisc", "Error: Your database seems to be corrupted, a record was found "
+                               "for ID: -1 "));
         return WriteResult();
     }
     // Read both pictures first: a failure then leaves no half-made row behind.

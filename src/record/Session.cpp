@@ -1,6 +1,6 @@
 #include "Session.h"
 
-#include <QLocale>
+#include "CurrencySymbol.h"
 
 void Session::initDatabase() {
     database.openConnection(location.databaseFile);
@@ -8,11 +8,6 @@ void Session::initDatabase() {
     currentDisc = std::make_unique<CurrentDisc>(database, location.coversFolder);
 }
 
-// The user's currency symbol from the regional settings; empty when none is set.
 QString Session::regionalCurrencySymbol() {
-    try {
-        return QLocale::system().currencySymbol(QLocale::CurrencySymbol);
-    } catch (...) {
-        return QStringLiteral("$");
-    }
+    return ::regionalCurrencySymbol();
 }

@@ -1,6 +1,5 @@
 #include "discCode.h"
 
-#include "MsgBox.h"
 #include "Session.h"
 
 #include <QCoreApplication>
@@ -13,10 +12,11 @@ qint16 findItemIndex(const QVector<qint32>& ids, qint16 count, qint32 id) {
 }
 
 qint32 setLatestDisc(Session& global) {
-    const qint32 id = global.database.discStore.newestId();
-    if (id == 0)
-        MsgBox::show(QCoreApplication::translate(
-            "CurrentDisc", "Error: Your database seems to be corrupted, no records found "
-                      "for clsDVD.setLatestDVD"));
-    return id;
+    return global.database.discStore.newestId();
+}
+
+QString noLatestDiscMessage() {
+    return QCoreApplication::translate(
+        "CurrentDisc", "Error: Your database seems to be corrupted, no records found "
+                       "for clsDVD.setLatestDVD");
 }

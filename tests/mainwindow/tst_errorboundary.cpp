@@ -2,6 +2,7 @@
 // that ran it: one message, status 1, and nothing unwinding through Qt's own
 // frames to the application's last resort.
 #include "FatalError.h"
+#include "ReelboxApplication.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
 #include "ReelboxTest.h"

@@ -18,7 +18,7 @@ private slots:
     void closeResetsHeldValuesButNotFlags();
     void emptyTextIsWrittenAsEmptyText();
     void loadingTurnsNullSummaryIntoEmptyText();
-    void missingDiscShowsCorruptionMessage();
+    void missingDiscGivesCorruptionMessage();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -122,14 +122,18 @@ void WriteThroughTest::loadingTurnsNullSummaryIntoEmptyText() {
     QCOMPARE(m_folder->column(id, "binBackImage").toByteArray(), m_folder->backCover());
 }
 
-void WriteThroughTest::missingDiscShowsCorruptionMessage() {
+// The message comes back to the caller: the window shows it, the DVD shows nothing.
+void WriteThroughTest::missingDiscGivesCorruptionMessage() {
     const qint32 id = m_folder->addDisc("Alien");
-    dvd().loadDisc(id);
+    QVERIFY(dvd().loadDisc(id).found);
     Prompts prompts;
-    dvd().loadDisc(id + 100);
-    QCOMPARE(prompts.texts(), QStringList{QStringLiteral(
-                                  "Error: Your database seems to be corrupted, a record could not be found for ID: %1")
-                                                  .arg(id + 100)});
+    const DiscLoad load = dvd().loadDisc(id + 100);
+    QVERIFY(!load.found);
+    QCOMPARE(load.message,
+             QStringLiteral("Error: Your database seems to be corrupted, a record could not be "
+                            "found for ID: %1")
+                 .arg(id + 100));
+    QCOMPARE(prompts.texts(), QStringList());
     QVERIFY(!dvd().isOpen());
     // Nothing of the previous DVD stays held for a record that is closed.
     QCOMPARE(dvd().id(), 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FatalError.h"
+#include "ReelboxApplication.h"
 
 #include <QFile>
 #include <QTemporaryDir>

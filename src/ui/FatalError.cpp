@@ -3,9 +3,9 @@
 #include "DbError.h"
 #include "MsgBox.h"
 
-namespace {
-int unguarded = 0;
+#include <QCoreApplication>
 
+namespace {
 FatalError::EndHandler& installedEndHandler() {
     static FatalError::EndHandler handler;
     return handler;
@@ -29,18 +29,4 @@ void FatalError::report(const std::exception& error) {
         return;
     }
     QCoreApplication::exit(1);
-}
-
-bool ReelboxApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ++unguarded;
-        FatalError::report(error);
-    }
-    return true;
-}
-
-int ReelboxApplication::unguardedFailures() {
-    return unguarded;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QApplication>
+#include <QString>
 #include <exception>
 #include <functional>
 
@@ -17,13 +17,4 @@ public:
     // status 1. Tests replace it to observe the end.
     using EndHandler = std::function<void(int status)>;
     static void setEndHandler(EndHandler handler);
-};
-
-// The last resort: a failure that a guard missed and that unwound through
-// Qt's frames still ends the program as above, and is counted.
-class ReelboxApplication : public QApplication {
-public:
-    ReelboxApplication(int& argc, char** argv) : QApplication(argc, argv) {}
-    bool notify(QObject* receiver, QEvent* event) override;
-    static int unguardedFailures();
 };
