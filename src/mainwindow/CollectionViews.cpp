@@ -89,7 +89,8 @@ void MainWindow::discChanged(qint32 id, const QStringList& columns) {
 void MainWindow::lookupsChanged() {
     for (const char* list : kLookupLists)
         fillCombo(QString::fromLatin1(list));
-    m_treeStale = !sortWord().isEmpty();
+    // A grouped tree names its categories after the lists.
+    m_treeStale = m_treeStale || !sortWord().isEmpty();
     // The open DVD's choices show again in the lists filled anew.
     if (m_session.currentDisc && m_session.currentDisc->isOpen())
         showDiscPage();
