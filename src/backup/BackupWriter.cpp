@@ -18,7 +18,9 @@ BackupResult failure(const QString& reason) {
     return result;
 }
 
-// Read while the source holds a read lock, so that no write is half way.
+// Read while the source holds a read lock, so that no write is half way. The
+// source is the backup's own handle, not a Connection: the lock is taken on
+// it directly.
 std::optional<CollectionSignature> readSignature(sqlite3* source, const QString& path,
                                                  QString* error) {
     const bool ownTransaction = sqlite3_get_autocommit(source) != 0;

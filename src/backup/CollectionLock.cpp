@@ -13,6 +13,8 @@ CollectionLock::CollectionLock(const QString& path) {
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         sqlite3_extended_result_codes(m_db, 1);
+        // The deliberate lock: held on a connection of its own for as long as
+        // the object lives, and never committed, so no Transaction.
         rc = sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK) {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -36,6 +37,14 @@ public:
     // own writes leave it as it is.
     qint64 dataVersion();
 
+    // Told after each commit of a transaction this program held (Transaction),
+    // once the file holds the write.
+    void setCommitListener(std::function<void()> listener) { m_committed = std::move(listener); }
+    void tellCommitted() const {
+        if (m_committed)
+            m_committed();
+    }
+
     QString lastError() const;
     [[noreturn]] void fail(const QString& context = QString()) const;
 
@@ -57,6 +66,7 @@ private:
     sqlite3* m_db = nullptr;
     QString m_path;
     QHash<QString, sqlite3_stmt*> m_statements;
+    std::function<void()> m_committed;
 };
 
 // Resets a statement when leaving a scope, so a cached statement never keeps a read lock.

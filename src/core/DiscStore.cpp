@@ -122,16 +122,13 @@ void DiscStore::update(StoredDisc& disc, const DiscWrite& write) {
         return;
     const StoredDisc before = disc;
     try {
-        std::optional<Transaction> writing;
-        if (!write.covers.isEmpty())
-            writing.emplace(m_connection);
+        Transaction writing(m_connection);
         for (const CoverWrite& cover : write.covers)
             checkCoverUnchanged(disc, cover.cover);
         writeColumns(disc, write);
         for (const CoverWrite& cover : write.covers)
             disc.cover(cover.cover) = writtenCover(disc.id(), cover);
-        if (writing)
-            writing->commit();
+        writing.commit();
     } catch (const DbError&) {
         disc = before;
         throw;
@@ -199,15 +196,19 @@ void DiscStore::remove(const StoredDisc& disc) {
     sqlite3_stmt* stmt = m_connection.cachedStatement(
         QStringLiteral("DELETE FROM %1 WHERE %2")
             .arg(quoted(discsTable()), checks.join(QStringLiteral(" AND "))));
-    const StatementReset reset(stmt);
-    for (int i = 0; i < disc.read.size(); ++i)
-        Connection::bind(stmt, i + 1, disc.read.at(i));
-    if (sqlite3_step(stmt) != SQLITE_DONE)
-        m_connection.fail();
+    Transaction writing(m_connection);
+    {
+        const StatementReset reset(stmt);
+        for (int i = 0; i < disc.read.size(); ++i)
+            Connection::bind(stmt, i + 1, disc.read.at(i));
+        if (sqlite3_step(stmt) != SQLITE_DONE)
+            m_connection.fail();
+    }
     if (sqlite3_changes(m_connection.handle()) != 1)
         throw DbError(QCoreApplication::translate(
             "DiscStore", "The DVD could not be deleted: another program has changed or "
                          "deleted it since it was read. Row cannot be located for deletion."));
+    writing.commit();
 }
 
 QByteArray DiscStore::coverBytes(qint32 id, Cover cover) {

@@ -20,7 +20,10 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    if (m_own)
+    const bool own = m_own;
+    if (own)
         m_connection.execute(QStringLiteral("COMMIT"));
     m_own = false;
+    if (own)
+        m_connection.tellCommitted();
 }

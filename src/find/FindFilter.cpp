@@ -2,8 +2,8 @@
 
 FindFilter::FindFilter(QObject* parent) : QObject(parent) {}
 
-void FindFilter::setCollection(Connection* connection) {
-    m_index.attach(connection);
+void FindFilter::setCollection(Collection* collection) {
+    m_index.attach(collection);
     const bool wasActive = isActive();
     m_text.clear();
     m_query = FindQuery();

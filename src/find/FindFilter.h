@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-class Connection;
+class Collection;
 
 // Which DVDs a view shows while a find text is typed. The DVDs found stay
 // shown until the text changes, even when an edit meanwhile makes one of them
@@ -25,7 +25,7 @@ public:
     // Finds anew for this text and announces it.
     void setText(const QString& text);
     // The collection to find in; forgets the text and whatever was read.
-    void setCollection(Connection* connection);
+    void setCollection(Collection* collection);
     // Starts reading the collection in the background, so that the first
     // letter typed waits for little or nothing.
     void prepare();

@@ -1,5 +1,6 @@
 #include "FindIndex.h"
 
+#include "Collection.h"
 #include "Connection.h"
 
 #include <cstring>
@@ -91,13 +92,21 @@ FindIndex::~FindIndex() {
     attach(nullptr);
 }
 
-void FindIndex::attach(Connection* connection) {
-    if (m_connection && m_connection->handle())
-        sqlite3_update_hook(m_connection->handle(), nullptr, nullptr);
-    m_connection = connection;
+void FindIndex::attach(Collection* collection) {
+    for (const QMetaObject::Connection& listening : std::as_const(m_listening))
+        QObject::disconnect(listening);
+    m_listening.clear();
+    m_connection = collection ? &collection->connection() : nullptr;
     forget();
-    if (m_connection && m_connection->handle())
-        sqlite3_update_hook(m_connection->handle(), &FindIndex::noteWrite, this);
+    if (!collection)
+        return;
+    const auto write = [this](qint32 id) { noteWrite(id); };
+    m_listening << QObject::connect(collection, &Collection::discAdded, write)
+                << QObject::connect(collection, &Collection::discRemoved, write)
+                << QObject::connect(collection, &Collection::discChanged,
+                                    [write](qint32 id, const QStringList&) { write(id); })
+                << QObject::connect(collection, &Collection::replaced,
+                                    [this] { noteReplaced(); });
 }
 
 void FindIndex::forget() {
@@ -112,15 +121,21 @@ void FindIndex::forget() {
     m_discCount = 0;
 }
 
-void FindIndex::noteWrite(void* self, int, const char*, const char* table, long long rowID) {
-    auto* index = static_cast<FindIndex*>(self);
-    const bool following = index->m_loaded || index->m_reading.valid();
-    if (!following || index->m_readAll || std::strcmp(table, "Discs") != 0)
+void FindIndex::noteWrite(qint32 id) {
+    const bool following = m_loaded || m_reading.valid();
+    if (!following || m_readAll)
         return;
-    index->m_written.insert(qint32(rowID));
-    if (index->m_written.size() > kMostRereads) {
-        index->m_readAll = true;
-        index->m_written.clear();
+    m_written.insert(id);
+    if (m_written.size() > kMostRereads) {
+        m_readAll = true;
+        m_written.clear();
+    }
+}
+
+void FindIndex::noteReplaced() {
+    if (m_loaded || m_reading.valid()) {
+        m_readAll = true;
+        m_written.clear();
     }
 }
 

@@ -4,17 +4,20 @@
 #include "FindQuery.h"
 
 #include <QHash>
+#include <QList>
+#include <QMetaObject>
 #include <future>
 #include <unordered_set>
 #include <vector>
 
+class Collection;
 class Connection;
 
 // The searchable texts of a collection's DVDs, kept in memory, folded once.
 // They are read from the file on a thread of their own once asked for (or at
-// the first refresh); afterwards the DVDs the program adds, changes or
-// deletes through its connection are noted as they are written and read
-// again at the next refresh, and a change by another program reads
+// the first refresh); afterwards the DVDs the collection announces as
+// added, changed or deleted are noted and read again at the next refresh,
+// and a change by another program (or a collection replaced) reads
 // everything anew.
 class FindIndex {
 public:
@@ -23,8 +26,8 @@ public:
     FindIndex(const FindIndex&) = delete;
     FindIndex& operator=(const FindIndex&) = delete;
 
-    // Follows this connection from now on (null: none); nothing is read yet.
-    void attach(Connection* connection);
+    // Follows this collection from now on (null: none); nothing is read yet.
+    void attach(Collection* collection);
     bool isLoaded() const { return m_loaded; }
     // Starts reading the file in the background, unless read or being read.
     void startReading();
@@ -38,13 +41,14 @@ public:
     int discCount() const { return m_discCount; }
 
 private:
-    static void noteWrite(void* self, int operation, const char* database, const char* table,
-                          long long rowID);
+    void noteWrite(qint32 id);
+    void noteReplaced();
     void adopt(CollectionTexts texts);
     void reread(qint32 id);
     void forget();
 
     Connection* m_connection = nullptr;
+    QList<QMetaObject::Connection> m_listening;
     bool m_loaded = false;
     bool m_readAll = false;
     qint64 m_stamp = 0;

@@ -1,5 +1,7 @@
 #include "ImportWriter.h"
 
+#include "Transaction.h"
+
 #include "Connection.h"
 #include "DbError.h"
 #include "DiscColumns.h"
@@ -56,8 +58,7 @@ ImportWriter::~ImportWriter() {
 
 bool ImportWriter::start() {
     try {
-        m_connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
-        m_inTransaction = true;
+        m_transaction.emplace(m_connection);
         m_lookups = std::make_unique<LookupNames>(m_connection);
         m_titles.startLoading(m_connection);
         m_insert = std::make_unique<RowWriter>(m_connection, insertSql());
@@ -69,7 +70,7 @@ bool ImportWriter::start() {
 }
 
 ImportWriter::Step ImportWriter::writeSlice(int rowCount) {
-    if (!m_inTransaction)
+    if (!m_transaction)
         return Step::Done;
     try {
         // The collection's titles are read first, a part each slice.
@@ -91,7 +92,7 @@ ImportWriter::Step ImportWriter::writeSlice(int rowCount) {
 }
 
 void ImportWriter::cancel() {
-    if (!m_inTransaction)
+    if (!m_transaction)
         return;
     rollBack();
     m_result.outcome = ImportResult::Outcome::Cancelled;
@@ -181,12 +182,12 @@ void ImportWriter::bindRow(const ImportRow& row) {
 }
 
 ImportWriter::Step ImportWriter::commit() {
-    if (!m_inTransaction)
+    if (!m_transaction)
         return Step::Done;
     m_insert.reset();
     try {
-        m_connection.execute(QStringLiteral("COMMIT"));
-        m_inTransaction = false;
+        m_transaction->commit();
+        m_transaction.reset();
         // Freed here, off the window's thread when the commit runs elsewhere.
         m_titles.clear();
     } catch (const DbError& error) {
@@ -205,14 +206,8 @@ ImportWriter::Step ImportWriter::fail(const QString& message) {
 
 void ImportWriter::rollBack() {
     m_insert.reset();
-    if (!m_inTransaction)
-        return;
-    m_inTransaction = false;
-    try {
-        m_connection.execute(QStringLiteral("ROLLBACK"));
-    } catch (const DbError&) {
-        // SQLite has already rolled the transaction back itself (a full disk, say).
-    }
+    // Rolled back, unless SQLite has already done it itself (a full disk, say).
+    m_transaction.reset();
 }
 
 ImportResult writeImport(Connection& connection, ImportRowSource& source,

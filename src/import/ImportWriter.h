@@ -4,8 +4,10 @@
 #include "DuplicateTitles.h"
 #include "ImportLookups.h"
 #include "ImportRows.h"
+#include "Transaction.h"
 
 #include <QCoreApplication>
+#include <optional>
 #include <functional>
 #include <memory>
 
@@ -97,7 +99,7 @@ private:
     const int m_yearField;
     QVector<QVariant> m_defaults; // bound for the columns a row lacks, by field
     std::unique_ptr<RowWriter> m_insert;
-    bool m_inTransaction = false;
+    std::optional<Transaction> m_transaction;
     int m_rowsDone = 0;
     ImportResult m_result;
 };

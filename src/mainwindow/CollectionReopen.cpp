@@ -6,7 +6,7 @@ void MainWindow::closeCollection() {
     if (m_session.currentDisc)
         m_session.currentDisc->closeDisc();
     m_session.currentDisc.reset();
-    m_session.database.dbConnection.close();
+    m_session.collection.close();
 }
 
 // The lists and the tree are read from the file again, and nothing is open:

@@ -65,7 +65,7 @@ void MainWindow::collectionOpened() {
     UndoHistory::of(*this).collectionOpened();
     m_details->collectionOpened();
     m_collectionCommands->showOpenCollection(m_session.location.databaseFile);
-    m_findCommands->collectionOpened(m_session.database.dbConnection);
+    m_findCommands->collectionOpened(m_session.collection);
     if (m_aboutDialog)
         m_aboutDialog->setCollectionFile(m_session.location.databaseFile);
 }

@@ -56,14 +56,12 @@ void MainWindow::loadPicture() {
     }
     CurrentDisc& dvd = *m_session.currentDisc;
     const bool front = side == frontCoverText();
-    UndoHistory::of(*this).pictureAboutToChange(dvd.id(), front);
-    const WriteResult result = !picture.converted.isEmpty()
-                                   ? dvd.storeCoverBytes(front, picture.converted)
-                               : front ? dvd.setFrontCover(path)
-                                       : dvd.setBackCover(path);
+    const WriteResult result = UndoHistory::of(*this).loadPicture(dvd.id(), front, [&] {
+        return !picture.converted.isEmpty() ? dvd.storeCoverBytes(front, picture.converted)
+               : front                      ? dvd.setFrontCover(path)
+                                            : dvd.setBackCover(path);
+    });
     // Refused, the cover shown is still the one stored.
-    if (storedOrShown(result, RetryBy::LoadingAgain)) {
-        UndoHistory::of(*this).pictureChanged();
+    if (storedOrShown(result, RetryBy::LoadingAgain))
         showCover(front);
-    }
 }

@@ -1,5 +1,6 @@
 #include "DetailsView.h"
 
+#include "Collection.h"
 #include "Connection.h"
 #include "DetailsModel.h"
 #include "DetailsSettings.h"
@@ -180,14 +181,20 @@ void DetailsView::showView(bool details) {
         (details ? m_table : tree)->setFocus();
 }
 
+void DetailsView::listenTo(Collection& collection) {
+    const auto row = guarded(this, &DetailsView::discChanged);
+    connect(&collection, &Collection::discAdded, this, row);
+    connect(&collection, &Collection::discRemoved, this, row);
+    // After the event that wrote: a click whose press first wrote a renamed
+    // title still lands on the row it was aimed at.
+    connect(&collection, &Collection::discChanged, this,
+            guarded([this](qint32 id, const QStringList&) { discChanged(id); }),
+            Qt::QueuedConnection);
+    connect(&collection, &Collection::replaced, this,
+            guarded(this, &DetailsView::collectionOpened));
+}
+
 void DetailsView::collectionOpened() {
-    if (m_window.global().currentDisc)
-        // After the event that wrote: a click whose press first wrote a
-        // renamed title still lands on the row it was aimed at.
-        m_window.global().currentDisc->written = [this](qint32 id) {
-            QMetaObject::invokeMethod(this, guarded([this, id] { discChanged(id); }),
-                                      Qt::QueuedConnection);
-        };
     m_stale = true;
     m_model->clear();
     if (isShown())

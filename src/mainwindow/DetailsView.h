@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 
+class Collection;
 class DetailsModel;
 class DetailsTable;
 class QMenu;
@@ -25,6 +26,8 @@ public:
 
     DetailsModel& model() { return *m_model; }
     bool isShown() const;
+    // The rows follow the collection's announcements.
+    void listenTo(Collection& collection);
     // The rows are read anew: at once when shown, else when next shown.
     void collectionOpened();
     // The DVD was added, changed, moved or deleted.

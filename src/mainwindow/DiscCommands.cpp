@@ -49,21 +49,17 @@ void MainWindow::addTypedDisc() {
         MsgBox::show(tr("Are you sure you want to add this DVD?"), tr("Confirm Add DVD"),
                      MsgBoxButtons::YesNo) != MsgBoxAnswer::Yes)
         return;
-    // Refused, nothing is added and the entry stays as typed.
-    if (!storedOrShown(m_session.currentDisc->addDisc(title), RetryBy::AddingAgain))
+    // Refused, nothing is added and the entry stays as typed. The views
+    // follow the collection; the new DVD is then opened.
+    CurrentDisc& dvd = *m_session.currentDisc;
+    const WriteResult added =
+        UndoHistory::of(*this).addDisc(title, [&dvd, &title] { return dvd.addDisc(title); });
+    if (!storedOrShown(added, RetryBy::AddingAgain))
         return;
-    const QString word = sortWord();
     const qint32 newest = setLatestDisc(m_session);
     if (newest == 0)
         MsgBox::show(noLatestDiscMessage());
-    UndoHistory::of(*this).recordAdd(newest, title);
-    findFilter().keepShown(newest);
-    if (!findFilter().isActive() &&
-        addDiscNode(*m_c.tree, m_session.database, word, categoryListFor(word), newest))
-        reopenDisc(newest);
-    else
-        fillTree(word, newest);
-    m_details->discChanged(newest);
+    reopenDisc(newest);
     setWindowTitle(caption() + QStringLiteral(" : ") + m_session.currentDisc->title());
     m_c.addButton->hide();
 }
@@ -79,16 +75,12 @@ void MainWindow::deleteHighlightedDisc() {
     if (MsgBox::show(question, tr("Deletion Warning"), MsgBoxButtons::YesNo, MsgBoxAnswer::No) !=
         MsgBoxAnswer::Yes)
         return;
-    const qint32 deletedID = m_session.currentDisc->id();
-    UndoHistory::of(*this).deleteAboutToHappen(deletedID, m_session.currentDisc->title());
-    if (!storedOrShown(m_session.currentDisc->deleteDisc(), RetryBy::DeletingAgain))
+    CurrentDisc& dvd = *m_session.currentDisc;
+    const WriteResult deleted = UndoHistory::of(*this).deleteDisc(
+        dvd.id(), dvd.title(), [&dvd] { return dvd.deleteDisc(); });
+    if (!storedOrShown(deleted, RetryBy::DeletingAgain))
         return;
-    UndoHistory::of(*this).deleteDone();
-    m_details->discChanged(deletedID);
     setWindowTitle(caption());
-    if (findFilter().isActive() ||
-        !removeDiscNode(*m_c.tree, m_session.database, sortWord(), deletedID))
-        fillTree(sortWord(), 0);
     clearFields(m_c);
     setBrowseState(m_c);
 }

@@ -77,11 +77,11 @@ TreeFilter FindCommands::treeFilter() const {
             tr("No DVD matches \"%1\"").arg(m_filter.text().simplified())};
 }
 
-void FindCommands::collectionOpened(Connection& connection) {
+void FindCommands::collectionOpened(Collection& collection) {
     const QSignalBlocker blocker(m_box);
     m_box->clear();
     m_rows.clear();
-    m_filter.setCollection(&connection);
+    m_filter.setCollection(&collection);
 }
 
 void FindCommands::findNow() {
@@ -134,13 +134,4 @@ void FindCommands::showFound() {
         tree->setSelectedNode(node);
         tree->ensureNodeVisible(node);
     }
-}
-
-void FindCommands::moveOpenNode(const QString& category, const QString& target) {
-    const QString word = m_window.sortWord();
-    const qint32 open = m_window.global().currentDisc->id();
-    if (m_filter.isActive() && category == word)
-        showFound();
-    else
-        moveNodeToCategory(*m_window.controls().tree, category, word, open, target);
 }

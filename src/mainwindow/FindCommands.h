@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
-class Connection;
+class Collection;
 class FindBox;
 class QAction;
 class QWidget;
@@ -27,10 +27,7 @@ public:
     // The filter a build of the tree takes: none while no find is active.
     TreeFilter treeFilter() const;
     // Another collection: the find starts empty.
-    void collectionOpened(Connection& connection);
-    // The open DVD's list chose another category: moves its node, or under
-    // a find builds the tree anew, since the target may not be listed.
-    void moveOpenNode(const QString& category, const QString& target);
+    void collectionOpened(Collection& collection);
 
 private:
     void placeBox();

@@ -20,11 +20,6 @@
 #include <QFileInfo>
 #include <QMenu>
 
-namespace {
-const QStringList kLookupLists = {"cboGenre", "cboRegion", "cboRating", "cboCaseType",
-                                  "cboCurrentLocation"};
-} // namespace
-
 void ImportCommand::addMenuItem(MainWindow& window, QMenu* file) {
     QAction* action = file->addAction(tr("&Import..."));
     action->setObjectName(QStringLiteral("mnuImport"));
@@ -57,8 +52,6 @@ void ImportCommand::run(MainWindow& window) {
         return;
     const ImportResult result = write(window, dialog.settings(), dialog.mapping(),
                                       dialog.context(), dialog.options(), dialog.rowCount());
-    if (result.imported > 0)
-        showCollection(window);
     report(window, result, settings.path);
 }
 
@@ -80,25 +73,14 @@ ImportResult ImportCommand::write(MainWindow& window, const ImportSourceSettings
     PreparedRows rows(settings, mapping, context);
     rows.start();
     ImportWriter writer(window.global().database.dbConnection, rows, options);
-    UndoHistory::of(window).importStarting();
+    UndoHistory& history = UndoHistory::of(window);
+    const UndoHistory::BeforeImport before = history.beforeImport();
     if (!writer.start())
         return writer.result();
     const ImportResult result = ImportProgress(&window, total).run(writer, rows);
     if (result.outcome == ImportResult::Outcome::Imported && result.imported > 0)
-        UndoHistory::of(window).recordImport();
+        history.importDone(before);
     return result;
-}
-
-// New lookup names go into the lists, and the tree is built anew with the
-// imported DVDs; the DVD open before stays open.
-void ImportCommand::showCollection(MainWindow& window) {
-    for (const QString& list : kLookupLists)
-        window.fillCombo(list);
-    const qint32 open = window.global().currentDisc && window.global().currentDisc->isOpen()
-                            ? window.global().currentDisc->id()
-                            : 0;
-    window.fillTree(window.sortWord(), open);
-    window.details().collectionOpened();
 }
 
 void ImportCommand::report(MainWindow& window, const ImportResult& result, const QString& path) {

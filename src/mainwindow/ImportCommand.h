@@ -27,6 +27,5 @@ private:
     static QString askSourcePath();
     static void importWhole(MainWindow& window, ImportSourceSettings settings,
                             const ConversionContext& context);
-    static void showCollection(MainWindow& window);
     static void report(MainWindow& window, const ImportResult& result, const QString& path);
 };

@@ -21,7 +21,5 @@ void ImportCommand::importWhole(MainWindow& window, ImportSourceSettings setting
             total = int(table.rowCount);
     const ImportResult result = write(window, settings, wholeCollectionMapping(discs.columns()),
                                       context, ImportOptions(), total);
-    if (result.imported > 0)
-        showCollection(window);
     report(window, result, settings.path);
 }

@@ -172,6 +172,7 @@ void MainWindow::wireEvents() {
             guarded(this, &MainWindow::printList));
     connect(m_c.aboutAction, &QAction::triggered, this, guarded(this, &MainWindow::showAbout));
     wireDeleteCommand();
+    wireCollectionViews();
     wireEditors();
     wireDragDrop();
     wireCoverPage();

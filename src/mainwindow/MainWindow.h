@@ -79,6 +79,13 @@ private:
     void wireEditors();
     void wirePages();
     void wireDragDrop();
+    void wireCollectionViews();
+    void discAdded(qint32 id);
+    void discRemoved(qint32 id);
+    void discChanged(qint32 id, const QStringList& columns);
+    void lookupsChanged();
+    void collectionReplaced();
+    void catchUpTree();
     void startUp();
     void fillCombo(const QString& comboName);
     LookupBinding& lookup(const QString& comboName);
@@ -95,7 +102,6 @@ private:
     void showDiscPage();
     void showCover(bool front);
     void writeEdit(DiscPage& page, const DiscColumn* field, const QVariant& value);
-    void moveToCategory(const DiscColumn* field);
     void showAsStored(const DiscColumn& field);
     void startNewDisc();
     void addTypedDisc();
@@ -130,6 +136,9 @@ private:
     // The drag source, held by its key: a rebuilt tree leaves no stale node behind.
     QString dragNodeKey;
     bool dragging = false;
+    // A change the tree's nodes could not follow: built anew once the commit's
+    // announcements are done.
+    bool m_treeStale = false;
     // Last, so that it leaves the connection before the collection closes.
     std::unique_ptr<FindCommands> m_findCommands;
 };

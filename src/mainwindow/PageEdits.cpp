@@ -1,10 +1,11 @@
-// A page's edit written to the current DVD, with what belongs to the window
-// around it: a refusal's message, the title in the tree, the open DVD's
-// category. The undo steps and the find's index follow every write of CurrentDisc.
+// A page's edit pushed as an undo step whose first write goes through the
+// current DVD, with a refusal's message and the box showing what was stored.
+// The tree, the details list, the find and the caption follow the collection.
 #include "DiscTree.h"
 #include "FindCommands.h"
 #include "FocusValidator.h"
 #include "Guarded.h"
+#include "UndoHistory.h"
 #include "WriteRefusals.h"
 #include "MainWindow.h"
 
@@ -41,21 +42,15 @@ void MainWindow::wirePages() {
 
 void MainWindow::writeEdit(DiscPage& page, const DiscColumn* field, const QVariant& value) {
     CurrentDisc& dvd = *m_session.currentDisc;
-    dvd.setField(*field, value);
-    if (!storedOrShown(dvd.lastWrite(), retryFor(*field))) {
+    const WriteResult written = UndoHistory::of(*this).editField(dvd.id(), field->name, [&] {
+        dvd.setField(*field, value);
+        return dvd.lastWrite();
+    });
+    if (!storedOrShown(written, retryFor(*field))) {
         page.showStored(field, dvd.values());
         return;
     }
     showAsStored(*field);
-    if (field == &discColumn(&DiscValues::title)) {
-        // The DVD's own node, even while a category node is the selected one.
-        TreeNode* node = m_c.tree->nodes().findDisc(dvd.id());
-        if (node)
-            m_c.tree->nodes().setText(node, dvd.title());
-        setWindowTitle(caption() + QStringLiteral(" : ") + dvd.title());
-        return;
-    }
-    moveToCategory(field);
 }
 
 // A one-line text is stored without the blanks around it; its box shows it so.
@@ -72,19 +67,4 @@ void MainWindow::showAsStored(const DiscColumn& field) {
             const QSignalBlocker quiet(box);
             box->setText(stored.*member);
         }
-}
-
-// A new genre, region or rating moves the open DVD's node to its category
-// when the tree is grouped by it; choosing no item moves nothing.
-void MainWindow::moveToCategory(const DiscColumn* field) {
-    const struct {
-        const char* word;
-        qint32 DiscValues::*id;
-        const LookupBinding* list;
-    } categories[] = {{"Genre", &DiscValues::genre, &m_c.pages.genre},
-                      {"Region", &DiscValues::region, &m_c.pages.region},
-                      {"Rating", &DiscValues::rating, &m_c.pages.rating}};
-    for (const auto& [word, id, list] : categories)
-        if (field == &discColumn(id) && list->combo->currentIndex() >= 0)
-            m_findCommands->moveOpenNode(QString::fromLatin1(word), list->combo->currentText());
 }

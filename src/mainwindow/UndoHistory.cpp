@@ -1,7 +1,7 @@
 #include "UndoHistory.h"
 
-#include "ControlStates.h"
-#include "DiscTree.h"
+#include "Connection.h"
+#include "DiscColumns.h"
 #include "FocusValidator.h"
 #include "Guarded.h"
 #include "MsgBox.h"
@@ -10,21 +10,17 @@
 #include "UndoStore.h"
 #include "WriteRefusals.h"
 #include "MainWindow.h"
-#include "moveNodeToCategory.h"
-#include "updateDVDNode.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QUndoStack>
-#include <sqlite3.h>
+#include <algorithm>
 
 namespace {
 // Steps kept; pictures and whole rows are on disk, so a step holds little memory.
 constexpr int kUndoLimit = 1000;
-const QString kTitleColumn = QStringLiteral("strTitle");
 
 // The platform's redo keys, with Ctrl+Shift+Z and Ctrl+Y where its list lacks them.
 QList<QKeySequence> redoKeys() {
@@ -62,6 +58,9 @@ void UndoHistory::addMenu(MainWindow& window) {
     TextUndoFirst::install(window);
 }
 
+// The stack's own actions keep its texts and states; triggered, they go
+// through step(), which checks the pending edit and closes the open DVD
+// before the stack moves.
 void UndoHistory::buildMenu(QMenu* edit) {
     QAction* undo = m_stack->createUndoAction(edit, tr("&Undo"));
     QAction* redo = m_stack->createRedoAction(edit, tr("&Redo"));
@@ -69,7 +68,6 @@ void UndoHistory::buildMenu(QMenu* edit) {
     redo->setObjectName(QStringLiteral("mnuRedo"));
     undo->setShortcuts(QKeySequence::Undo);
     redo->setShortcuts(redoKeys());
-    // The history applies a step before the stack moves, so a refused step stays.
     undo->disconnect(m_stack);
     redo->disconnect(m_stack);
     connect(undo, &QAction::triggered, this, guarded(this, &UndoHistory::undo));
@@ -85,190 +83,108 @@ UndoHistory& UndoHistory::of(MainWindow& window) {
 
 void UndoHistory::collectionOpened() {
     m_stack->clear();
-    Session& global = m_window.global();
-    m_store = std::make_unique<UndoStore>(global.database.dbConnection);
-    global.currentDisc->setWriteListener(
-        [this](qint32 id, const QString& column, const QVariant& before, const QVariant& after) {
-            fieldWritten(id, column, before, after);
-        });
+    m_store = std::make_unique<UndoStore>(m_window.global().database.dbConnection);
 }
 
 QString UndoHistory::openTitle() const {
-    return m_window.m_session.currentDisc->title();
+    return m_window.global().currentDisc->title();
 }
 
-void UndoHistory::fieldWritten(qint32 id, const QString& column, const QVariant& before,
-                               const QVariant& after) {
-    if (id <= 0 || before == after)
-        return;
+WriteResult UndoHistory::push(std::unique_ptr<UndoCommand> command,
+                              UndoCommand::FirstWrite write) {
+    return UndoCommand::push(*m_stack, std::move(command), std::move(write));
+}
+
+// With no DVD open (or no collection yet) a write is no step.
+WriteResult UndoHistory::editField(qint32 id, const QString& column,
+                                   UndoCommand::FirstWrite write) {
+    if (id <= 0 || !m_store)
+        return write();
     const QString text = tr("%1 change").arg(menuTitle(fieldCaption(m_window.controls(), column)));
-    m_stack->push(new ValueStep(text, id, quoted(openTitle()), column, before, after));
+    return push(std::make_unique<ValueCommand>(*m_store, text, id, quoted(openTitle()), column),
+                std::move(write));
 }
 
-void UndoHistory::recordAdd(qint32 id, const QString& title) {
-    RowsStep::Rows rows{id, id, m_store->keepRows(id, id), 1, true};
-    m_stack->push(new RowsStep(tr("Add \"%1\"").arg(menuTitle(title)), quoted(title), rows));
+WriteResult UndoHistory::addDisc(const QString& title, UndoCommand::FirstWrite write) {
+    return push(RowsCommand::adding(*m_store, tr("Add \"%1\"").arg(menuTitle(title)), quoted(title)),
+                std::move(write));
 }
 
-void UndoHistory::deleteAboutToHappen(qint32 id, const QString& title) {
-    m_pendingDelete = RowsStep::Rows{id, id, m_store->keepRows(id, id), 1, false};
-    m_pendingDeleteTitle = title;
+WriteResult UndoHistory::deleteDisc(qint32 id, const QString& title,
+                                    UndoCommand::FirstWrite write) {
+    return push(RowsCommand::deleting(*m_store, tr("Delete \"%1\"").arg(menuTitle(title)), id,
+                                      quoted(title)),
+                std::move(write));
 }
 
-void UndoHistory::deleteDone() {
-    if (!m_pendingDelete)
-        return;
-    const QString title = m_pendingDeleteTitle;
-    m_stack->push(
-        new RowsStep(tr("Delete \"%1\"").arg(menuTitle(title)), quoted(title), *m_pendingDelete));
-    m_pendingDelete.reset();
+WriteResult UndoHistory::loadPicture(qint32 id, bool front, UndoCommand::FirstWrite write) {
+    const QString column = coverColumn(front ? Cover::Front : Cover::Back);
+    return push(std::make_unique<PictureCommand>(*m_store, tr("Load Picture"), id,
+                                                 quoted(openTitle()), column),
+                std::move(write));
 }
 
-void UndoHistory::pictureAboutToChange(qint32 id, bool front) {
-    m_pictureId = id;
-    m_pictureColumn = front ? QStringLiteral("binFrontImage") : QStringLiteral("binBackImage");
-    m_pictureBeforeKey = m_store->keepColumn(id, m_pictureColumn);
+UndoHistory::BeforeImport UndoHistory::beforeImport() {
+    return {m_store->newestId(), AddedLookups::before(m_store->connection())};
 }
 
-void UndoHistory::pictureChanged() {
-    const qint64 afterKey = m_store->keepColumn(m_pictureId, m_pictureColumn);
-    m_stack->push(new PictureStep(tr("Load Picture"), m_pictureId, quoted(openTitle()),
-                                  m_pictureColumn, m_pictureBeforeKey, afterKey));
-}
-
-qint32 UndoHistory::lastDiscId() {
-    Connection& connection = m_window.m_session.database.dbConnection;
-    sqlite3_stmt* stmt = connection.cachedStatement(QStringLiteral("SELECT max(lngID) FROM Discs"));
-    const StatementReset reset(stmt);
-    if (sqlite3_step(stmt) != SQLITE_ROW)
-        connection.fail();
-    return qint32(sqlite3_column_int64(stmt, 0));
-}
-
-void UndoHistory::importStarting() {
-    m_lastIdBeforeImport = lastDiscId();
-    m_lookupsBeforeImport = AddedLookups::before(m_window.m_session.database.dbConnection);
-}
-
-void UndoHistory::recordImport() {
-    const qint32 first = m_lastIdBeforeImport + 1;
-    const qint32 last = lastDiscId();
-    AddedLookups lookups = m_lookupsBeforeImport;
-    lookups.readAdded(m_window.m_session.database.dbConnection);
+// The import has written: the step's first redo() writes nothing.
+void UndoHistory::importDone(const BeforeImport& before) {
+    const qint32 first = before.newestId + 1;
+    const qint32 last = m_store->newestId();
+    AddedLookups lookups = before.lookups;
+    lookups.readAdded(m_store->connection());
     if (last < first && lookups.isEmpty())
         return;
-    Connection& connection = m_window.m_session.database.dbConnection;
-    RowsStep::Rows rows{first, std::max(first, last), 0, m_store->rowsPresent(first, last), true};
-    m_stack->push(new ImportStep(tr("Import"), tr("The imported DVDs"), rows, lookups,
-                                 connection.dataVersion()));
-}
-
-void UndoHistory::refillLists() {
-    for (const char* list :
-         {"cboGenre", "cboRegion", "cboRating", "cboCaseType", "cboCurrentLocation"})
-        m_window.fillCombo(QString::fromLatin1(list));
+    RowsCommand::Rows rows{first, std::max(first, last), 0, m_store->rowsPresent(first, last), true};
+    push(std::make_unique<ImportRowsCommand>(*m_store, tr("Import"), tr("The imported DVDs"), rows,
+                                             lookups, m_store->connection().dataVersion()),
+         [] { return WriteResult(); });
 }
 
 // The pending edit's check runs first; then the open DVD is closed, so its
-// record holds nothing the step's write could make stale, and opened again.
-void UndoHistory::step(UndoStep::Direction direction) {
+// record holds nothing the step's write could make stale, and a DVD is
+// opened again. A step refused or failed throws out of QUndoStack before it
+// moves its index: the stack stays where it was.
+void UndoHistory::step(UndoCommand::Direction direction) {
     if (!m_window.focusValidator().validateFocusedEditor())
         return;
-    const bool back = direction == UndoStep::Direction::Back;
+    const bool back = direction == UndoCommand::Direction::Back;
     if (back ? !m_stack->canUndo() : !m_stack->canRedo())
         return;
-    auto* step = const_cast<UndoStep*>(
-        static_cast<const UndoStep*>(m_stack->command(m_stack->index() - (back ? 1 : 0))));
-    CurrentDisc& dvd = *m_window.m_session.currentDisc;
-    m_openBefore = dvd.isOpen() ? dvd.id() : 0;
+    const auto* command =
+        static_cast<const UndoCommand*>(m_stack->command(m_stack->index() - (back ? 1 : 0)));
+    CurrentDisc& dvd = *m_window.global().currentDisc;
+    const qint32 openBefore = dvd.isOpen() ? dvd.id() : 0;
     dvd.closeDisc();
-    bool applied = false;
-    const WriteResult written = attemptWrite([&] { applied = step->apply(*m_store, direction); });
+    WriteResult written;
+    try {
+        written = attemptWrite([&] { back ? m_stack->undo() : m_stack->redo(); });
+    } catch (const StepRefused& refused) {
+        MsgBox::show(refused.message());
+        show(openBefore);
+        return;
+    }
     if (!written.ok()) {
-        m_store->rollbackIfOpen();
         storedOrShown(written, RetryBy::UndoingAgain);
-        reopenIfPresent(m_openBefore);
+        show(openBefore);
         return;
     }
-    if (!applied) {
-        refuse(*step, direction);
+    const qint32 shown = command->discToShow(direction);
+    show(shown > 0 ? shown : openBefore);
+}
+
+bool UndoHistory::present(qint32 id) {
+    return id > 0 && m_store->rowsPresent(id, id) == 1;
+}
+
+void UndoHistory::show(qint32 id) {
+    if (!present(id)) {
+        m_window.showNothingOpen();
         return;
     }
-    if (back)
-        m_stack->undo();
-    else
-        m_stack->redo();
-    step->show(*this, direction);
-}
-
-void UndoHistory::refuse(const UndoStep& step, UndoStep::Direction direction) {
-    MsgBox::show(step.refusal(direction));
-    reopenIfPresent(m_openBefore);
-}
-
-void UndoHistory::reopenIfPresent(qint32 id) {
-    if (id > 0 && m_store->rowsPresent(id, id) == 1)
-        showDisc(id);
-}
-
-void UndoHistory::showDisc(qint32 id) {
-    WindowControls& c = m_window.controls();
-    c.addButton->hide();
+    m_window.controls().addButton->hide();
     m_window.reopenDisc(id);
-    if (m_window.m_session.currentDisc->isOpen())
+    if (m_window.global().currentDisc->isOpen())
         m_window.setWindowTitle(MainWindow::caption() + QStringLiteral(" : ") + openTitle());
-}
-
-void UndoHistory::showValueChange(qint32 id, const QString& column) {
-    showDisc(id);
-    WindowControls& c = m_window.controls();
-    if (column == kTitleColumn) {
-        if (TreeNode* node = c.tree->nodes().findDisc(id))
-            c.tree->nodes().setText(node, openTitle());
-        return;
-    }
-    const QString word = m_window.sortWord();
-    if (word.isEmpty() || column != QStringLiteral("lng") + word)
-        return;
-    const LookupBinding& list = m_window.lookup(QStringLiteral("cbo") + word);
-    const int item = list.combo->currentIndex();
-    if (item >= 0)
-        moveNodeToCategory(*c.tree, word, word, id, list.combo->itemText(item));
-    else
-        m_window.fillTree(word, id);
-}
-
-void UndoHistory::showRowsRemoved(qint32 first, qint32 last) {
-    WindowControls& c = m_window.controls();
-    const QString word = m_window.sortWord();
-    const bool one = first == last;
-    if (!one)
-        refillLists();
-    if (!one || !removeDiscNode(*c.tree, m_window.m_session.database, word, first))
-        m_window.fillTree(word, 0);
-    if (m_openBefore > 0 && (m_openBefore < first || m_openBefore > last)) {
-        showDisc(m_openBefore);
-        return;
-    }
-    m_window.m_session.editMode = EditMode::None;
-    clearFields(c);
-    setBrowseState(c);
-    c.addButton->hide();
-    m_window.setWindowTitle(MainWindow::caption());
-}
-
-void UndoHistory::showRowsInserted(qint32 first, qint32 last) {
-    WindowControls& c = m_window.controls();
-    const QString word = m_window.sortWord();
-    if (first == last) {
-        if (!addDiscNode(*c.tree, m_window.m_session.database, word,
-                        m_window.categoryListFor(word), first))
-            m_window.fillTree(word, 0);
-        showDisc(first);
-        return;
-    }
-    refillLists();
-    m_window.fillTree(word, 0);
-    if (m_openBefore > 0)
-        showDisc(m_openBefore);
 }

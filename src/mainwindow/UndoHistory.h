@@ -1,10 +1,10 @@
 #pragma once
 
-#include "UndoSteps.h"
+#include "UndoCommands.h"
+#include "UndoLookups.h"
 
 #include <QObject>
 #include <memory>
-#include <optional>
 
 class QMenu;
 class QUndoStack;
@@ -12,9 +12,11 @@ class UndoStore;
 class MainWindow;
 
 // The window's undo history: every change the user makes is pushed here as
-// a step, Edit > Undo and Redo apply them, writing through to the file.
-// Kept for the run of one open collection; another collection or a restore
-// starts it empty.
+// a command whose first redo() writes it; Edit > Undo and Redo take it back
+// and make it again, writing through to the file. The views follow the
+// collection's announcements; the history only says which DVD is open
+// afterwards. Kept for the run of one open collection; another collection or
+// a restore starts it empty.
 class UndoHistory : public QObject {
     Q_OBJECT
 public:
@@ -24,49 +26,38 @@ public:
     ~UndoHistory() override;
 
     QUndoStack& stack() { return *m_stack; }
-    // Empties the history and listens to the writes of the new collection's DVD.
+    // Empties the history, with a store of its own on the new collection.
     void collectionOpened();
 
-    // Hooks of the commands that change the file, each around its change.
-    void recordAdd(qint32 id, const QString& title);
-    // The row is kept before it goes; the step is pushed once the deletion is done.
-    void deleteAboutToHappen(qint32 id, const QString& title);
-    void deleteDone();
-    void pictureAboutToChange(qint32 id, bool front);
-    void pictureChanged();
-    void importStarting();
-    void recordImport();
+    // The changes, each written by the function given (the open DVD's
+    // write) as its command's first redo(); the outcome of that write.
+    WriteResult editField(qint32 id, const QString& column, UndoCommand::FirstWrite write);
+    WriteResult addDisc(const QString& title, UndoCommand::FirstWrite write);
+    WriteResult deleteDisc(qint32 id, const QString& title, UndoCommand::FirstWrite write);
+    WriteResult loadPicture(qint32 id, bool front, UndoCommand::FirstWrite write);
 
-    void undo() { step(UndoStep::Direction::Back); }
-    void redo() { step(UndoStep::Direction::Forward); }
+    // An import: what the collection held before it, and its one step
+    // pushed once it has written its rows.
+    struct BeforeImport {
+        qint32 newestId = 0;
+        AddedLookups lookups;
+    };
+    BeforeImport beforeImport();
+    void importDone(const BeforeImport& before);
 
-    // How the window shows an applied step.
-    void showDisc(qint32 id);
-    void showValueChange(qint32 id, const QString& column);
-    void showRowsRemoved(qint32 first, qint32 last);
-    void showRowsInserted(qint32 first, qint32 last);
+    void undo() { step(UndoCommand::Direction::Back); }
+    void redo() { step(UndoCommand::Direction::Forward); }
 
 private:
     explicit UndoHistory(MainWindow& window);
     void buildMenu(QMenu* edit);
-    void fieldWritten(qint32 id, const QString& column, const QVariant& before,
-                      const QVariant& after);
-    void step(UndoStep::Direction direction);
-    void refuse(const UndoStep& step, UndoStep::Direction direction);
-    void reopenIfPresent(qint32 id);
+    WriteResult push(std::unique_ptr<UndoCommand> command, UndoCommand::FirstWrite write);
+    void step(UndoCommand::Direction direction);
+    void show(qint32 id);
+    bool present(qint32 id);
     QString openTitle() const;
-    qint32 lastDiscId();
-    void refillLists();
 
     MainWindow& m_window;
     QUndoStack* m_stack;
     std::unique_ptr<UndoStore> m_store;
-    qint32 m_openBefore = 0;
-    std::optional<RowsStep::Rows> m_pendingDelete;
-    QString m_pendingDeleteTitle;
-    qint32 m_pictureId = 0;
-    QString m_pictureColumn;
-    qint64 m_pictureBeforeKey = 0;
-    qint32 m_lastIdBeforeImport = 0;
-    AddedLookups m_lookupsBeforeImport;
 };

@@ -41,15 +41,8 @@ template <typename T> void CurrentDisc::writeThrough(T DiscValues::*field, const
     DiscWrite changes;
     changes.columns.append({&column, QVariant::fromValue(value)});
     m_lastWrite = write(std::move(changes));
-    if (!m_lastWrite.ok()) {
+    if (!m_lastWrite.ok())
         held = previous;
-        return;
-    }
-    if (m_writeListener)
-        m_writeListener(m_values.id, column.name, QVariant::fromValue(previous),
-                        QVariant::fromValue(value));
-    if (written)
-        written(m_values.id);
 }
 
 // What waits from showing an old row goes with the write, unless the write

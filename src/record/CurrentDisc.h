@@ -113,12 +113,6 @@ public:
     // The property of the column, from a value of its field's type.
     void setField(const DiscColumn& column, const QVariant& value);
 
-    // Told of each property written, with the column and its values before and after.
-    using WriteListener =
-        std::function<void(qint32, const QString&, const QVariant&, const QVariant&)>;
-    void setWriteListener(WriteListener listener) { m_writeListener = std::move(listener); }
-    // Told the DVD's id after each of its values was written.
-    std::function<void(qint32 id)> written;
     // Told whenever a DVD was opened or closed.
     std::function<void()> openChanged;
     // Told a message the user should read about a call that did not fail (a
@@ -143,6 +137,5 @@ private:
     // What showing an old row put in (default covers, an empty summary),
     // written with the DVD's next write.
     DiscWrite m_waiting;
-    WriteListener m_writeListener;
     WriteResult m_lastWrite;
 };

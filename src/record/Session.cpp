@@ -3,8 +3,7 @@
 #include "CurrencySymbol.h"
 
 void Session::initDatabase() {
-    database.openConnection(location.databaseFile);
-    database.upgradeSchema();
+    collection.open(location.databaseFile);
     currentDisc = std::make_unique<CurrentDisc>(database, location.coversFolder);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CollectionDatabase.h"
+#include "Collection.h"
 #include "CollectionLocation.h"
 #include "CurrentDisc.h"
 
@@ -12,8 +12,9 @@
 // a stored DVD whose edits are written as they are made.
 enum class EditMode { None, NewEntry, Editing };
 
-// The state of one open collection: the connection and its store, the
-// current DVD, the edit mode and the ids behind the five lookup lists.
+// The state of one open collection: the collection (its connection, its
+// store and the announcements of its changes), the current DVD, the edit
+// mode and the ids behind the five lookup lists.
 // Element k (from 1) of an id list belongs to item k - 1 of its list.
 class Session {
 public:
@@ -23,7 +24,8 @@ public:
     static QString regionalCurrencySymbol();
 
     CollectionLocation location;
-    CollectionDatabase database;
+    Collection collection;
+    CollectionDatabase& database = collection.database();
     std::unique_ptr<CurrentDisc> currentDisc;
     EditMode editMode = EditMode::None;
 

@@ -1,5 +1,6 @@
 // The find text's words against a small collection: folding, fields, years,
 // and the index kept current as the program writes.
+#include "Collection.h"
 #include "Connection.h"
 #include "DateValue.h"
 #include "FindFilter.h"
@@ -17,14 +18,17 @@ double yearValue(int year) {
     return dateValueFromDateTime(QDateTime(QDate(year, 6, 1), QTime(0, 0)));
 }
 
-struct Collection {
+// The program's own writes reach the index through the collection's
+// announcements: a statement outside a transaction once the event loop turns.
+struct SmallCollection {
     QTemporaryDir dir;
-    Connection connection;
+    Collection collection;
+    Connection& connection = collection.connection();
 
-    Collection() {
+    SmallCollection() {
         const QString path = dir.filePath(QStringLiteral("Reelbox.mdb"));
         createCollectionFile(path);
-        connection.open(path);
+        collection.open(path);
         connection.execute(QStringLiteral(
             "INSERT INTO Genres VALUES (1,'Science Fiction'),(2,'Comedy'),(3,'Drama');"
             "INSERT INTO Regions VALUES (1,'Region 1'),(2,'Region 2');"
@@ -89,7 +93,7 @@ QList<qint32> found(FindIndex& index, const QString& text) {
 class FindIndexTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_shared = std::make_unique<Collection>(); }
+    void initTestCase() { m_shared = std::make_unique<SmallCollection>(); }
     void folds_data();
     void folds();
     void finds_data();
@@ -102,7 +106,7 @@ private slots:
     void filterKeepsWhatItFoundUntilTheTextChanges();
 
 private:
-    std::unique_ptr<Collection> m_shared;
+    std::unique_ptr<SmallCollection> m_shared;
 };
 
 void FindIndexTest::folds_data() {
@@ -157,7 +161,7 @@ void FindIndexTest::finds() {
     QFETCH(QString, text);
     QFETCH(QList<qint32>, ids);
     FindIndex index;
-    index.attach(&m_shared->connection);
+    index.attach(&m_shared->collection);
     QCOMPARE(found(index, text), ids);
 }
 
@@ -178,7 +182,7 @@ void FindIndexTest::fieldWordsOfTheInstalledLanguage() {
     FieldWords language;
     QVERIFY(QCoreApplication::installTranslator(&language));
     FindIndex index;
-    index.attach(&m_shared->connection);
+    index.attach(&m_shared->collection);
     const QList<qint32> foundIds = found(index, text);
     QCoreApplication::removeTranslator(&language);
     QCOMPARE(foundIds, ids);
@@ -186,32 +190,34 @@ void FindIndexTest::fieldWordsOfTheInstalledLanguage() {
 }
 
 void FindIndexTest::keepsUpWithTheProgramsWrites() {
-    Collection collection;
+    SmallCollection collection;
     FindIndex index;
-    index.attach(&collection.connection);
+    index.attach(&collection.collection);
     QCOMPARE(found(index, "alien"), QList<qint32>{1});
     collection.connection.execute("UPDATE Discs SET strTitle='Aliens' WHERE lngID=4");
     collection.connection.execute("DELETE FROM Discs WHERE lngID=1");
     collection.add(9, "Alien 3", "David Fincher", "", "", "", 0, 0, 0, 0, 0);
+    QCoreApplication::processEvents();
     QCOMPARE(found(index, "alien"), (QList<qint32>{4, 9}));
     QCOMPARE(index.discCount(), 4);
 }
 
 void FindIndexTest::writesWhileReadingInTheBackground() {
-    Collection collection;
+    SmallCollection collection;
     FindIndex index;
-    index.attach(&collection.connection);
+    index.attach(&collection.collection);
     index.startReading();
     collection.connection.execute("UPDATE Discs SET strTitle='Aliens' WHERE lngID=4");
     collection.connection.execute("DELETE FROM Discs WHERE lngID=1");
+    QCoreApplication::processEvents();
     QCOMPARE(found(index, "alien"), QList<qint32>{4});
     QCOMPARE(index.discCount(), 3);
 }
 
 void FindIndexTest::readsAnotherProgramsWritesAnew() {
-    Collection collection;
+    SmallCollection collection;
     FindIndex index;
-    index.attach(&collection.connection);
+    index.attach(&collection.collection);
     QCOMPARE(found(index, "heat"), QList<qint32>{4});
     Connection other;
     other.open(collection.connection.path());
@@ -220,9 +226,9 @@ void FindIndexTest::readsAnotherProgramsWritesAnew() {
 }
 
 void FindIndexTest::filterKeepsWhatItFoundUntilTheTextChanges() {
-    Collection collection;
+    SmallCollection collection;
     FindFilter filter;
-    filter.setCollection(&collection.connection);
+    filter.setCollection(&collection.collection);
     QVERIFY(!filter.isActive());
     QVERIFY(filter.shows(1));
     filter.setText("sco");
@@ -232,11 +238,13 @@ void FindIndexTest::filterKeepsWhatItFoundUntilTheTextChanges() {
     QVERIFY(filter.shows(1) && filter.shows(3) && filter.shows(4) && !filter.shows(2));
     collection.connection.execute("UPDATE Discs SET strTitle='Heat',strLocationPurchased='' "
                                   "WHERE lngID=4");
+    QCoreApplication::processEvents();
     QVERIFY(filter.shows(4));
     filter.setText("scott ");
     QVERIFY(!filter.shows(4));
     // Narrowed from the previous matches, an edit since is still seen.
     collection.connection.execute("UPDATE Discs SET strTitle='Great Scott' WHERE lngID=2");
+    QCoreApplication::processEvents();
     filter.setText("scott gr");
     QVERIFY(filter.shows(2) && !filter.shows(1));
     filter.setText("");

@@ -23,6 +23,10 @@ public:
 
     // The rows that hold exactly the kept copy, column by column.
     qint64 rowsEqualToCopy(qint64 key);
+    // The column's value as stored (Null for no row).
+    QVariant value(qint32 id, const QString& column);
+    // The highest id of the collection, 0 for none.
+    qint32 newestId();
     // The rows with ids first..last in the collection.
     qint64 rowsPresent(qint32 first, qint32 last);
     void insertCopy(qint64 key);
@@ -36,12 +40,10 @@ public:
     bool replaceValue(qint32 id, const QString& column, const QVariant& expected,
                       const QVariant& to);
 
-    // Transactions around a check and its write.
     Connection& connection() { return m_connection; }
-    void begin();
-    void commit();
-    void rollback();
-    void rollbackIfOpen();
+    // Makes the store ready before a transaction holds the file: attaching
+    // it is not allowed inside one.
+    void prepare() { prepareStore(); }
 
 private:
     void prepareStore();

@@ -138,18 +138,23 @@ bool UndoStore::replaceValue(qint32 id, const QString& column, const QVariant& e
     return sqlite3_changes(m_connection.handle()) == 1;
 }
 
-void UndoStore::begin() {
-    prepareStore();
-    m_connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+QVariant UndoStore::value(qint32 id, const QString& column) {
+    sqlite3_stmt* stmt = m_connection.cachedStatement(
+        QStringLiteral("SELECT %1 FROM main.Discs WHERE lngID = ?1")
+            .arg(Connection::quotedName(column)));
+    const StatementReset reset(stmt);
+    sqlite3_bind_int64(stmt, 1, id);
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        m_connection.fail();
+    return rc == SQLITE_ROW ? Connection::columnValue(stmt, 0) : QVariant();
 }
-void UndoStore::commit() {
-    m_connection.execute(QStringLiteral("COMMIT"));
-}
-void UndoStore::rollback() {
-    m_connection.execute(QStringLiteral("ROLLBACK"));
-}
-void UndoStore::rollbackIfOpen() {
-    // A refused COMMIT may have ended the transaction already.
-    if (!sqlite3_get_autocommit(m_connection.handle()))
-        rollback();
+
+qint32 UndoStore::newestId() {
+    sqlite3_stmt* stmt =
+        m_connection.cachedStatement(QStringLiteral("SELECT ifnull(max(lngID), 0) FROM main.Discs"));
+    const StatementReset reset(stmt);
+    if (sqlite3_step(stmt) != SQLITE_ROW)
+        m_connection.fail();
+    return qint32(sqlite3_column_int64(stmt, 0));
 }
