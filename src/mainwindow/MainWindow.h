@@ -81,7 +81,7 @@ private:
     void wireDragDrop();
     void startUp();
     void fillCombo(const QString& comboName);
-    LookupBinding& lookup(const QString& comboName);
+    LookupBinding& lookup(const QString& column);
     CategoryList categoryListFor(const QString& categoryWord);
 
     void openSelectedDisc();

@@ -228,9 +228,10 @@ void UndoHistory::showValueChange(qint32 id, const QString& column) {
         return;
     }
     const QString word = m_window.sortWord();
-    if (word.isEmpty() || column != QStringLiteral("lng") + word)
+    const DiscField* category = categoryField(word);
+    if (!category || column != category->column)
         return;
-    const LookupBinding& list = m_window.lookup(QStringLiteral("cbo") + word);
+    const LookupBinding& list = m_window.lookup(category->column);
     const int item = list.combo->currentIndex();
     if (item >= 0)
         moveNodeToCategory(*c.tree, word, word, id, list.combo->itemText(item));
