@@ -74,12 +74,13 @@ int runStudioEdits(const ScenarioContext& context) {
     if (!program.start() || !openDVDAt(program, 0.4))
         return 1;
     CurrentDisc& dvd = *program.window().global().currentDisc;
+    const DiscColumn& studioColumn = discColumn(&DiscValues::studio);
     std::vector<double> times;
     times.reserve(kEdits);
     for (int i = 0; i < kEdits; ++i) {
         const QString studio = QStringLiteral("Studio Édition %1").arg(i);
         const qint64 beforeNs = monotonicNs();
-        dvd.setStudio(studio);
+        dvd.setField(studioColumn, studio);
         times.push_back(millisecondsBetween(beforeNs, monotonicNs()));
     }
     std::sort(times.begin(), times.end());

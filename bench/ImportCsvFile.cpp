@@ -1,6 +1,6 @@
 #include "ImportCsvFile.h"
 
-#include "DiscFields.h"
+#include "DiscColumns.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -23,9 +23,10 @@ enum class WriteRefusal {
     InUse,     // another program held its lock past the wait
     DiskError, // the disk failed a write: often a full or removed medium
     Replaced,  // another program put another file in the collection's place since it was opened
+    Title,     // a title the collection does not hold (isAllowedTitle)
 };
 
-// A write that SQLite refused and rolled back, for a reason the user can mend.
+// A write that SQLite or the store refused and rolled back, for a reason the user can mend.
 // The record layer turns it into a WriteResult where it reaches a command;
 // anywhere else it ends the program as any DbError does.
 class WriteRefused : public DbError {

@@ -7,62 +7,307 @@
 
 namespace {
 using V = DiscValues;
+using K = FieldKind;
+using P = FieldPage;
+#define CAPTION(text) QT_TRANSLATE_NOOP("MainWindow", text)
+#define DETAILS(text) QT_TRANSLATE_NOOP("DetailsColumns", text)
+
+// A row of the table, described a part at a time.
+struct Row : DiscField {
+    Row(const char* name, FieldKind fieldKind, std::optional<DiscMember> held) {
+        column = QString::fromLatin1(name);
+        kind = fieldKind;
+        member = held;
+    }
+    Row& shown(FieldPage on, const char* inFrame, const char* editor, const char* words) {
+        page = on;
+        frame = inFrame;
+        control = editor;
+        caption = words;
+        return *this;
+    }
+    Row& keptWhenEmptied() {
+        keptWhenCleared = true;
+        return *this;
+    }
+    Row& most(int characters) {
+        maxLength = characters;
+        return *this;
+    }
+    Row& spoken(const char* words) {
+        spokenAs = words;
+        return *this;
+    }
+    Row& details(int position, const char* words) {
+        detailsPosition = position;
+        detailsCaption = words;
+        return *this;
+    }
+    Row& lookup(const char* table, const char* groupedBy = nullptr) {
+        lookupTable = QString::fromLatin1(table);
+        category = QString::fromLatin1(groupedBy);
+        return *this;
+    }
+    Row& imported(QStringList english, QStringList german = {}) {
+        names = std::move(english);
+        germanNames = std::move(german);
+        return *this;
+    }
+};
+
+Row flag(const char* name, bool V::*held, FieldPage page, const char* frame, const char* control,
+         const char* caption) {
+    return Row(name, K::Flag, held).shown(page, frame, control, caption);
+}
+
+// Which import names go where: the window's caption first, then the usual
+// exported names. "Rating" is the age rating, as in the window; a user's
+// own score comes as "User Review", "My Rating", "Stars" or "Score".
+// "Notes" and "Comments" go to the summary, the one free text of a DVD.
+// "Location" is where the DVD is now; where it was bought is "Location
+// Purchased", "Store" or "Shop". "Release Date" is the DVD's; the film's is
+// "Year". "Format" is the disc format (layers and sides). "Cover" and
+// "Image" are the front cover. In German, "FSK" and "Freigabe" are the age
+// rating; "Bewertung", like "Rating", is decided by the values
+// (ColumnAliases), "Sterne", "Punkte" and "Wertung" are always a score.
+QVector<DiscField> generalFields() {
+    const P g = P::General;
+    return {
+        Row("lngID", K::Id, &V::id),
+        Row("strTitle", K::Title, &V::title)
+            .shown(g, "fraGeneral", "txtTitle", CAPTION("Title"))
+            .most(149)
+            .details(0, DETAILS("Title"))
+            .imported({"Title", "Name", "Movie", "Movie Title", "Film", "Film Title"},
+                      {"Titel", "Filmtitel", "Originaltitel"}),
+        Row("lngGenre", K::Lookup, &V::genre)
+            .shown(g, "fraGeneral", "cboGenre", CAPTION("Genre"))
+            .details(2, DETAILS("Genre"))
+            .lookup("Genres", "Genre")
+            .imported({"Genre", "Genres", "Category"}, {"Kategorie", "Filmgenre"}),
+        Row("bytUserReview", K::Review, &V::userReview)
+            .shown(g, "fraGeneral", "cboUserReview", CAPTION("User Review"))
+            .keptWhenEmptied()
+            .details(7, DETAILS("Review"))
+            .imported({"User Review", "Review", "User Rating", "My Rating", "Personal Rating",
+                       "Stars", "Score"},
+                      {"Benutzerbewertung", "Eigene Bewertung", "Meine Bewertung",
+                       "Persönliche Bewertung", "Sterne", "Punkte", "Wertung", "Note"}),
+        Row("datMovieYear", K::Year, &V::movieYear)
+            .shown(g, "fraGeneral", "txtMovieYear", CAPTION("Movie Year"))
+            .details(1, DETAILS("Year"))
+            .imported({"Movie Year", "Year", "Release Year", "Production Year", "Film Year"},
+                      {"Jahr", "Erscheinungsjahr", "Produktionsjahr", "Filmjahr"}),
+        Row("datDVDRelease", K::Year, &V::dvdRelease)
+            .shown(g, "fraGeneral", "txtDVDRelease", CAPTION("DVD Release"))
+            .imported({"DVD Release", "DVD Release Date", "Release Date"},
+                      {"DVD-Erscheinung", "Erscheinungsdatum", "Veröffentlichung"}),
+        Row("lngRegion", K::Lookup, &V::region)
+            .shown(g, "fraGeneral", "cboRegion", CAPTION("Region"))
+            .details(6, DETAILS("Region"))
+            .lookup("Regions", "Region")
+            .imported({"Region", "Region Code", "DVD Region"},
+                      {"Regionalcode", "Ländercode", "DVD-Region"}),
+        Row("lngRating", K::Lookup, &V::rating)
+            .shown(g, "fraGeneral", "cboRating", CAPTION("Rating"))
+            .details(5, DETAILS("Rating"))
+            .lookup("Ratings", "Rating")
+            .imported({"Rating", "Age Rating", "MPAA Rating", "MPAA", "Certificate",
+                       "Certification", "Parental Rating"},
+                      {"Altersfreigabe", "Freigabe", "FSK", "Altersfreigabe (FSK)",
+                       "Jugendschutz"}),
+        Row("lngCaseType", K::Lookup, &V::caseType)
+            .shown(g, "fraGeneral", "cboCaseType", CAPTION("Case Type"))
+            .lookup("Case Types")
+            .imported({"Case Type", "Case", "Packaging"}, {"Hülle", "Verpackung", "Hüllenart"}),
+        Row("lngCurrentLocation", K::Lookup, &V::currentLocation)
+            .shown(g, "fraGeneral", "cboCurrentLocation", CAPTION("Current Location"))
+            .details(10, DETAILS("Current Location"))
+            .lookup("Current Locations")
+            .imported({"Current Location", "Location", "Shelf", "Storage"},
+                      {"Standort", "Aufbewahrungsort", "Ort", "Regal", "Lagerort"}),
+        Row("strLocationPurchased", K::Text, &V::locationPurchased)
+            .shown(g, "fraGeneral", "txtLocationPurchased", CAPTION("Location Purchased"))
+            .imported({"Location Purchased", "Purchase Location", "Purchased At",
+                       "Where Purchased", "Bought At", "Store", "Shop"},
+                      {"Gekauft bei", "Kaufort", "Händler", "Geschäft", "Laden"}),
+        Row("datDatePurchased", K::Date, &V::datePurchased)
+            .shown(g, "fraGeneral", "txtDatePurchased", CAPTION("Date Purchased"))
+            .details(9, DETAILS("Date Purchased"))
+            .imported({"Date Purchased", "Purchase Date", "Purchased", "Date Bought", "Bought"},
+                      {"Kaufdatum", "Gekauft am", "Erworben am", "Datum"}),
+        Row("curCost", K::Money, &V::cost)
+            .shown(g, "fraGeneral", "txtCost", CAPTION("Cost"))
+            .details(8, DETAILS("Cost"))
+            .imported({"Cost", "Price", "Purchase Price", "Price Paid", "Paid"},
+                      {"Preis", "Kaufpreis", "Kosten", "Betrag"}),
+        Row("strStudio", K::Text, &V::studio)
+            .shown(g, "fraGeneral", "txtStudio", CAPTION("Studio"))
+            .imported({"Studio", "Publisher", "Distributor", "Label"},
+                      {"Verleih", "Filmstudio", "Vertrieb", "Anbieter"}),
+        Row("strDirector", K::Text, &V::director)
+            .shown(g, "fraGeneral", "txtDirector", CAPTION("Director"))
+            .details(3, DETAILS("Director"))
+            .imported({"Director", "Directors", "Directed By"},
+                      {"Regie", "Regisseur", "Regisseurin", "Regie von"}),
+    };
+}
+
+QVector<DiscField> videoFields() {
+    const P av = P::AudioVideo;
+    return {
+        flag("blnWidescreen", &V::widescreen, av, "Frame1", "chkWidescreen", CAPTION("Widescreen"))
+            .imported({"Widescreen"}, {"Breitbild"}),
+        flag("blnFullFrame", &V::fullFrame, av, "Frame1", "chkFullFrame", CAPTION("Full Frame"))
+            .imported({"Full Frame", "Fullscreen"}, {"Vollbild"}),
+        flag("blnPanScan", &V::panScan, av, "Frame1", "chkPanScan", CAPTION("Pan & Scan"))
+            .imported({"Pan & Scan", "Pan and Scan"}),
+        flag("bln169", &V::sixteenByNine, av, "Frame1", "chk169", CAPTION("16 x 9 Enhanced"))
+            .imported({"16 x 9 Enhanced", "16:9 Enhanced", "16x9", "Anamorphic"},
+                      {"16:9 Anamorph", "Anamorph"}),
+        Row("dblRatio", K::Ratio, &V::ratio)
+            .shown(av, "Frame1", "txtRatio", CAPTION("Ratio"))
+            .imported({"Ratio", "Aspect Ratio", "Aspect"}, {"Seitenverhältnis", "Bildformat"}),
+        Row("intRunningTime", K::RunningTime, &V::runningTime)
+            .shown(P::General, "fraGeneral", "txtRunningTime", CAPTION("Running Time"))
+            .details(4, DETAILS("Running Time"))
+            .imported({"Running Time", "Runtime", "Length", "Duration", "Minutes"},
+                      {"Laufzeit", "Spieldauer", "Dauer", "Länge", "Minuten"}),
+        // The frame's caption is the field's: the two options are named NTSC and PAL.
+        Row("blnNTSCPAL", K::VideoSystem, &V::ntscPal)
+            .shown(av, "Frame6", nullptr, "NTSC/PAL")
+            .imported({"NTSC/PAL", "NTSC", "Video Standard", "Video System", "TV System", "System"},
+                      {"Fernsehnorm", "Videonorm", "Norm"}),
+    };
+}
+
+Row subtitle(const char* name, bool V::*held, const char* control, const char* caption) {
+    return flag(name, held, P::AudioVideo, "Frame2", control, caption)
+        .spoken(CAPTION("Subtitles: %1"));
+}
+
+QVector<DiscField> subtitleFields() {
+    return {
+        subtitle("blnEnglish", &V::english, "chkEnglish", CAPTION("English"))
+            .imported({"English", "English Subtitles", "Subtitles: English"},
+                      {"Englisch", "Untertitel Englisch"}),
+        subtitle("blnFrench", &V::french, "chkFrench", CAPTION("French"))
+            .imported({"French", "French Subtitles", "Subtitles: French"},
+                      {"Französisch", "Untertitel Französisch"}),
+        subtitle("blnGerman", &V::german, "chkGerman", CAPTION("German"))
+            .imported({"German", "German Subtitles", "Subtitles: German"},
+                      {"Deutsch", "Untertitel Deutsch"}),
+        subtitle("blnSpanish", &V::spanish, "chkSpanish", CAPTION("Spanish"))
+            .imported({"Spanish", "Spanish Subtitles", "Subtitles: Spanish"},
+                      {"Spanisch", "Untertitel Spanisch"}),
+        subtitle("blnPortugese", &V::portuguese, "chkPortugese", CAPTION("Portuguese"))
+            .imported({"Portugese", "Portuguese", "Portuguese Subtitles"},
+                      {"Portugiesisch", "Untertitel Portugiesisch"}),
+        subtitle("blnJapanese", &V::japanese, "chkJapanese", CAPTION("Japanese"))
+            .imported({"Japanese", "Japanese Subtitles", "Subtitles: Japanese"},
+                      {"Japanisch", "Untertitel Japanisch"}),
+        subtitle("blnChinese", &V::chinese, "chkChinese", CAPTION("Chinese"))
+            .imported({"Chinese", "Chinese Subtitles", "Subtitles: Chinese"},
+                      {"Chinesisch", "Untertitel Chinesisch"}),
+        subtitle("blnSubtitleOther", &V::subtitleOther, "chkSubTitleOther", CAPTION("Other"))
+            .imported({"Subtitles: Other", "Other Subtitles", "Subtitle Other"},
+                      {"Andere Untertitel", "Untertitel Andere"}),
+    };
+}
+
+QVector<DiscField> audioFields() {
+    const P av = P::AudioVideo;
+    return {
+        flag("blnStereo", &V::stereo, av, "Frame3", "chkStereo", CAPTION("Stereo"))
+            .imported({"Stereo"}),
+        flag("blnDolbySurround", &V::dolbySurround, av, "Frame3", "chkDolbySurround",
+             CAPTION("Dolby Surround"))
+            .imported({"Dolby Surround"}),
+        flag("blnDolbyProLogic", &V::dolbyProLogic, av, "Frame3", "chkDolbyProLogic",
+             CAPTION("Dolby Pro-Logic"))
+            .imported({"Dolby Pro-Logic", "Pro Logic"}),
+        flag("blnDD51", &V::dolbyDigital51, av, "Frame3", "chkdd51",
+             CAPTION("Dolby Digital 5.1 (AC-3)"))
+            .imported({"Dolby Digital 5.1 (AC-3)", "Dolby Digital 5.1", "DD 5.1", "AC-3"}),
+        flag("blnDDEx", &V::dolbyDigitalEx, av, "Frame3", "chkDDEx",
+             CAPTION("Dolby Digital Surround EX"))
+            .imported({"Dolby Digital Surround EX", "Dolby Digital EX", "DD EX"}),
+        flag("blnDTS", &V::dts, av, "Frame3", "chkDTS", "DTS").imported({"DTS"}),
+        flag("blnSDDS", &V::sdds, av, "Frame3", "chkSDDS", CAPTION("Sony SDDS"))
+            .imported({"Sony SDDS", "SDDS"}),
+        flag("blnAudioOther", &V::audioOther, av, "Frame3", "chkAudioOther", CAPTION("Other"))
+            .spoken(CAPTION("Audio: Other"))
+            .imported({"Audio: Other", "Other Audio", "Audio Other"}),
+    };
+}
+
+QVector<DiscField> featureFields() {
+    const P f = P::Features;
+    return {
+        flag("blnSceneAccess", &V::sceneAccess, f, "Frame4", "chkSceneAccess",
+             CAPTION("Scene Access"))
+            .imported({"Scene Access", "Chapters"}, {"Szenenauswahl", "Kapitel"}),
+        flag("blnAnimatedMenus", &V::animatedMenus, f, "Frame4", "chkAnimatedMenus",
+             CAPTION("Animated Menus"))
+            .imported({"Animated Menus"}, {"Animierte Menüs"}),
+        flag("blnMakingOf", &V::makingOf, f, "Frame4", "chkMakingOf",
+             CAPTION("\"Making Of\" Documentary"))
+            .imported({"\"Making Of\" Documentary", "Making Of", "Documentary"},
+                      {"Making-of", "Dokumentation"}),
+        flag("blnCommentary", &V::commentary, f, "Frame4", "chkCommentary", CAPTION("Commentary"))
+            .imported({"Commentary", "Audio Commentary"}, {"Kommentar", "Audiokommentar"}),
+        flag("blnDeletedScenes", &V::deletedScenes, f, "Frame4", "chkDeletedScenes",
+             CAPTION("Deleted Scenes"))
+            .imported({"Deleted Scenes"}, {"Entfernte Szenen", "Geschnittene Szenen"}),
+        flag("blnTheatricalTrailer", &V::theatricalTrailer, f, "Frame4", "chkTheatricalTrailer",
+             CAPTION("Theatrical Trailer"))
+            .imported({"Theatrical Trailer", "Trailer", "Trailers"}, {"Kinotrailer", "Trailer"}),
+        flag("blnStarBios", &V::starBios, f, "Frame4", "chkBios", CAPTION("Star Bios"))
+            .imported({"Star Bios", "Bios", "Biographies"}, {"Biografien", "Filmografien"}),
+        flag("blnDVDRom", &V::dvdRom, f, "Frame4", "chkDVDROM", CAPTION("DVD-ROM Content"))
+            .keptWhenEmptied()
+            .imported({"DVD-ROM Content", "DVD-ROM"}),
+        Row("bytDiscFormat", K::DiscFormat, &V::discFormat)
+            .shown(f, "Frame5", nullptr, CAPTION("Disc Format"))
+            .imported({"Disc Format", "Format", "Disc Type"}, {"Discformat", "Disc-Typ"}),
+        Row("binFrontImage", K::Picture, std::nullopt)
+            .shown(P::Cover, "fraCoversSummary", nullptr, nullptr)
+            .imported({"Front Cover", "Cover", "Front", "Front Image", "Cover Image", "Image",
+                       "Picture", "Poster"},
+                      {"Titelbild", "Cover vorne", "Vorderseite", "Bild"}),
+        Row("binBackImage", K::Picture, std::nullopt)
+            .shown(P::Cover, "fraCoversSummary", nullptr, nullptr)
+            .imported({"Back Cover", "Back", "Back Image"}, {"Rückseite", "Cover hinten", "Rückcover"}),
+        Row("memSummary", K::Text, &V::summary)
+            .shown(P::Cover, "fraCoversSummary", "txtSummary", CAPTION("DVD Summary"))
+            .spoken(CAPTION("Summary"))
+            .keptWhenEmptied()
+            .imported({"Summary", "DVD Summary", "Plot", "Overview", "Description", "Synopsis",
+                       "Notes", "Comments", "Comment"},
+                      {"Inhalt", "Inhaltsangabe", "Handlung", "Beschreibung", "Zusammenfassung",
+                       "Notizen", "Bemerkungen", "Kommentare"}),
+    };
+}
+
+QVector<DiscField> makeFields() {
+    QVector<DiscField> fields = generalFields();
+    fields += videoFields();
+    fields += subtitleFields();
+    fields += audioFields();
+    fields += featureFields();
+    return fields;
+}
 
 std::vector<DiscColumn> makeColumns() {
-    const std::pair<const char*, DiscColumn::Member> columns[] = {
-        {"lngID", &V::id},
-        {"strTitle", &V::title},
-        {"lngGenre", &V::genre},
-        {"bytUserReview", &V::userReview},
-        {"datMovieYear", &V::movieYear},
-        {"datDVDRelease", &V::dvdRelease},
-        {"lngRegion", &V::region},
-        {"lngRating", &V::rating},
-        {"lngCaseType", &V::caseType},
-        {"lngCurrentLocation", &V::currentLocation},
-        {"strLocationPurchased", &V::locationPurchased},
-        {"datDatePurchased", &V::datePurchased},
-        {"curCost", &V::cost},
-        {"strStudio", &V::studio},
-        {"strDirector", &V::director},
-        {"blnWidescreen", &V::widescreen},
-        {"blnFullFrame", &V::fullFrame},
-        {"blnPanScan", &V::panScan},
-        {"bln169", &V::sixteenByNine},
-        {"dblRatio", &V::ratio},
-        {"intRunningTime", &V::runningTime},
-        {"blnNTSCPAL", &V::ntscPal},
-        {"blnEnglish", &V::english},
-        {"blnFrench", &V::french},
-        {"blnGerman", &V::german},
-        {"blnSpanish", &V::spanish},
-        {"blnPortugese", &V::portuguese},
-        {"blnJapanese", &V::japanese},
-        {"blnChinese", &V::chinese},
-        {"blnSubtitleOther", &V::subtitleOther},
-        {"blnStereo", &V::stereo},
-        {"blnDolbySurround", &V::dolbySurround},
-        {"blnDolbyProLogic", &V::dolbyProLogic},
-        {"blnDD51", &V::dolbyDigital51},
-        {"blnDDEx", &V::dolbyDigitalEx},
-        {"blnDTS", &V::dts},
-        {"blnSDDS", &V::sdds},
-        {"blnAudioOther", &V::audioOther},
-        {"blnSceneAccess", &V::sceneAccess},
-        {"blnAnimatedMenus", &V::animatedMenus},
-        {"blnMakingOf", &V::makingOf},
-        {"blnCommentary", &V::commentary},
-        {"blnDeletedScenes", &V::deletedScenes},
-        {"blnTheatricalTrailer", &V::theatricalTrailer},
-        {"blnStarBios", &V::starBios},
-        {"blnDVDRom", &V::dvdRom},
-        {"bytDiscFormat", &V::discFormat},
-        {"memSummary", &V::summary},
-    };
     std::vector<DiscColumn> result;
-    for (const auto& [name, member] : columns)
-        result.push_back({QString::fromLatin1(name), member});
+    for (const DiscField& field : discFields())
+        if (field.member)
+            result.push_back({field.column, *field.member, &field});
     return result;
+}
+
+QString mainWindowText(const char* text) {
+    return QCoreApplication::translate("MainWindow", text);
 }
 
 template <typename T> T fromStored(const QVariant& stored) {
@@ -82,6 +327,54 @@ const QString& discsTable() {
     return name;
 }
 
+const QVector<DiscField>& discFields() {
+    static const QVector<DiscField> fields = makeFields();
+    return fields;
+}
+
+const DiscField* discField(const QString& column) {
+    for (const DiscField& field : discFields())
+        if (field.column == column)
+            return &field;
+    return nullptr;
+}
+
+const DiscField* categoryField(const QString& categoryWord) {
+    if (categoryWord.isEmpty())
+        return nullptr;
+    for (const DiscField& field : discFields())
+        if (field.category == categoryWord)
+            return &field;
+    return nullptr;
+}
+
+QString fieldCaption(const DiscField& field) {
+    return field.caption ? mainWindowText(field.caption) : field.column;
+}
+
+QString fieldSpokenName(const DiscField& field) {
+    if (!field.spokenAs)
+        return fieldCaption(field);
+    const QString spoken = mainWindowText(field.spokenAs);
+    return spoken.contains(QLatin1String("%1")) ? spoken.arg(fieldCaption(field)) : spoken;
+}
+
+QString shownCaption(const QString& column) {
+    const DiscField* field = discField(column);
+    if (!field || field->names.isEmpty())
+        return column;
+    return mainWindowText(field->names.first().toUtf8().constData());
+}
+
+int mostTitleCharacters() {
+    return discField(QStringLiteral("strTitle"))->maxLength;
+}
+
+bool isAllowedTitle(const QString& title) {
+    const qsizetype n = title.trimmed().size();
+    return n >= 1 && n <= mostTitleCharacters();
+}
+
 const std::vector<DiscColumn>& discColumns() {
     static const std::vector<DiscColumn> columns = makeColumns();
     return columns;
@@ -92,6 +385,13 @@ const DiscColumn& discColumn(const DiscColumn::Member& member) {
         if (column.member == member)
             return column;
     throw DbError(QStringLiteral("A field of DiscValues has no column in Discs."));
+}
+
+const DiscColumn& discColumn(const QString& name) {
+    for (const DiscColumn& column : discColumns())
+        if (column.name == name)
+            return column;
+    throw DbError(QStringLiteral("Discs has no column %1 of DiscValues.").arg(name));
 }
 
 QVariant columnValue(const DiscValues& values, const DiscColumn& column) {

@@ -74,6 +74,7 @@ void DiscStore::readCovers(StoredDisc& disc) {
 
 StoredDisc DiscStore::add(const DiscValues& values, const QByteArray& front,
                           const QByteArray& back) {
+    checkTitle(values.title);
     QStringList names, marks;
     for (const DiscColumn& column : discColumns()) {
         if (column.name == idColumn())
@@ -108,6 +109,12 @@ StoredDisc DiscStore::add(const DiscValues& values, const QByteArray& front,
     return *added;
 }
 
+void DiscStore::checkTitle(const QString& title) {
+    if (!isAllowedTitle(title))
+        throw WriteRefused(WriteRefusal::Title,
+                           QStringLiteral("A title of %1 characters was refused.").arg(title.size()));
+}
+
 // Inside the write transaction: the stored picture is still the one read.
 void DiscStore::checkCoverUnchanged(StoredDisc& disc, Cover cover) {
     const StoredBytes stored = storedBytesOf(m_connection, storedCover(disc.id(), cover));
@@ -138,6 +145,9 @@ void DiscStore::update(StoredDisc& disc, const DiscWrite& write) {
 // The changed columns are checked against the values read in the statement
 // itself; a file's bytes go into the room made for them afterwards.
 void DiscStore::writeColumns(StoredDisc& disc, const DiscWrite& write) {
+    for (const auto& [column, value] : write.columns)
+        if (column->field->kind == FieldKind::Title)
+            checkTitle(value.toString());
     QStringList assignments, checks{quoted(idColumn()) + QStringLiteral("=?")};
     for (const auto& [column, value] : write.columns) {
         assignments << quoted(column->name) + QStringLiteral("=?");

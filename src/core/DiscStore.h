@@ -66,6 +66,8 @@ public:
     qint32 newestId();
 
 private:
+    // Refuses (WriteRefused) a title the collection does not hold.
+    static void checkTitle(const QString& title);
     void readCovers(StoredDisc& disc);
     void checkCoverUnchanged(StoredDisc& disc, Cover cover);
     void writeColumns(StoredDisc& disc, const DiscWrite& write);

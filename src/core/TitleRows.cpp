@@ -83,9 +83,7 @@ TitleRows readTitleRows(Connection& connection, const DiscColumn* category) {
 const DiscColumn* categoryColumn(const QString& categoryWord) {
     if (categoryWord.isEmpty())
         return nullptr;
-    const QString name = QStringLiteral("lng") + categoryWord;
-    for (const DiscColumn& column : discColumns())
-        if (column.name == name)
-            return &column;
+    if (const DiscField* field = categoryField(categoryWord))
+        return &discColumn(*field->member);
     throw DbError(QStringLiteral("There is no category %1.").arg(categoryWord));
 }

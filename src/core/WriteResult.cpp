@@ -1,5 +1,7 @@
 #include "WriteResult.h"
 
+#include "DiscColumns.h"
+
 #include <QCoreApplication>
 #include <sqlite3.h>
 
@@ -28,6 +30,11 @@ QString WriteResult::message(const QString& retry) const {
                                   "while writing (it may be full or removed). Check the disk, "
                                   "then %1")
             .arg(retry);
+    case WriteRefusal::Title:
+        return QCoreApplication::translate(
+                   "WriteResult", "The change could not be saved: a DVD's title must have 1 to "
+                                  "%2 characters. Mend the title, then %1")
+            .arg(retry, QString::number(mostTitleCharacters()));
     case WriteRefusal::Replaced:
         return QCoreApplication::translate(
             "WriteResult", "The change could not be saved: another program has put another file "

@@ -1,35 +1,25 @@
 #include "DetailsColumns.h"
 
+#include "DiscColumns.h"
+
 #include <QCoreApplication>
 
-namespace {
-const char* const kCaptions[kDetailsColumnCount] = {
-    QT_TRANSLATE_NOOP("DetailsColumns", "Title"),
-    QT_TRANSLATE_NOOP("DetailsColumns", "Year"),
-    QT_TRANSLATE_NOOP("DetailsColumns", "Genre"),
-    QT_TRANSLATE_NOOP("DetailsColumns", "Director"),
-    QT_TRANSLATE_NOOP("DetailsColumns", "Running Time"),
-    QT_TRANSLATE_NOOP("DetailsColumns", "Rating"),
-    QT_TRANSLATE_NOOP("DetailsColumns", "Region"),
-    QT_TRANSLATE_NOOP("DetailsColumns", "Review"),
-    QT_TRANSLATE_NOOP("DetailsColumns", "Cost"),
-    QT_TRANSLATE_NOOP("DetailsColumns", "Date Purchased"),
-    QT_TRANSLATE_NOOP("DetailsColumns", "Current Location"),
-};
-} // namespace
+const DiscField& detailsField(DetailsColumn column) {
+    for (const DiscField& field : discFields())
+        if (field.detailsPosition == int(column))
+            return field;
+    Q_UNREACHABLE();
+}
 
 QString detailsColumnCaption(DetailsColumn column) {
-    return QCoreApplication::translate("DetailsColumns", kCaptions[int(column)]);
+    return QCoreApplication::translate("DetailsColumns", detailsField(column).detailsCaption);
 }
 
 bool isTextColumn(DetailsColumn column) {
-    switch (column) {
-    case DetailsColumn::Title:
-    case DetailsColumn::Genre:
-    case DetailsColumn::Director:
-    case DetailsColumn::Rating:
-    case DetailsColumn::Region:
-    case DetailsColumn::CurrentLocation:
+    switch (detailsField(column).kind) {
+    case FieldKind::Title:
+    case FieldKind::Text:
+    case FieldKind::Lookup:
         return true;
     default:
         return false;

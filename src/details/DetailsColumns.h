@@ -2,7 +2,10 @@
 
 #include <QString>
 
-// The columns of the details view, in their first order.
+struct DiscField;
+
+// The columns of the details view, in their first order: the fields of
+// discFields() with a Details position, each named here for the code.
 enum class DetailsColumn {
     Title,
     Year,
@@ -18,6 +21,8 @@ enum class DetailsColumn {
 };
 inline constexpr int kDetailsColumnCount = 11;
 
+// The field the column shows.
+const DiscField& detailsField(DetailsColumn column);
 QString detailsColumnCaption(DetailsColumn column);
 // Texts sort in the title order; the others are numbers.
 bool isTextColumn(DetailsColumn column);

@@ -1,6 +1,6 @@
 #include "CellLayout.h"
 
-#include "DiscFields.h"
+#include "DiscColumns.h"
 
 void CellLayout::follow(const ImportRow& row) {
     if (sameColumns(row))

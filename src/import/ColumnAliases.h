@@ -4,8 +4,8 @@
 #include <QVector>
 
 // Names a catalogue in another language gives a field: the field's column of
-// Discs (or kRatingOrReview) and its names. The English names are those of
-// the field itself (DiscFields.cpp).
+// Discs (or kRatingOrReview) and its names. The English names and the German
+// names of one field are those of the field itself (discFields()).
 struct ColumnAliases {
     QString column;
     QStringList names;

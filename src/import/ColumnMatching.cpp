@@ -2,7 +2,7 @@
 
 #include "ColumnAliases.h"
 #include "ContentMatching.h"
-#include "DiscFields.h"
+#include "DiscColumns.h"
 
 #include <QDir>
 #include <QHash>

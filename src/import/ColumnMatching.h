@@ -14,7 +14,7 @@ QString matchKey(const QString& name);
 
 // The column of Discs a catalogue's column name stands for: its own name,
 // the window's caption or a usual exported name, in English or in a
-// language the program is translated into (DiscFields.cpp, ColumnAliases.cpp,
+// language the program is translated into (discFields(), ColumnAliases.cpp,
 // the translated captions), with or without a unit in brackets
 // ("Price (€)"). kRatingOrReview for a name that says "rating" alone; empty
 // when none.

@@ -1,6 +1,6 @@
 #include "FormatDetection.h"
 
-#include "DiscFields.h"
+#include "DiscColumns.h"
 
 namespace {
 enum class Use { None, Date, Number };

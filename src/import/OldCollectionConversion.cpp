@@ -2,7 +2,7 @@
 
 #include "Connection.h"
 #include "DiscColumns.h"
-#include "DiscFields.h"
+#include "DiscColumns.h"
 #include "OlePicture.h"
 #include "RowReader.h"
 #include "RowWriter.h"

@@ -1,6 +1,6 @@
 #include "ReelboxLayout.h"
 
-#include "DiscFields.h"
+#include "DiscColumns.h"
 
 const QVector<ReelboxLookupTable>& reelboxLookupTables() {
     static const QVector<ReelboxLookupTable> tables = {

@@ -20,8 +20,6 @@ namespace {
 using Status = ConvertedValue::Status;
 using Type = ImportValueType;
 
-// The longest title the collection stores.
-constexpr int kMostTitleChars = 149;
 // The running time column holds seconds in 16 bits.
 constexpr qint64 kMostRunningSeconds = 32767;
 
@@ -49,9 +47,9 @@ ConvertedValue toTitle(const QString& text) {
     const QString title = text.trimmed();
     if (title.isEmpty())
         return refused(ValueConversionText::tr("A DVD needs a title."));
-    if (title.size() > kMostTitleChars)
+    if (!isAllowedTitle(title))
         return refused(ValueConversionText::tr("The title is longer than %1 characters.")
-                           .arg(kMostTitleChars));
+                           .arg(mostTitleCharacters()));
     return stored(title);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DiscFields.h"
+#include "DiscColumns.h"
 #include "ImportValueType.h"
 #include "LookupMatching.h"
 #include "ValueFormats.h"

@@ -1,6 +1,6 @@
 #include "WholeCollectionMapping.h"
 
-#include "DiscFields.h"
+#include "DiscColumns.h"
 
 QStringList wholeCollectionMapping(const QStringList& columns) {
     QStringList mapping;

@@ -1,6 +1,6 @@
 #include "ColumnMappingEditor.h"
 
-#include "DiscFields.h"
+#include "DiscColumns.h"
 #include "Guarded.h"
 #include "MappingBox.h"
 

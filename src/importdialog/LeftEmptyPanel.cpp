@@ -1,6 +1,6 @@
 #include "LeftEmptyPanel.h"
 
-#include "DiscFields.h"
+#include "DiscColumns.h"
 #include "Guarded.h"
 
 #include <QElapsedTimer>

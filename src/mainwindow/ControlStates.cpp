@@ -1,15 +1,20 @@
 #include "ControlStates.h"
 
 #include "ControlEvents.h"
+#include "DiscColumns.h"
+#include "DiscTree.h"
 #include "WindowControls.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTabBar>
 #include <QWidget>
 
 namespace {
@@ -24,70 +29,74 @@ void setEnabled(QObject* control, bool enabled) {
 
 // Delete DVD is available exactly when there is a DVD it would delete; the
 // window keeps it so (MainWindow::refreshDeleteCommand).
-bool keptByTheWindow(const QObject* control) {
-    const QString name = control->objectName();
-    return name == QLatin1String("btnDelete") || name == QLatin1String("mnuDeleteDVD");
+bool keptByTheWindow(const WindowControls& controls, const QObject* control) {
+    return control == static_cast<QObject*>(controls.deleteButton) ||
+           control == static_cast<QObject*>(controls.deleteDiscAction);
 }
 
-// Enables the named controls and treats every other one as the rest says;
-// menu items are left alone unless named.
-void applyState(WindowControls& controls, const QSet<QString>& enabled, Rest rest) {
+// Enables the given controls and treats every other one as the rest says;
+// menu items are left alone unless given.
+void applyState(WindowControls& controls, std::initializer_list<QObject*> given, Rest rest) {
+    const QSet<QObject*> enabled(given);
     for (QObject* control : std::as_const(controls.registry)) {
-        const QString name = control->objectName();
-        if (keptByTheWindow(control))
+        if (keptByTheWindow(controls, control))
             continue;
-        if (enabled.contains(name))
+        if (enabled.contains(control))
             setEnabled(control, true);
-        else if (!name.startsWith(QLatin1String("mnu")))
+        else if (!qobject_cast<QAction*>(control))
             setEnabled(control, rest == Rest::Enable);
     }
+}
+
+// Empties the editor of one field; the fields clearFields keeps and those
+// with no editor of their own are left alone.
+void clearField(DiscPages& p, const DiscField& field) {
+    if (field.keptWhenCleared)
+        return;
+    switch (field.kind) {
+    case FieldKind::VideoSystem:
+        selectOptionFromCode(p.ntscOption);
+        return;
+    case FieldKind::DiscFormat:
+        selectOptionFromCode(p.dualLayerOption);
+        return;
+    default:
+        break;
+    }
+    QWidget* editor = p.editors.value(field.column);
+    if (auto* box = qobject_cast<QCheckBox*>(editor))
+        box->setChecked(false);
+    else if (auto* list = qobject_cast<QComboBox*>(editor))
+        list->setCurrentIndex(-1);
+    else if (auto* text = qobject_cast<QLineEdit*>(editor))
+        text->setText(QString());
 }
 } // namespace
 
 void enableAllControls(WindowControls& controls) {
     for (QObject* control : std::as_const(controls.registry))
-        if (!keptByTheWindow(control))
+        if (!keptByTheWindow(controls, control))
             setEnabled(control, true);
 }
 
-void setNewDiscState(WindowControls& controls) {
-    applyState(controls,
-               {"treDiscs", "btnNew", "txtTitle", "tabMain", "fraGeneral", "fraSort", "lblTitle"},
+void setNewDiscState(WindowControls& c) {
+    applyState(c,
+               {c.tree, c.newButton, c.pages.titleEdit, c.pages.tabs, c.generalPage, c.sortBox,
+                c.pages.titleLabel},
                Rest::Disable);
 }
 
-void setBrowseState(WindowControls& controls) {
-    applyState(controls,
-               {"treDiscs", "btnNew", "tabMain", "mnuAbout", "fraSort", "optNoSort",
-                "optGenreSort", "optRegionSort", "optRatingSort"},
+void setBrowseState(WindowControls& c) {
+    applyState(c,
+               {c.tree, c.newButton, c.pages.tabs, c.aboutAction, c.sortBox, c.noSortOption,
+                c.genreSortOption, c.regionSortOption, c.ratingSortOption},
                Rest::Disable);
 }
 
+// The stars go with the review, which itself stays as it was.
 void clearFields(WindowControls& controls) {
-    DiscPages& p = controls.pages;
-    auto uncheck = [](std::initializer_list<QCheckBox*> boxes) {
-        for (QCheckBox* box : boxes)
-            box->setChecked(false);
-    };
-    p.titleEdit->setText(QString());
-    p.genre.combo->setCurrentIndex(-1);
-    for (QLabel* star : p.stars)
+    for (QLabel* star : controls.pages.stars)
         star->setVisible(false);
-    p.movieYearEdit->setText(QString());
-    p.dvdReleaseEdit->setText(QString());
-    for (const LookupBinding* list : {&p.region, &p.rating, &p.caseType, &p.currentLocation})
-        list->combo->setCurrentIndex(-1);
-    for (QLineEdit* box : {p.locationPurchasedEdit, p.datePurchasedEdit, p.costEdit, p.studioEdit, p.directorEdit})
-        box->setText(QString());
-    uncheck({p.widescreenCheck, p.fullFrameCheck, p.panScanCheck, p.sixteenByNineCheck});
-    p.ratioEdit->setText(QString());
-    p.runningTimeEdit->setText(QString());
-    selectOptionFromCode(p.ntscOption);
-    uncheck({p.englishCheck, p.frenchCheck, p.germanCheck, p.spanishCheck, p.portugueseCheck, p.japaneseCheck,
-             p.chineseCheck, p.subtitleOtherCheck});
-    uncheck({p.stereoCheck, p.dolbySurroundCheck, p.dolbyProLogicCheck, p.dolbyDigital51Check, p.dolbyDigitalExCheck, p.dtsCheck,
-             p.sddsCheck, p.audioOtherCheck});
-    uncheck({p.sceneAccessCheck, p.animatedMenusCheck, p.makingOfCheck, p.commentaryCheck, p.deletedScenesCheck,
-             p.theatricalTrailerCheck, p.starBiosCheck});
-    selectOptionFromCode(p.dualLayerOption);
+    for (const DiscField& field : discFields())
+        clearField(controls.pages, field);
 }

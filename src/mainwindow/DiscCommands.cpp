@@ -34,7 +34,7 @@ void MainWindow::addTypedDisc() {
     const QString title = m_c.pages.titleEdit->text().trimmed();
     if (title.isEmpty())
         return;
-    if (title.size() >= 150) {
+    if (!isAllowedTitle(title)) {
         MsgBox::show(tr("Cannot add, DVD Title must have less than 150 characters"));
         return;
     }
@@ -87,7 +87,7 @@ void MainWindow::deleteHighlightedDisc() {
 
 void MainWindow::newTitleEdited() {
     const qsizetype n = m_c.pages.titleEdit->text().size();
-    if (m_session.editMode == EditMode::NewEntry && n >= 1 && n < 150)
+    if (m_session.editMode == EditMode::NewEntry && n >= 1 && n <= mostTitleCharacters())
         m_c.addButton->setEnabled(true);
 }
 

@@ -59,7 +59,7 @@ void MainWindow::treeDropped(const QPoint& point) {
     if (target && dragged && !isRefusedDropTarget(target, dragged)) {
         const QString word = sortWord();
         if (!word.isEmpty())
-            setDroppedCategory(word, lookup(QStringLiteral("cbo") + word).combo, dragged, target,
+            setDroppedCategory(word, lookup(categoryField(word)->column).combo, dragged, target,
                                word);
     }
     dragging = false;

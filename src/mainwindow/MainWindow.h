@@ -88,7 +88,7 @@ private:
     void catchUpTree();
     void startUp();
     void fillCombo(const QString& comboName);
-    LookupBinding& lookup(const QString& comboName);
+    LookupBinding& lookup(const QString& column);
     CategoryList categoryListFor(const QString& categoryWord);
 
     void openSelectedDisc();

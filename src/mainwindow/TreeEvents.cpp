@@ -18,7 +18,7 @@ CategoryList MainWindow::categoryListFor(const QString& categoryWord) {
     CategoryList categories;
     if (categoryWord.isEmpty())
         return categories;
-    const LookupBinding& list = lookup(QStringLiteral("cbo") + categoryWord);
+    const LookupBinding& list = lookup(categoryField(categoryWord)->column);
     for (int i = 0; i < list.combo->count(); ++i)
         categories.names << list.combo->itemText(i);
     categories.ids = *list.ids;
@@ -129,16 +129,12 @@ void MainWindow::showSelectedPage() {
     showDiscPage();
 }
 
-LookupBinding& MainWindow::lookup(const QString& comboName) {
+LookupBinding& MainWindow::lookup(const QString& column) {
     DiscPages& p = m_c.pages;
-    if (comboName == QLatin1String("cboRegion"))
-        return p.region;
-    if (comboName == QLatin1String("cboRating"))
-        return p.rating;
-    if (comboName == QLatin1String("cboCaseType"))
-        return p.caseType;
-    if (comboName == QLatin1String("cboCurrentLocation"))
-        return p.currentLocation;
+    QWidget* editor = p.editors.value(column);
+    for (LookupBinding* list : {&p.genre, &p.region, &p.rating, &p.caseType, &p.currentLocation})
+        if (list->combo == editor)
+            return *list;
     return p.genre;
 }
 
@@ -159,7 +155,7 @@ void MainWindow::fillCombo(const QString& comboName) {
     for (const auto& list : lists) {
         if (comboName != QLatin1String(list.combo))
             continue;
-        QComboBox* combo = lookup(comboName).combo;
+        auto* combo = findChild<QComboBox*>(comboName);
         const QVector<LookupRow> rows = readLookupRows(m_session.database.dbConnection, list.lookup);
         // Filling a list selects nothing; only a choice raises its handler.
         const QSignalBlocker blocker(combo);

@@ -4,6 +4,7 @@
 
 struct WindowControls;
 
-// The caption the window shows for a DVD column ("Studio", "Genre"), by
-// which an undo step is named.
+// The name the window gives a DVD column ("Studio", "Genre", "Subtitles:
+// English"), by which an undo step is named; the column itself for one
+// the window does not show.
 QString fieldCaption(const WindowControls& controls, const QString& column);

@@ -4,11 +4,22 @@
 #include <QGroupBox>
 #include <QLayout>
 
-QCheckBox* check(ControlRegistry& registry, QGroupBox* frame, const char* name,
-                 const QString& caption) {
-    auto* box = named(
-        registry, new QCheckBox(QString(caption).replace(u'&', QStringLiteral("&&")), frame), name);
-    box->setAccessibleName(caption);
-    frame->layout()->addWidget(box);
-    return box;
+QList<FlagBox> flagChecks(ControlRegistry& registry, QGroupBox* frame,
+                          const std::function<void(QCheckBox*, int)>& place) {
+    QList<FlagBox> boxes;
+    for (const DiscField& field : discFields()) {
+        if (field.kind != FieldKind::Flag || frame->objectName() != QLatin1String(field.frame))
+            continue;
+        const QString caption = fieldCaption(field);
+        auto* box = named(registry,
+                          new QCheckBox(QString(caption).replace(u'&', QStringLiteral("&&")), frame),
+                          field.control);
+        box->setAccessibleName(fieldSpokenName(field));
+        if (place)
+            place(box, int(boxes.size()));
+        else
+            frame->layout()->addWidget(box);
+        boxes.append({box, &discColumn(*field.member)});
+    }
+    return boxes;
 }

@@ -1,5 +1,6 @@
 #include "DiscPage.h"
 
+#include "DiscPages.h"
 #include "MsgBox.h"
 #include "ShownValues.h"
 
@@ -14,8 +15,8 @@ DiscPage::DiscPage(const QString& caption, const char* name, DiscPages& pages,
 void DiscPage::showStored(const DiscColumn* field, const DiscValues& stored) {
     m_refused = true;
     for (const FlagBox& flagBox : std::as_const(m_flagBoxes))
-        if (field == fieldColumn(flagBox.flag))
-            showCheck(flagBox.box, stored.*flagBox.flag);
+        if (field == flagBox.column)
+            showCheck(flagBox.box, columnValue(stored, *field).toBool());
 }
 
 bool DiscPage::report(const DiscColumn* field, const QVariant& value) {
@@ -30,15 +31,17 @@ void DiscPage::addCheckedEditor(QWidget* editor, std::function<bool()> check) {
 
 void DiscPage::addFlagBoxes(const QList<FlagBox>& boxes) {
     m_flagBoxes += boxes;
-    for (const FlagBox& flagBox : boxes)
+    for (const FlagBox& flagBox : boxes) {
+        m_pages.editors.insert(flagBox.column->name, flagBox.box);
         addCheckedEditor(flagBox.box, [this, flagBox] {
-            return report(fieldColumn(flagBox.flag), flagBox.box->checkState() != Qt::Unchecked);
+            return report(flagBox.column, flagBox.box->checkState() != Qt::Unchecked);
         });
+    }
 }
 
 void DiscPage::showFlags(const DiscValues& values) {
     for (const FlagBox& flagBox : std::as_const(m_flagBoxes))
-        showCheck(flagBox.box, values.*flagBox.flag);
+        showCheck(flagBox.box, columnValue(values, *flagBox.column).toBool());
 }
 
 bool refuseEdit(const QString& message) {

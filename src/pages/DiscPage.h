@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CheckBoxes.h"
 #include "DiscColumns.h"
 #include "PageControls.h"
 
@@ -7,14 +8,7 @@
 #include <QList>
 #include <QVariant>
 
-class QCheckBox;
 struct DiscPages;
-
-// A check box and the flag it shows.
-struct FlagBox {
-    QCheckBox* box;
-    bool DiscValues::*flag;
-};
 
 // One page of the current DVD's details. Showing a DVD sets every control
 // with its signals blocked, so showing never reports an edit. A user's edit

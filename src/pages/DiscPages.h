@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <array>
@@ -29,6 +30,7 @@ struct DiscPages {
     QString portableFolder;
 
     // General
+    QLabel* titleLabel = nullptr;
     QLineEdit* titleEdit = nullptr;
     LookupBinding genre, region, rating, caseType, currentLocation;
     std::array<QLabel*, 5> stars{};
@@ -42,20 +44,13 @@ struct DiscPages {
     QPlainTextEdit* summaryEdit = nullptr;
 
     // Audio / Video
-    QCheckBox *widescreenCheck = nullptr, *fullFrameCheck = nullptr, *panScanCheck = nullptr,
-              *sixteenByNineCheck = nullptr;
     QLineEdit* ratioEdit = nullptr;
     QRadioButton *ntscOption = nullptr, *palOption = nullptr;
-    QCheckBox *englishCheck = nullptr, *frenchCheck = nullptr, *germanCheck = nullptr,
-              *spanishCheck = nullptr, *portugueseCheck = nullptr, *japaneseCheck = nullptr,
-              *chineseCheck = nullptr, *subtitleOtherCheck = nullptr;
-    QCheckBox *stereoCheck = nullptr, *dolbySurroundCheck = nullptr, *dolbyProLogicCheck = nullptr,
-              *dolbyDigital51Check = nullptr, *dolbyDigitalExCheck = nullptr, *dtsCheck = nullptr, *sddsCheck = nullptr,
-              *audioOtherCheck = nullptr;
+
+    // The editor of each field that has one of its own, by its column
+    // (named as discFields() says): a text box, a list or a check box.
+    QHash<QString, QWidget*> editors;
 
     // Features
-    QCheckBox *sceneAccessCheck = nullptr, *animatedMenusCheck = nullptr, *makingOfCheck = nullptr,
-              *commentaryCheck = nullptr, *deletedScenesCheck = nullptr,
-              *theatricalTrailerCheck = nullptr, *starBiosCheck = nullptr, *dvdRomCheck = nullptr;
     QRadioButton *dualLayerOption = nullptr, *dualSidedOption = nullptr, *flipperOption = nullptr;
 };

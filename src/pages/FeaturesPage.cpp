@@ -26,32 +26,9 @@ FeaturesPage::FeaturesPage(DiscPages& pages, ControlRegistry& registry, QWidget*
 
 QGroupBox* FeaturesPage::buildExtras() {
     ControlRegistry& r = m_registry;
-    DiscPages& p = m_pages;
     QGroupBox* extras =
         innerFrame(r, this, "Frame4", QCoreApplication::translate("MainWindow", "Disc Extras"));
-    p.sceneAccessCheck =
-        check(r, extras, "chkSceneAccess", QCoreApplication::translate("MainWindow", "Scene Access"));
-    p.animatedMenusCheck = check(r, extras, "chkAnimatedMenus",
-                               QCoreApplication::translate("MainWindow", "Animated Menus"));
-    p.makingOfCheck = check(r, extras, "chkMakingOf",
-                          QCoreApplication::translate("MainWindow", "\"Making Of\" Documentary"));
-    p.commentaryCheck =
-        check(r, extras, "chkCommentary", QCoreApplication::translate("MainWindow", "Commentary"));
-    p.deletedScenesCheck = check(r, extras, "chkDeletedScenes",
-                               QCoreApplication::translate("MainWindow", "Deleted Scenes"));
-    p.theatricalTrailerCheck = check(r, extras, "chkTheatricalTrailer",
-                                   QCoreApplication::translate("MainWindow", "Theatrical Trailer"));
-    p.starBiosCheck = check(r, extras, "chkBios", QCoreApplication::translate("MainWindow", "Star Bios"));
-    p.dvdRomCheck =
-        check(r, extras, "chkDVDROM", QCoreApplication::translate("MainWindow", "DVD-ROM Content"));
-    addFlagBoxes({{p.sceneAccessCheck, &DiscValues::sceneAccess},
-                  {p.animatedMenusCheck, &DiscValues::animatedMenus},
-                  {p.makingOfCheck, &DiscValues::makingOf},
-                  {p.commentaryCheck, &DiscValues::commentary},
-                  {p.deletedScenesCheck, &DiscValues::deletedScenes},
-                  {p.theatricalTrailerCheck, &DiscValues::theatricalTrailer},
-                  {p.starBiosCheck, &DiscValues::starBios},
-                  {p.dvdRomCheck, &DiscValues::dvdRom}});
+    addFlagBoxes(flagChecks(r, extras));
     return extras;
 }
 

@@ -35,11 +35,16 @@ struct GeneralGrid {
     QGroupBox* frame;
     QGridLayout* grid;
 
+    DiscPages& pages;
+
+    // The editor of the field of the column, named and captioned as discFields() says.
     template <typename T>
-    T* row(int gridRow, int column, const char* labelName, const QString& caption, T* editor,
-           const char* editorName, int span = 1) {
-        auto* label = named(registry, new QLabel(caption, frame), labelName);
-        named(registry, editor, editorName);
+    T* row(int gridRow, int column, const char* labelName, const char* fieldColumn, T* editor,
+           int span = 1) {
+        const DiscField& field = *discField(QString::fromLatin1(fieldColumn));
+        auto* label = named(registry, new QLabel(fieldCaption(field), frame), labelName);
+        named(registry, editor, field.control);
+        pages.editors.insert(field.column, editor);
         labelEditor(label, editor);
         grid->addWidget(label, gridRow, column);
         grid->addLayout(leftInCell(editor), gridRow, column + 1, 1, span);
@@ -53,19 +58,17 @@ struct GeneralGrid {
         cell->addStretch(0);
         return cell;
     }
-    QLineEdit* text(int gridRow, int column, const char* labelName, const char* caption,
-                    const char* editorName, int characters, int span = 1) {
-        auto* box = row(gridRow, column, labelName, translated(caption), new QLineEdit(frame),
-                        editorName, span);
+    QLineEdit* text(int gridRow, int column, const char* labelName, const char* fieldColumn,
+                    int characters, int span = 1) {
+        auto* box = row(gridRow, column, labelName, fieldColumn, new QLineEdit(frame), span);
         box->setMaximumWidth(widthOf(characters));
         return box;
     }
-    QComboBox* list(int gridRow, const char* labelName, const char* caption,
-                    const char* editorName, int span = 1) {
+    QComboBox* list(int gridRow, const char* labelName, const char* fieldColumn, int span = 1) {
         auto* list = new LabelledList(frame);
         list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         list->setMaximumWidth(widthOf(kListCharacters));
-        return row(gridRow, 0, labelName, translated(caption), list, editorName, span);
+        return row(gridRow, 0, labelName, fieldColumn, list, span);
     }
     int widthOf(int characters) const {
         return frame->fontMetrics().averageCharWidth() * characters + 12;
@@ -118,21 +121,22 @@ GeneralPage::GeneralPage(DiscPages& pages, ControlRegistry& registry,
 
 void GeneralPage::buildTitleRow() {
     auto* grid = static_cast<QGridLayout*>(layout());
-    auto* titleLabel =
-        named(m_registry, new QLabel(translated(QT_TRANSLATE_NOOP("MainWindow", "Title")), this),
-              "lblTitle");
-    m_pages.titleEdit = named(m_registry, new QLineEdit(this), "txtTitle");
+    const DiscField& title = *discField(QStringLiteral("strTitle"));
+    auto* titleLabel = named(m_registry, new QLabel(fieldCaption(title), this), "lblTitle");
+    m_pages.titleLabel = titleLabel;
+    m_pages.titleEdit = named(m_registry, new QLineEdit(this), title.control);
+    m_pages.editors.insert(title.column, m_pages.titleEdit);
     labelEditor(titleLabel, m_pages.titleEdit);
     m_addButton = named(m_registry,
                         new QPushButton(translated(QT_TRANSLATE_NOOP("MainWindow", "Add DVD")), this),
                         "btnAddDVD");
     m_addButton->setToolTip(translated(QT_TRANSLATE_NOOP("MainWindow", "Click to add this DVD")));
-    GeneralGrid g{m_registry, this, grid};
+    GeneralGrid g{m_registry, this, grid, m_pages};
     m_pages.titleEdit->setMaximumWidth(g.widthOf(48));
     grid->addWidget(titleLabel, 0, 0);
     grid->addLayout(GeneralGrid::leftInCell(m_pages.titleEdit), 0, 1, 1, 2);
     grid->addWidget(m_addButton, 0, 3, Qt::AlignLeft);
-    m_pages.genre.combo = g.list(1, "Label2", QT_TRANSLATE_NOOP("MainWindow", "Genre"), "cboGenre");
+    m_pages.genre.combo = g.list(1, "Label2", "lngGenre");
 }
 
 // The stars and the review list sit in the frame itself, beside the label
@@ -166,33 +170,23 @@ void GeneralPage::buildUserReviewRow() {
 }
 
 void GeneralPage::buildBoxes() {
-    GeneralGrid g{m_registry, this, static_cast<QGridLayout*>(layout())};
+    GeneralGrid g{m_registry, this, static_cast<QGridLayout*>(layout()), m_pages};
     DiscPages& p = m_pages;
     // Below the studio, the director and the running time the left column's
     // editors may take the page's whole width.
     constexpr int wide = 3;
-    p.movieYearEdit =
-        g.text(3, 0, "Label4", QT_TRANSLATE_NOOP("MainWindow", "Movie Year"), "txtMovieYear", 5);
-    p.dvdReleaseEdit =
-        g.text(4, 0, "Label5", QT_TRANSLATE_NOOP("MainWindow", "DVD Release"), "txtDVDRelease", 5);
-    p.region.combo = g.list(5, "Label6", QT_TRANSLATE_NOOP("MainWindow", "Region"), "cboRegion", wide);
-    p.rating.combo = g.list(6, "Label1", QT_TRANSLATE_NOOP("MainWindow", "Rating"), "cboRating", wide);
-    p.caseType.combo =
-        g.list(7, "Label10", QT_TRANSLATE_NOOP("MainWindow", "Case Type"), "cboCaseType", wide);
-    p.currentLocation.combo = g.list(8, "Label11", QT_TRANSLATE_NOOP("MainWindow", "Current Location"),
-                                     "cboCurrentLocation", wide);
-    p.locationPurchasedEdit =
-        g.text(9, 0, "Label8", QT_TRANSLATE_NOOP("MainWindow", "Location Purchased"),
-               "txtLocationPurchased", 40, wide);
-    p.datePurchasedEdit = g.text(10, 0, "Label7", QT_TRANSLATE_NOOP("MainWindow", "Date Purchased"),
-                                "txtDatePurchased", 16, wide);
-    p.costEdit = g.text(11, 0, "Label9", QT_TRANSLATE_NOOP("MainWindow", "Cost"), "txtCost", 16, wide);
-    p.studioEdit =
-        g.text(1, 2, "Label12", QT_TRANSLATE_NOOP("MainWindow", "Studio"), "txtStudio", 40);
-    p.directorEdit =
-        g.text(2, 2, "Label16", QT_TRANSLATE_NOOP("MainWindow", "Director"), "txtDirector", 40);
-    p.runningTimeEdit = g.text(3, 2, "Label13", QT_TRANSLATE_NOOP("MainWindow", "Running Time"),
-                              "txtRunningTime", 16);
+    p.movieYearEdit = g.text(3, 0, "Label4", "datMovieYear", 5);
+    p.dvdReleaseEdit = g.text(4, 0, "Label5", "datDVDRelease", 5);
+    p.region.combo = g.list(5, "Label6", "lngRegion", wide);
+    p.rating.combo = g.list(6, "Label1", "lngRating", wide);
+    p.caseType.combo = g.list(7, "Label10", "lngCaseType", wide);
+    p.currentLocation.combo = g.list(8, "Label11", "lngCurrentLocation", wide);
+    p.locationPurchasedEdit = g.text(9, 0, "Label8", "strLocationPurchased", 40, wide);
+    p.datePurchasedEdit = g.text(10, 0, "Label7", "datDatePurchased", 16, wide);
+    p.costEdit = g.text(11, 0, "Label9", "curCost", 16, wide);
+    p.studioEdit = g.text(1, 2, "Label12", "strStudio", 40);
+    p.directorEdit = g.text(2, 2, "Label16", "strDirector", 40);
+    p.runningTimeEdit = g.text(3, 2, "Label13", "intRunningTime", 16);
     p.runningTimeEdit->setToolTip(translated(QT_TRANSLATE_NOOP(
         "MainWindow", "Should be of the form hh:mm:ss, anything else will be rejected")));
 }
@@ -237,13 +231,12 @@ void GeneralPage::checkEditors() {
 bool GeneralPage::checkTitle() {
     // The title is stored without the blanks around it.
     const QString text = m_pages.titleEdit->text();
-    const qsizetype n = text.trimmed().size();
     const EditMode mode = m_editMode();
     if (mode == EditMode::NewEntry)
-        return n > 0 || refuseEdit(translated(kNewTitleMessage));
+        return !text.trimmed().isEmpty() || refuseEdit(translated(kNewTitleMessage));
     if (mode != EditMode::Editing)
         return true;
-    if (n < 1 || n >= 150)
+    if (!isAllowedTitle(text))
         return refuseEdit(translated(kTitleMessage));
     return report(fieldColumn(&DiscValues::title), text);
 }

@@ -15,7 +15,7 @@
 class CollectionDatabase;
 
 // The current DVD: its held values and its row as read from the store.
-// Setting a property stores the value and writes its column before returning.
+// Setting a field (setField) stores the value and writes its column before returning.
 // A write the file refuses for a reason the user can mend (lastWrite())
 // leaves the held value, the record and the file as they were.
 class CurrentDisc {
@@ -63,53 +63,6 @@ public:
     quint8 discFormat() const { return m_values.discFormat; }
     const QString& summary() const { return m_values.summary; }
 
-    void setDiscFormat(quint8 value);
-    void setDvdRom(bool value);
-    void setStarBios(bool value);
-    void setTheatricalTrailer(bool value);
-    void setDeletedScenes(bool value);
-    void setCommentary(bool value);
-    void setMakingOf(bool value);
-    void setAnimatedMenus(bool value);
-    void setSceneAccess(bool value);
-    void setAudioOther(bool value);
-    void setSdds(bool value);
-    void setDts(bool value);
-    void setDolbyDigitalEx(bool value);
-    void setDolbyDigital51(bool value);
-    void setDolbyProLogic(bool value);
-    void setDolbySurround(bool value);
-    void setStereo(bool value);
-    void setSubtitleOther(bool value);
-    void setChinese(bool value);
-    void setJapanese(bool value);
-    void setPortuguese(bool value);
-    void setSpanish(bool value);
-    void setGerman(bool value);
-    void setFrench(bool value);
-    void setEnglish(bool value);
-    void setNtscPal(bool value);
-    void setRatio(double value);
-    void setSixteenByNine(bool value);
-    void setPanScan(bool value);
-    void setFullFrame(bool value);
-    void setWidescreen(bool value);
-    void setDirector(const QString& value);
-    void setStudio(const QString& value);
-    void setCost(qint64 value);
-    void setDatePurchased(double value);
-    void setLocationPurchased(const QString& value);
-    void setCurrentLocation(qint32 value);
-    void setCaseType(qint32 value);
-    void setRating(qint32 value);
-    void setRegion(qint32 value);
-    void setDvdRelease(double value);
-    void setMovieYear(double value);
-    void setUserReview(quint8 value);
-    void setGenre(qint32 value);
-    void setTitle(const QString& value);
-    void setRunningTime(qint16 value);
-    void setSummary(const QString& value);
     // The property of the column, from a value of its field's type.
     void setField(const DiscColumn& column, const QVariant& value);
 

@@ -3,6 +3,7 @@
 #include "CollectionDatabase.h"
 #include "DiscTree.h"
 #include "RowReader.h"
+#include "TitleRows.h"
 #include "TitleCollation.h"
 #include "moveNodeToCategory.h"
 
@@ -35,8 +36,8 @@ bool listedBefore(const Listing& a, const Listing& b, bool grouped) {
 
 bool readListing(CollectionDatabase& database, const QString& categoryWord, qint32 id,
                  Listing& listing) {
-    const QString categoryColumn =
-        categoryWord.isEmpty() ? QStringLiteral("0") : QStringLiteral("lng") + categoryWord;
+    const DiscColumn* category = ::categoryColumn(categoryWord);
+    const QString categoryColumn = category ? category->name : QStringLiteral("0");
     RowReader row(
         database.dbConnection,
         QStringLiteral("SELECT strTitle,%1 FROM Discs WHERE lngID=?").arg(categoryColumn));

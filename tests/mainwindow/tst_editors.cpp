@@ -7,6 +7,7 @@
 #include "StartUp.h"
 #include "WindowDriver.h"
 #include "MainWindow.h"
+#include "ValueConversion.h"
 #include "parseTime.h"
 
 #include <QAbstractItemView>
@@ -88,6 +89,8 @@ private slots:
     void titleOfOpenDVD();
     void titleRenamesTheDVDNodeNotASelectedCategory();
     void titleOfNewDVD();
+    void titleRuleIsOneForEveryWay_data();
+    void titleRuleIsOneForEveryWay();
     void checkBoxesWriteWhenLeft();
     void listsAndOptionsWriteOnClick();
     void closingChecksThePendingEdit();
@@ -352,6 +355,51 @@ void EditorsTest::titleOfNewDVD() {
     QVERIFY(s.prompts.messages.isEmpty());
     QCOMPARE(s.folder.fileChangeCounter(), before);
     QCOMPARE(s.folder.discCount(), 2);
+}
+
+void EditorsTest::titleRuleIsOneForEveryWay_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("length");
+    for (const char* way : {"typing", "adding", "import", "store update", "store add"})
+        for (int length : {149, 150, 151})
+            QTest::addRow("%s %d", way, length) << QString::fromLatin1(way) << length;
+}
+
+// One rule for a title, whichever way it comes: 149 characters are a title,
+// 150 are not. The store refuses what a caller let through.
+void EditorsTest::titleRuleIsOneForEveryWay() {
+    QFETCH(QString, way);
+    QFETCH(int, length);
+    const QString title(length, u'x');
+    const bool allowed = length <= 149;
+    Editing s;
+    QVERIFY(s.open());
+    CurrentDisc& dvd = *s.window->global().currentDisc;
+    if (way == "typing") {
+        s.type("txtTitle", title);
+        click(s.find("txtStudio"));
+        QCOMPARE(s.prompts.texts().size(), allowed ? 0 : 1);
+    } else if (way == "adding") {
+        click(s.find("btnNew"));
+        click(s.find("txtTitle"));
+        QTest::keyClicks(s.focused(), title);
+        s.prompts.answer(MsgBoxAnswer::Yes);
+        click(s.find("btnAddDVD"));
+        QCOMPARE(s.folder.discCount(), allowed ? 3 : 2);
+    } else if (way == "import") {
+        const ConvertedValue converted = convertValue(
+            *discField("strTitle"), title, ImportValueType::Text, ConversionContext());
+        QCOMPARE(converted.status == ConvertedValue::Status::Converted, allowed);
+    } else if (way == "store update") {
+        dvd.setField(discColumn(QStringLiteral("strTitle")), title);
+        QCOMPARE(dvd.lastWrite().ok(), allowed);
+    } else {
+        QCOMPARE(dvd.addDisc(title).ok(), allowed);
+        QCOMPARE(s.folder.discCount(), allowed ? 3 : 2);
+    }
+    if (way != "adding" && way != "store add")
+        QCOMPARE(s.stored("strTitle").toString(),
+                 allowed && way != "import" ? title : QStringLiteral("Heat"));
 }
 
 void EditorsTest::checkBoxesWriteWhenLeft() {

@@ -1,14 +1,17 @@
 // The four pages on their own: showing a DVD reports nothing, a user's edit
-// is reported as its field and typed value, and a refused choice shows the
-// stored value again.
+// is reported as its field and typed value, a refused choice shows the
+// stored value again, and the fields' table describes every editor.
 #include "AudioVideoPage.h"
 #include "CoverPage.h"
+#include "DetailsModel.h"
 #include "DiscPages.h"
 #include "FeaturesPage.h"
 #include "FocusValidator.h"
 #include "GeneralPage.h"
 #include "Prompts.h"
 #include "ReelboxTest.h"
+#include "UndoCaptions.h"
+#include "WindowControls.h"
 #include "WindowDriver.h"
 
 #include <QCheckBox>
@@ -126,6 +129,8 @@ private slots:
     void userEditIsReportedAsItsField();
     void refusedChoiceShowsTheStoredValue_data();
     void refusedChoiceShowsTheStoredValue();
+    void fieldTableDescribesEveryEditor();
+    void fieldTableNamesDetailsColumnsAndUndoSteps();
 
 private:
     static void enter(QWidget* editor, Input input, const QString& text);
@@ -295,6 +300,71 @@ void PagesTest::refusedChoiceShowsTheStoredValue() {
              2);
     QCOMPARE(f.pages.dualSidedOption->isChecked(), true);
     QCOMPARE(f.pages.ntscOption->isChecked(), true);
+}
+
+
+// Each field the table shows has one editor, on its page and in its frame,
+// heard by the table's words; the pages have no editor the table does not
+// describe.
+void PagesTest::fieldTableDescribesEveryEditor() {
+    PagesFixture f;
+    const std::map<FieldPage, DiscPage*> pages = {{FieldPage::General, f.general},
+                                                  {FieldPage::Cover, f.cover},
+                                                  {FieldPage::AudioVideo, f.audioVideo},
+                                                  {FieldPage::Features, f.features}};
+    QSet<QString> described;
+    for (const DiscField& field : discFields()) {
+        if (field.page == FieldPage::None)
+            continue;
+        DiscPage* page = pages.at(field.page);
+        auto* frame = page->objectName() == QLatin1String(field.frame)
+                          ? page
+                          : page->findChild<QGroupBox*>(field.frame);
+        QVERIFY2(frame, qPrintable(field.column));
+        if (!field.control)
+            continue;
+        described.insert(field.control);
+        const QList<QWidget*> editors = f.window.findChildren<QWidget*>(field.control);
+        QCOMPARE(editors.size(), 1);
+        QCOMPARE(editors[0]->parentWidget(), frame);
+        const bool flag = field.kind == FieldKind::Flag;
+        QCOMPARE(editors[0]->accessibleName(), flag ? fieldSpokenName(field) : fieldCaption(field));
+        if (flag)
+            QCOMPARE(qobject_cast<QCheckBox*>(editors[0])->text().replace("&&", "&"),
+                     fieldCaption(field));
+    }
+    for (QWidget* editor : f.window.findChildren<QWidget*>())
+        if (qobject_cast<QCheckBox*>(editor) || qobject_cast<QLineEdit*>(editor) ||
+            qobject_cast<QComboBox*>(editor) || qobject_cast<QPlainTextEdit*>(editor))
+            QVERIFY2(described.contains(editor->objectName()), qPrintable(editor->objectName()));
+}
+
+// A Details column for each field the table places there, in its place and
+// with its caption, and none other; an undo step is named as the window
+// names the field: its editor's name, or its frame's for a group of options.
+void PagesTest::fieldTableNamesDetailsColumnsAndUndoSteps() {
+    PagesFixture f;
+    const DetailsModel details;
+    QSet<int> placed;
+    for (const DiscField& field : discFields()) {
+        if (field.detailsPosition >= 0) {
+            placed.insert(field.detailsPosition);
+            QVERIFY(field.detailsPosition < details.columnCount());
+            QCOMPARE(details.headerData(field.detailsPosition, Qt::Horizontal).toString(),
+                     QString::fromLatin1(field.detailsCaption));
+        }
+        if (!field.caption)
+            QCOMPARE(fieldCaption(WindowControls(), field.column), field.column);
+        if (!field.caption || (field.spokenAs && field.kind != FieldKind::Flag))
+            continue;
+        const QWidget* editor = field.control ? f.window.findChild<QWidget*>(field.control)
+                                              : f.window.findChild<QGroupBox*>(field.frame);
+        const QString shown = field.control ? editor->accessibleName()
+                                            : static_cast<const QGroupBox*>(editor)->title();
+        QCOMPARE(fieldCaption(WindowControls(), field.column), shown);
+    }
+    QCOMPARE(placed.size(), details.columnCount());
+    QCOMPARE(fieldCaption(WindowControls(), "memSummary"), QStringLiteral("Summary"));
 }
 
 REELBOX_TEST_MAIN(PagesTest)

@@ -24,6 +24,10 @@ private:
     std::unique_ptr<ProgramFolder> m_folder;
     std::unique_ptr<Session> m_session;
     CurrentDisc& dvd() { return *m_session->currentDisc; }
+    // Sets the field of the column through the current DVD, as the window does.
+    void set(const char* column, const QVariant& value) {
+        dvd().setField(discColumn(QString::fromLatin1(column)), value);
+    }
 };
 
 void WriteThroughTest::init() {
@@ -35,13 +39,13 @@ void WriteThroughTest::init() {
 void WriteThroughTest::everySetReachesTheFileAtOnce() {
     const qint32 id = m_folder->addDisc("Alien");
     dvd().loadDisc(id);
-    dvd().setStudio("Fox");
-    dvd().setCost(129900);
-    dvd().setDatePurchased(36526.75);
-    dvd().setRunningTime(-3600);
-    dvd().setDts(true);
-    dvd().setDiscFormat(3);
-    dvd().setRatio(2.35);
+    set("strStudio", "Fox");
+    set("curCost", 129900);
+    set("datDatePurchased", 36526.75);
+    set("intRunningTime", -3600);
+    set("blnDTS", true);
+    set("bytDiscFormat", 3);
+    set("dblRatio", 2.35);
     const QVariantMap row = m_folder->row(id);
     QCOMPARE(row["strStudio"].toString(), QStringLiteral("Fox"));
     QCOMPARE(row["curCost"].toLongLong(), 129900);
@@ -58,12 +62,12 @@ void WriteThroughTest::guardedSetsSkipUnchangedValues() {
                                                      {"datMovieYear", 36161.0}});
     dvd().loadDisc(id);
     quint32 changes = m_folder->fileChangeCounter();
-    dvd().setGenre(2);
-    dvd().setDvdRelease(36161.0);
+    set("lngGenre", 2);
+    set("datDVDRelease", 36161.0);
     QCOMPARE(m_folder->fileChangeCounter(), changes);
-    dvd().setMovieYear(36161.0);
+    set("datMovieYear", 36161.0);
     QCOMPARE(m_folder->fileChangeCounter(), ++changes);
-    dvd().setGenre(3);
+    set("lngGenre", 3);
     QCOMPARE(m_folder->fileChangeCounter(), ++changes);
     QCOMPARE(m_folder->column(id, "lngGenre").toInt(), 3);
 }
@@ -73,10 +77,10 @@ void WriteThroughTest::openRecordGuardIgnoresSetsWhileClosed() {
     dvd().loadDisc(id);
     dvd().closeDisc();
     const quint32 changes = m_folder->fileChangeCounter();
-    dvd().setDiscFormat(1);
-    dvd().setNtscPal(false);
-    dvd().setGenre(0);
-    dvd().setRegion(0);
+    set("bytDiscFormat", 1);
+    set("blnNTSCPAL", false);
+    set("lngGenre", 0);
+    set("lngRegion", 0);
     QCOMPARE(m_folder->fileChangeCounter(), changes);
     QCOMPARE(dvd().discFormat(), quint8(0));
     QCOMPARE(dvd().ntscPal(), true);
@@ -100,7 +104,7 @@ void WriteThroughTest::closeResetsHeldValuesButNotFlags() {
 void WriteThroughTest::emptyTextIsWrittenAsEmptyText() {
     const qint32 id = m_folder->addDisc("Alien", {{"strDirector", "Scott"}});
     dvd().loadDisc(id);
-    dvd().setDirector(QString());
+    set("strDirector", QString());
     QCOMPARE(m_folder->column(id, "strDirector"), QVariant(QString("")));
 }
 
@@ -116,7 +120,7 @@ void WriteThroughTest::loadingTurnsNullSummaryIntoEmptyText() {
     dvd().loadDisc(id);
     QVERIFY(m_folder->column(id, "memSummary").isNull());
     QVERIFY(m_folder->column(id, "binFrontImage").isNull());
-    dvd().setStudio("Fox");
+    set("strStudio", "Fox");
     QCOMPARE(m_folder->column(id, "memSummary"), QVariant(QString("")));
     QCOMPARE(m_folder->column(id, "binFrontImage").toByteArray(), m_folder->frontCover());
     QCOMPARE(m_folder->column(id, "binBackImage").toByteArray(), m_folder->backCover());
