@@ -13,15 +13,14 @@ struct ExportFormatsText {
 } // namespace
 
 QList<ExportFormat> exportFormats() {
-    using Text = ExportFormatsText;
     return {
-        {QStringLiteral("mnuExporttoExcel"), Text::tr("&Export to Excel"),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), Text::tr("Export to Excel"),
+        {QStringLiteral("mnuExporttoExcel"), ExportFormatsText::tr("&Export to Excel"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), ExportFormatsText::tr("Export to Excel"),
          [](const ExportSource& source) {
              return std::make_unique<SpreadsheetExporter>(*source.connection);
          }},
-        {QStringLiteral("mnuExportToFile"), Text::tr("Export to &File"),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), Text::tr("Save As"),
+        {QStringLiteral("mnuExportToFile"), ExportFormatsText::tr("Export to &File"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), ExportFormatsText::tr("Save As"),
          [](const ExportSource& source) {
              return std::make_unique<TreeTextExporter>(source.shownLines());
          }},
