@@ -60,31 +60,22 @@ void MainWindow::writeEdit(DiscPage& page, const DiscColumn* field, const QVaria
 
 // A one-line text is stored without the blanks around it; its box shows it so.
 void MainWindow::showAsStored(const DiscColumn& field) {
-    const DiscPages& p = m_c.pages;
-    const std::pair<QString DiscValues::*, QLineEdit*> boxes[] = {
-        {&DiscValues::title, p.titleEdit},
-        {&DiscValues::studio, p.studioEdit},
-        {&DiscValues::director, p.directorEdit},
-        {&DiscValues::locationPurchased, p.locationPurchasedEdit}};
-    const DiscValues& stored = m_session.currentDisc->values();
-    for (const auto& [member, box] : boxes)
-        if (&field == &discColumn(member) && box->text() != stored.*member) {
-            const QSignalBlocker quiet(box);
-            box->setText(stored.*member);
-        }
+    auto* box = qobject_cast<QLineEdit*>(m_c.pages.editors.value(field.name));
+    if (!box || !isOneLineText(field))
+        return;
+    const QString stored = columnValue(m_session.currentDisc->values(), field).toString();
+    if (box->text() != stored) {
+        const QSignalBlocker quiet(box);
+        box->setText(stored);
+    }
 }
 
 // A new genre, region or rating moves the open DVD's node to its category
 // when the tree is grouped by it; choosing no item moves nothing.
 void MainWindow::moveToCategory(const DiscColumn* field) {
-    const struct {
-        const char* word;
-        qint32 DiscValues::*id;
-        const LookupBinding* list;
-    } categories[] = {{"Genre", &DiscValues::genre, &m_c.pages.genre},
-                      {"Region", &DiscValues::region, &m_c.pages.region},
-                      {"Rating", &DiscValues::rating, &m_c.pages.rating}};
-    for (const auto& [word, id, list] : categories)
-        if (field == &discColumn(id) && list->combo->currentIndex() >= 0)
-            m_findCommands->moveOpenNode(QString::fromLatin1(word), list->combo->currentText());
+    if (field->field->category.isEmpty())
+        return;
+    auto* list = qobject_cast<QComboBox*>(m_c.pages.editors.value(field->name));
+    if (list && list->currentIndex() >= 0)
+        m_findCommands->moveOpenNode(field->field->category, list->currentText());
 }
