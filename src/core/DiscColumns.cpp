@@ -9,8 +9,6 @@ namespace {
 using V = DiscValues;
 using K = FieldKind;
 using P = FieldPage;
-#define CAPTION(text) QT_TRANSLATE_NOOP("MainWindow", text)
-#define DETAILS(text) QT_TRANSLATE_NOOP("DetailsColumns", text)
 
 // A row of the table, described a part at a time.
 struct Row : DiscField {
@@ -75,79 +73,82 @@ QVector<DiscField> generalFields() {
     return {
         Row("lngID", K::Id, &V::id),
         Row("strTitle", K::Title, &V::title)
-            .shown(g, "fraGeneral", "txtTitle", CAPTION("Title"))
+            .shown(g, "fraGeneral", "txtTitle", QT_TRANSLATE_NOOP("MainWindow", "Title"))
             .most(149)
-            .details(0, DETAILS("Title"))
+            .details(0, QT_TRANSLATE_NOOP("DetailsColumns", "Title"))
             .imported({"Title", "Name", "Movie", "Movie Title", "Film", "Film Title"},
                       {"Titel", "Filmtitel", "Originaltitel"}),
         Row("lngGenre", K::Lookup, &V::genre)
-            .shown(g, "fraGeneral", "cboGenre", CAPTION("Genre"))
-            .details(2, DETAILS("Genre"))
+            .shown(g, "fraGeneral", "cboGenre", QT_TRANSLATE_NOOP("MainWindow", "Genre"))
+            .details(2, QT_TRANSLATE_NOOP("DetailsColumns", "Genre"))
             .lookup("Genres", "Genre")
             .imported({"Genre", "Genres", "Category"}, {"Kategorie", "Filmgenre"}),
         Row("bytUserReview", K::Review, &V::userReview)
-            .shown(g, "fraGeneral", "cboUserReview", CAPTION("User Review"))
+            .shown(g, "fraGeneral", "cboUserReview", QT_TRANSLATE_NOOP("MainWindow", "User Review"))
             .keptWhenEmptied()
-            .details(7, DETAILS("Review"))
+            .details(7, QT_TRANSLATE_NOOP("DetailsColumns", "Review"))
             .imported({"User Review", "Review", "User Rating", "My Rating", "Personal Rating",
                        "Stars", "Score"},
                       {"Benutzerbewertung", "Eigene Bewertung", "Meine Bewertung",
                        "Persönliche Bewertung", "Sterne", "Punkte", "Wertung", "Note"}),
         Row("datMovieYear", K::Year, &V::movieYear)
-            .shown(g, "fraGeneral", "txtMovieYear", CAPTION("Movie Year"))
-            .details(1, DETAILS("Year"))
+            .shown(g, "fraGeneral", "txtMovieYear", QT_TRANSLATE_NOOP("MainWindow", "Movie Year"))
+            .details(1, QT_TRANSLATE_NOOP("DetailsColumns", "Year"))
             .imported({"Movie Year", "Year", "Release Year", "Production Year", "Film Year"},
                       {"Jahr", "Erscheinungsjahr", "Produktionsjahr", "Filmjahr"}),
         Row("datDVDRelease", K::Year, &V::dvdRelease)
-            .shown(g, "fraGeneral", "txtDVDRelease", CAPTION("DVD Release"))
+            .shown(g, "fraGeneral", "txtDVDRelease", QT_TRANSLATE_NOOP("MainWindow", "DVD Release"))
             .imported({"DVD Release", "DVD Release Date", "Release Date"},
                       {"DVD-Erscheinung", "Erscheinungsdatum", "Veröffentlichung"}),
         Row("lngRegion", K::Lookup, &V::region)
-            .shown(g, "fraGeneral", "cboRegion", CAPTION("Region"))
-            .details(6, DETAILS("Region"))
+            .shown(g, "fraGeneral", "cboRegion", QT_TRANSLATE_NOOP("MainWindow", "Region"))
+            .details(6, QT_TRANSLATE_NOOP("DetailsColumns", "Region"))
             .lookup("Regions", "Region")
             .imported({"Region", "Region Code", "DVD Region"},
                       {"Regionalcode", "Ländercode", "DVD-Region"}),
         Row("lngRating", K::Lookup, &V::rating)
-            .shown(g, "fraGeneral", "cboRating", CAPTION("Rating"))
-            .details(5, DETAILS("Rating"))
+            .shown(g, "fraGeneral", "cboRating", QT_TRANSLATE_NOOP("MainWindow", "Rating"))
+            .details(5, QT_TRANSLATE_NOOP("DetailsColumns", "Rating"))
             .lookup("Ratings", "Rating")
-            .imported({"Rating", "Age Rating", "MPAA Rating", "MPAA", "Certificate",
-                       "Certification", "Parental Rating"},
-                      {"Altersfreigabe", "Freigabe", "FSK", "Altersfreigabe (FSK)",
-                       "Jugendschutz"}),
+            .imported(
+                {"Rating", "Age Rating", "MPAA Rating", "MPAA", "Certificate", "Certification",
+                 "Parental Rating"},
+                {"Altersfreigabe", "Freigabe", "FSK", "Altersfreigabe (FSK)", "Jugendschutz"}),
         Row("lngCaseType", K::Lookup, &V::caseType)
-            .shown(g, "fraGeneral", "cboCaseType", CAPTION("Case Type"))
+            .shown(g, "fraGeneral", "cboCaseType", QT_TRANSLATE_NOOP("MainWindow", "Case Type"))
             .lookup("Case Types")
             .imported({"Case Type", "Case", "Packaging"}, {"Hülle", "Verpackung", "Hüllenart"}),
         Row("lngCurrentLocation", K::Lookup, &V::currentLocation)
-            .shown(g, "fraGeneral", "cboCurrentLocation", CAPTION("Current Location"))
-            .details(10, DETAILS("Current Location"))
+            .shown(g, "fraGeneral", "cboCurrentLocation",
+                   QT_TRANSLATE_NOOP("MainWindow", "Current Location"))
+            .details(10, QT_TRANSLATE_NOOP("DetailsColumns", "Current Location"))
             .lookup("Current Locations")
             .imported({"Current Location", "Location", "Shelf", "Storage"},
                       {"Standort", "Aufbewahrungsort", "Ort", "Regal", "Lagerort"}),
         Row("strLocationPurchased", K::Text, &V::locationPurchased)
-            .shown(g, "fraGeneral", "txtLocationPurchased", CAPTION("Location Purchased"))
-            .imported({"Location Purchased", "Purchase Location", "Purchased At",
-                       "Where Purchased", "Bought At", "Store", "Shop"},
+            .shown(g, "fraGeneral", "txtLocationPurchased",
+                   QT_TRANSLATE_NOOP("MainWindow", "Location Purchased"))
+            .imported({"Location Purchased", "Purchase Location", "Purchased At", "Where Purchased",
+                       "Bought At", "Store", "Shop"},
                       {"Gekauft bei", "Kaufort", "Händler", "Geschäft", "Laden"}),
         Row("datDatePurchased", K::Date, &V::datePurchased)
-            .shown(g, "fraGeneral", "txtDatePurchased", CAPTION("Date Purchased"))
-            .details(9, DETAILS("Date Purchased"))
+            .shown(g, "fraGeneral", "txtDatePurchased",
+                   QT_TRANSLATE_NOOP("MainWindow", "Date Purchased"))
+            .details(9, QT_TRANSLATE_NOOP("DetailsColumns", "Date Purchased"))
             .imported({"Date Purchased", "Purchase Date", "Purchased", "Date Bought", "Bought"},
                       {"Kaufdatum", "Gekauft am", "Erworben am", "Datum"}),
         Row("curCost", K::Money, &V::cost)
-            .shown(g, "fraGeneral", "txtCost", CAPTION("Cost"))
-            .details(8, DETAILS("Cost"))
+            .shown(g, "fraGeneral", "txtCost", QT_TRANSLATE_NOOP("MainWindow", "Cost"))
+            .details(8, QT_TRANSLATE_NOOP("DetailsColumns", "Cost"))
             .imported({"Cost", "Price", "Purchase Price", "Price Paid", "Paid"},
                       {"Preis", "Kaufpreis", "Kosten", "Betrag"}),
         Row("strStudio", K::Text, &V::studio)
-            .shown(g, "fraGeneral", "txtStudio", CAPTION("Studio"))
+            .shown(g, "fraGeneral", "txtStudio", QT_TRANSLATE_NOOP("MainWindow", "Studio"))
             .imported({"Studio", "Publisher", "Distributor", "Label"},
                       {"Verleih", "Filmstudio", "Vertrieb", "Anbieter"}),
         Row("strDirector", K::Text, &V::director)
-            .shown(g, "fraGeneral", "txtDirector", CAPTION("Director"))
-            .details(3, DETAILS("Director"))
+            .shown(g, "fraGeneral", "txtDirector", QT_TRANSLATE_NOOP("MainWindow", "Director"))
+            .details(3, QT_TRANSLATE_NOOP("DetailsColumns", "Director"))
             .imported({"Director", "Directors", "Directed By"},
                       {"Regie", "Regisseur", "Regisseurin", "Regie von"}),
     };
@@ -156,21 +157,26 @@ QVector<DiscField> generalFields() {
 QVector<DiscField> videoFields() {
     const P av = P::AudioVideo;
     return {
-        flag("blnWidescreen", &V::widescreen, av, "Frame1", "chkWidescreen", CAPTION("Widescreen"))
+        flag("blnWidescreen", &V::widescreen, av, "Frame1", "chkWidescreen",
+             QT_TRANSLATE_NOOP("MainWindow", "Widescreen"))
             .imported({"Widescreen"}, {"Breitbild"}),
-        flag("blnFullFrame", &V::fullFrame, av, "Frame1", "chkFullFrame", CAPTION("Full Frame"))
+        flag("blnFullFrame", &V::fullFrame, av, "Frame1", "chkFullFrame",
+             QT_TRANSLATE_NOOP("MainWindow", "Full Frame"))
             .imported({"Full Frame", "Fullscreen"}, {"Vollbild"}),
-        flag("blnPanScan", &V::panScan, av, "Frame1", "chkPanScan", CAPTION("Pan & Scan"))
+        flag("blnPanScan", &V::panScan, av, "Frame1", "chkPanScan",
+             QT_TRANSLATE_NOOP("MainWindow", "Pan & Scan"))
             .imported({"Pan & Scan", "Pan and Scan"}),
-        flag("bln169", &V::sixteenByNine, av, "Frame1", "chk169", CAPTION("16 x 9 Enhanced"))
+        flag("bln169", &V::sixteenByNine, av, "Frame1", "chk169",
+             QT_TRANSLATE_NOOP("MainWindow", "16 x 9 Enhanced"))
             .imported({"16 x 9 Enhanced", "16:9 Enhanced", "16x9", "Anamorphic"},
                       {"16:9 Anamorph", "Anamorph"}),
         Row("dblRatio", K::Ratio, &V::ratio)
-            .shown(av, "Frame1", "txtRatio", CAPTION("Ratio"))
+            .shown(av, "Frame1", "txtRatio", QT_TRANSLATE_NOOP("MainWindow", "Ratio"))
             .imported({"Ratio", "Aspect Ratio", "Aspect"}, {"Seitenverhältnis", "Bildformat"}),
         Row("intRunningTime", K::RunningTime, &V::runningTime)
-            .shown(P::General, "fraGeneral", "txtRunningTime", CAPTION("Running Time"))
-            .details(4, DETAILS("Running Time"))
+            .shown(P::General, "fraGeneral", "txtRunningTime",
+                   QT_TRANSLATE_NOOP("MainWindow", "Running Time"))
+            .details(4, QT_TRANSLATE_NOOP("DetailsColumns", "Running Time"))
             .imported({"Running Time", "Runtime", "Length", "Duration", "Minutes"},
                       {"Laufzeit", "Spieldauer", "Dauer", "Länge", "Minuten"}),
         // The frame's caption is the field's: the two options are named NTSC and PAL.
@@ -183,33 +189,39 @@ QVector<DiscField> videoFields() {
 
 Row subtitle(const char* name, bool V::*held, const char* control, const char* caption) {
     return flag(name, held, P::AudioVideo, "Frame2", control, caption)
-        .spoken(CAPTION("Subtitles: %1"));
+        .spoken(QT_TRANSLATE_NOOP("MainWindow", "Subtitles: %1"));
 }
 
 QVector<DiscField> subtitleFields() {
     return {
-        subtitle("blnEnglish", &V::english, "chkEnglish", CAPTION("English"))
+        subtitle("blnEnglish", &V::english, "chkEnglish",
+                 QT_TRANSLATE_NOOP("MainWindow", "English"))
             .imported({"English", "English Subtitles", "Subtitles: English"},
                       {"Englisch", "Untertitel Englisch"}),
-        subtitle("blnFrench", &V::french, "chkFrench", CAPTION("French"))
+        subtitle("blnFrench", &V::french, "chkFrench", QT_TRANSLATE_NOOP("MainWindow", "French"))
             .imported({"French", "French Subtitles", "Subtitles: French"},
                       {"Französisch", "Untertitel Französisch"}),
-        subtitle("blnGerman", &V::german, "chkGerman", CAPTION("German"))
+        subtitle("blnGerman", &V::german, "chkGerman", QT_TRANSLATE_NOOP("MainWindow", "German"))
             .imported({"German", "German Subtitles", "Subtitles: German"},
                       {"Deutsch", "Untertitel Deutsch"}),
-        subtitle("blnSpanish", &V::spanish, "chkSpanish", CAPTION("Spanish"))
+        subtitle("blnSpanish", &V::spanish, "chkSpanish",
+                 QT_TRANSLATE_NOOP("MainWindow", "Spanish"))
             .imported({"Spanish", "Spanish Subtitles", "Subtitles: Spanish"},
                       {"Spanisch", "Untertitel Spanisch"}),
-        subtitle("blnPortugese", &V::portuguese, "chkPortugese", CAPTION("Portuguese"))
+        subtitle("blnPortugese", &V::portuguese, "chkPortugese",
+                 QT_TRANSLATE_NOOP("MainWindow", "Portuguese"))
             .imported({"Portugese", "Portuguese", "Portuguese Subtitles"},
                       {"Portugiesisch", "Untertitel Portugiesisch"}),
-        subtitle("blnJapanese", &V::japanese, "chkJapanese", CAPTION("Japanese"))
+        subtitle("blnJapanese", &V::japanese, "chkJapanese",
+                 QT_TRANSLATE_NOOP("MainWindow", "Japanese"))
             .imported({"Japanese", "Japanese Subtitles", "Subtitles: Japanese"},
                       {"Japanisch", "Untertitel Japanisch"}),
-        subtitle("blnChinese", &V::chinese, "chkChinese", CAPTION("Chinese"))
+        subtitle("blnChinese", &V::chinese, "chkChinese",
+                 QT_TRANSLATE_NOOP("MainWindow", "Chinese"))
             .imported({"Chinese", "Chinese Subtitles", "Subtitles: Chinese"},
                       {"Chinesisch", "Untertitel Chinesisch"}),
-        subtitle("blnSubtitleOther", &V::subtitleOther, "chkSubTitleOther", CAPTION("Other"))
+        subtitle("blnSubtitleOther", &V::subtitleOther, "chkSubTitleOther",
+                 QT_TRANSLATE_NOOP("MainWindow", "Other"))
             .imported({"Subtitles: Other", "Other Subtitles", "Subtitle Other"},
                       {"Andere Untertitel", "Untertitel Andere"}),
     };
@@ -218,25 +230,28 @@ QVector<DiscField> subtitleFields() {
 QVector<DiscField> audioFields() {
     const P av = P::AudioVideo;
     return {
-        flag("blnStereo", &V::stereo, av, "Frame3", "chkStereo", CAPTION("Stereo"))
+        flag("blnStereo", &V::stereo, av, "Frame3", "chkStereo",
+             QT_TRANSLATE_NOOP("MainWindow", "Stereo"))
             .imported({"Stereo"}),
         flag("blnDolbySurround", &V::dolbySurround, av, "Frame3", "chkDolbySurround",
-             CAPTION("Dolby Surround"))
+             QT_TRANSLATE_NOOP("MainWindow", "Dolby Surround"))
             .imported({"Dolby Surround"}),
         flag("blnDolbyProLogic", &V::dolbyProLogic, av, "Frame3", "chkDolbyProLogic",
-             CAPTION("Dolby Pro-Logic"))
+             QT_TRANSLATE_NOOP("MainWindow", "Dolby Pro-Logic"))
             .imported({"Dolby Pro-Logic", "Pro Logic"}),
         flag("blnDD51", &V::dolbyDigital51, av, "Frame3", "chkdd51",
-             CAPTION("Dolby Digital 5.1 (AC-3)"))
+             QT_TRANSLATE_NOOP("MainWindow", "Dolby Digital 5.1 (AC-3)"))
             .imported({"Dolby Digital 5.1 (AC-3)", "Dolby Digital 5.1", "DD 5.1", "AC-3"}),
         flag("blnDDEx", &V::dolbyDigitalEx, av, "Frame3", "chkDDEx",
-             CAPTION("Dolby Digital Surround EX"))
+             QT_TRANSLATE_NOOP("MainWindow", "Dolby Digital Surround EX"))
             .imported({"Dolby Digital Surround EX", "Dolby Digital EX", "DD EX"}),
         flag("blnDTS", &V::dts, av, "Frame3", "chkDTS", "DTS").imported({"DTS"}),
-        flag("blnSDDS", &V::sdds, av, "Frame3", "chkSDDS", CAPTION("Sony SDDS"))
+        flag("blnSDDS", &V::sdds, av, "Frame3", "chkSDDS",
+             QT_TRANSLATE_NOOP("MainWindow", "Sony SDDS"))
             .imported({"Sony SDDS", "SDDS"}),
-        flag("blnAudioOther", &V::audioOther, av, "Frame3", "chkAudioOther", CAPTION("Other"))
-            .spoken(CAPTION("Audio: Other"))
+        flag("blnAudioOther", &V::audioOther, av, "Frame3", "chkAudioOther",
+             QT_TRANSLATE_NOOP("MainWindow", "Other"))
+            .spoken(QT_TRANSLATE_NOOP("MainWindow", "Audio: Other"))
             .imported({"Audio: Other", "Other Audio", "Audio Other"}),
     };
 }
@@ -245,30 +260,33 @@ QVector<DiscField> featureFields() {
     const P f = P::Features;
     return {
         flag("blnSceneAccess", &V::sceneAccess, f, "Frame4", "chkSceneAccess",
-             CAPTION("Scene Access"))
+             QT_TRANSLATE_NOOP("MainWindow", "Scene Access"))
             .imported({"Scene Access", "Chapters"}, {"Szenenauswahl", "Kapitel"}),
         flag("blnAnimatedMenus", &V::animatedMenus, f, "Frame4", "chkAnimatedMenus",
-             CAPTION("Animated Menus"))
+             QT_TRANSLATE_NOOP("MainWindow", "Animated Menus"))
             .imported({"Animated Menus"}, {"Animierte Menüs"}),
         flag("blnMakingOf", &V::makingOf, f, "Frame4", "chkMakingOf",
-             CAPTION("\"Making Of\" Documentary"))
+             QT_TRANSLATE_NOOP("MainWindow", "\"Making Of\" Documentary"))
             .imported({"\"Making Of\" Documentary", "Making Of", "Documentary"},
                       {"Making-of", "Dokumentation"}),
-        flag("blnCommentary", &V::commentary, f, "Frame4", "chkCommentary", CAPTION("Commentary"))
+        flag("blnCommentary", &V::commentary, f, "Frame4", "chkCommentary",
+             QT_TRANSLATE_NOOP("MainWindow", "Commentary"))
             .imported({"Commentary", "Audio Commentary"}, {"Kommentar", "Audiokommentar"}),
         flag("blnDeletedScenes", &V::deletedScenes, f, "Frame4", "chkDeletedScenes",
-             CAPTION("Deleted Scenes"))
+             QT_TRANSLATE_NOOP("MainWindow", "Deleted Scenes"))
             .imported({"Deleted Scenes"}, {"Entfernte Szenen", "Geschnittene Szenen"}),
         flag("blnTheatricalTrailer", &V::theatricalTrailer, f, "Frame4", "chkTheatricalTrailer",
-             CAPTION("Theatrical Trailer"))
+             QT_TRANSLATE_NOOP("MainWindow", "Theatrical Trailer"))
             .imported({"Theatrical Trailer", "Trailer", "Trailers"}, {"Kinotrailer", "Trailer"}),
-        flag("blnStarBios", &V::starBios, f, "Frame4", "chkBios", CAPTION("Star Bios"))
+        flag("blnStarBios", &V::starBios, f, "Frame4", "chkBios",
+             QT_TRANSLATE_NOOP("MainWindow", "Star Bios"))
             .imported({"Star Bios", "Bios", "Biographies"}, {"Biografien", "Filmografien"}),
-        flag("blnDVDRom", &V::dvdRom, f, "Frame4", "chkDVDROM", CAPTION("DVD-ROM Content"))
+        flag("blnDVDRom", &V::dvdRom, f, "Frame4", "chkDVDROM",
+             QT_TRANSLATE_NOOP("MainWindow", "DVD-ROM Content"))
             .keptWhenEmptied()
             .imported({"DVD-ROM Content", "DVD-ROM"}),
         Row("bytDiscFormat", K::DiscFormat, &V::discFormat)
-            .shown(f, "Frame5", nullptr, CAPTION("Disc Format"))
+            .shown(f, "Frame5", nullptr, QT_TRANSLATE_NOOP("MainWindow", "Disc Format"))
             .imported({"Disc Format", "Format", "Disc Type"}, {"Discformat", "Disc-Typ"}),
         Row("binFrontImage", K::Picture, std::nullopt)
             .shown(P::Cover, "fraCoversSummary", nullptr, nullptr)
@@ -277,10 +295,12 @@ QVector<DiscField> featureFields() {
                       {"Titelbild", "Cover vorne", "Vorderseite", "Bild"}),
         Row("binBackImage", K::Picture, std::nullopt)
             .shown(P::Cover, "fraCoversSummary", nullptr, nullptr)
-            .imported({"Back Cover", "Back", "Back Image"}, {"Rückseite", "Cover hinten", "Rückcover"}),
+            .imported({"Back Cover", "Back", "Back Image"},
+                      {"Rückseite", "Cover hinten", "Rückcover"}),
         Row("memSummary", K::Text, &V::summary)
-            .shown(P::Cover, "fraCoversSummary", "txtSummary", CAPTION("DVD Summary"))
-            .spoken(CAPTION("Summary"))
+            .shown(P::Cover, "fraCoversSummary", "txtSummary",
+                   QT_TRANSLATE_NOOP("MainWindow", "DVD Summary"))
+            .spoken(QT_TRANSLATE_NOOP("MainWindow", "Summary"))
             .keptWhenEmptied()
             .imported({"Summary", "DVD Summary", "Plot", "Overview", "Description", "Synopsis",
                        "Notes", "Comments", "Comment"},

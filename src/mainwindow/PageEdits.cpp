@@ -55,16 +55,12 @@ void MainWindow::writeEdit(DiscPage& page, const DiscColumn* field, const QVaria
 
 // A one-line text is stored without the blanks around it; its box shows it so.
 void MainWindow::showAsStored(const DiscColumn& field) {
-    const DiscPages& p = m_c.pages;
-    const std::pair<QString DiscValues::*, QLineEdit*> boxes[] = {
-        {&DiscValues::title, p.titleEdit},
-        {&DiscValues::studio, p.studioEdit},
-        {&DiscValues::director, p.directorEdit},
-        {&DiscValues::locationPurchased, p.locationPurchasedEdit}};
-    const DiscValues& stored = m_session.currentDisc->values();
-    for (const auto& [member, box] : boxes)
-        if (&field == &discColumn(member) && box->text() != stored.*member) {
-            const QSignalBlocker quiet(box);
-            box->setText(stored.*member);
-        }
+    auto* box = qobject_cast<QLineEdit*>(m_c.pages.editors.value(field.name));
+    if (!box || !isOneLineText(field))
+        return;
+    const QString stored = columnValue(m_session.currentDisc->values(), field).toString();
+    if (box->text() != stored) {
+        const QSignalBlocker quiet(box);
+        box->setText(stored);
+    }
 }

@@ -11,9 +11,9 @@ QList<FlagBox> flagChecks(ControlRegistry& registry, QGroupBox* frame,
         if (field.kind != FieldKind::Flag || frame->objectName() != QLatin1String(field.frame))
             continue;
         const QString caption = fieldCaption(field);
-        auto* box = named(registry,
-                          new QCheckBox(QString(caption).replace(u'&', QStringLiteral("&&")), frame),
-                          field.control);
+        auto* box = named(
+            registry, new QCheckBox(QString(caption).replace(u'&', QStringLiteral("&&")), frame),
+            field.control);
         box->setAccessibleName(fieldSpokenName(field));
         if (place)
             place(box, int(boxes.size()));

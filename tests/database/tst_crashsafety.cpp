@@ -40,7 +40,7 @@ int runWriter(const QString& folder, quint32 seed) {
         switch (random.bounded(4)) {
         case 0:
             report("begin studio " + QByteArray::number(id) + " s" + QByteArray::number(i));
-            dvd.setStudio(QStringLiteral("s%1").arg(i));
+            dvd.setField(discColumn(&DiscValues::studio), QStringLiteral("s%1").arg(i));
             break;
         case 1:
             report("begin add t" + QByteArray::number(i));

@@ -252,11 +252,13 @@ void DiscStoreTest::picturesAreReadOnlyWhenAskedFor() {
 void DiscStoreTest::heldTransactionCommitsManyWritesAtOnce() {
     const qint32 id = m_folder->addDisc("Alien");
     const quint32 changes = m_folder->fileChangeCounter();
+    DiscValues heat;
+    heat.title = QStringLiteral("Heat");
     {
         Transaction abandoned(m_db->dbConnection);
         StoredDisc disc = load(id);
         store().update(disc, change(&DiscValues::studio, QStringLiteral("Fox")));
-        store().add(DiscValues(), QByteArray(), QByteArray());
+        store().add(heat, QByteArray(), QByteArray());
     }
     QCOMPARE(m_folder->discCount(), 1);
     QCOMPARE(m_folder->column(id, "strStudio").toString(), QString(""));
@@ -264,7 +266,7 @@ void DiscStoreTest::heldTransactionCommitsManyWritesAtOnce() {
     StoredDisc disc = load(id);
     store().update(disc, change(&DiscValues::studio, QStringLiteral("Fox")));
     store().update(disc, change(&DiscValues::director, QStringLiteral("Scott")));
-    store().add(DiscValues(), QByteArray("f"), QByteArray());
+    store().add(heat, QByteArray("f"), QByteArray());
     QCOMPARE(m_folder->fileChangeCounter(), changes);
     writing.commit();
     QCOMPARE(m_folder->fileChangeCounter(), changes + 1);
