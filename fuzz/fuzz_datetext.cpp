@@ -13,12 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
         return 0;
     const QLocale& locale = fuzzLocale(data[0]);
-    const QString strText = fuzzText(data + 1, size - 1);
-    if (const auto date = dateTextValue(strText, locale)) {
+    const QString typedText = fuzzText(data + 1, size - 1);
+    if (const auto date = dateTextValue(typedText, locale)) {
         if (dateTextValue(dateText(*date, locale), locale) != date)
             std::abort();
     }
-    if (const auto year = yearTextValue(strText, locale)) {
+    if (const auto year = yearTextValue(typedText, locale)) {
         if (yearTextValue(yearText(*year), locale) != year)
             std::abort();
     }

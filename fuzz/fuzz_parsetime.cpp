@@ -12,10 +12,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const qint16 intSeconds = parseTime(fuzzText(data, size));
-    if (intSeconds == -1 || intSeconds < 0)
+    const qint16 seconds = parseTime(fuzzText(data, size));
+    if (seconds == -1 || seconds < 0)
         return 0;
-    if (parseTime(runningTimeText(intSeconds)) != intSeconds)
+    if (parseTime(runningTimeText(seconds)) != seconds)
         std::abort();
     return 0;
 }

@@ -3,4 +3,4 @@
 #include <QString>
 
 // Draws a plain default cover picture with a caption and saves it as JPEG.
-bool writeDefaultCover(const QString& pathText, const QString& strCaption);
+bool writeDefaultCover(const QString& pathText, const QString& captionText);

@@ -58,19 +58,19 @@ private:
 
     std::unique_ptr<ProgramFolder> m_folder;
     std::unique_ptr<MainWindow> m_window;
-    qint32 m_lngID = 0;
+    qint32 m_discId = 0;
 };
 
 void SecondProgramTest::init() {
     endedWithStatus() = -1;
     m_folder = std::make_unique<ProgramFolder>();
-    m_lngID = m_folder->addDisc("Alien", {{"lngCaseType", 1}, {"memSummary", ""}, {"binFrontImage", QByteArray("f")},
+    m_discId = m_folder->addDisc("Alien", {{"lngCaseType", 1}, {"memSummary", ""}, {"binFrontImage", QByteArray("f")},
                                           {"binBackImage", QByteArray("b")}});
     m_folder->addDisc("Brazil", {{"memSummary", ""}});
     m_window = startProgram(m_folder->path());
     QVERIFY(m_window);
     m_window->show();
-    clickDisc(*m_window, m_lngID);
+    clickDisc(*m_window, m_discId);
 }
 
 void SecondProgramTest::writeAfterAnotherProgramsChangeEndsTheProgram_data() {
@@ -92,8 +92,8 @@ void SecondProgramTest::writeAfterAnotherProgramsChangeEndsTheProgram() {
     QFETCH(QString, otherProgram);
     QFETCH(bool, writePicture);
     m_folder->exec(otherProgram);
-    const QVariantMap before = m_folder->row(m_lngID);
-    const QVariant pictureBefore = m_folder->column(m_lngID, "binFrontImage");
+    const QVariantMap before = m_folder->row(m_discId);
+    const QVariant pictureBefore = m_folder->column(m_discId, "binFrontImage");
     Prompts prompts;
     if (writePicture)
         loadFrontPicture(prompts);
@@ -103,8 +103,8 @@ void SecondProgramTest::writeAfterAnotherProgramsChangeEndsTheProgram() {
     QVERIFY2(prompts.messages.first().text.contains("another program"),
              qPrintable(prompts.messages.first().text));
     QCOMPARE(endedWithStatus(), 1);
-    QCOMPARE(m_folder->row(m_lngID), before);
-    QCOMPARE(m_folder->column(m_lngID, "binFrontImage"), pictureBefore);
+    QCOMPARE(m_folder->row(m_discId), before);
+    QCOMPARE(m_folder->column(m_discId, "binFrontImage"), pictureBefore);
 }
 
 void SecondProgramTest::pictureWriteKeepsAnotherProgramsOtherChanges() {
@@ -114,13 +114,13 @@ void SecondProgramTest::pictureWriteKeepsAnotherProgramsOtherChanges() {
     loadFrontPicture(prompts);
     QVERIFY(prompts.messages.isEmpty());
     QCOMPARE(endedWithStatus(), -1);
-    QCOMPARE(m_folder->column(m_lngID, "binFrontImage").toByteArray(), [this] {
+    QCOMPARE(m_folder->column(m_discId, "binFrontImage").toByteArray(), [this] {
         QFile file(m_folder->filePath("chosen.jpg"));
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }());
-    QCOMPARE(m_folder->column(m_lngID, "binBackImage").toByteArray(), QByteArray("\x01\x02"));
-    QCOMPARE(m_folder->column(m_lngID, "strStudio").toString(), QStringLiteral("Other"));
+    QCOMPARE(m_folder->column(m_discId, "binBackImage").toByteArray(), QByteArray("\x01\x02"));
+    QCOMPARE(m_folder->column(m_discId, "strStudio").toString(), QStringLiteral("Other"));
 }
 
 void SecondProgramTest::writeWaitsForAShortLockOfAnotherProcess() {
@@ -143,7 +143,7 @@ void SecondProgramTest::writeWaitsForAShortLockOfAnotherProcess() {
     QVERIFY(prompts.messages.isEmpty());
     QCOMPARE(endedWithStatus(), -1);
     QVERIFY(other.waitForFinished());
-    QCOMPARE(m_folder->column(m_lngID, "lngCaseType").toInt(), 2);
+    QCOMPARE(m_folder->column(m_discId, "lngCaseType").toInt(), 2);
     QCOMPARE(m_folder->scalar("SELECT strStudio FROM Discs WHERE strTitle='Brazil'").toString(), QStringLiteral("Other"));
 }
 

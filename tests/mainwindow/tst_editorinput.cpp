@@ -51,16 +51,16 @@ private:
 
     std::unique_ptr<ProgramFolder> m_folder;
     std::unique_ptr<MainWindow> m_window;
-    qint32 m_lngID = 0;
+    qint32 m_discId = 0;
 };
 
 void EditorInputTest::init() {
     m_folder = std::make_unique<ProgramFolder>();
-    m_lngID = m_folder->addDisc("Alien", {{"memSummary", ""}, {"curCost", 10000}, {"dblRatio", 1.85}});
+    m_discId = m_folder->addDisc("Alien", {{"memSummary", ""}, {"curCost", 10000}, {"dblRatio", 1.85}});
     m_window = startProgram(m_folder->path());
     QVERIFY(m_window);
     m_window->show();
-    clickDisc(*m_window, m_lngID);
+    clickDisc(*m_window, m_discId);
 }
 
 void EditorInputTest::textIsStoredExactly_data() {
@@ -87,7 +87,7 @@ void EditorInputTest::textIsStoredExactly() {
     QVERIFY(prompts.messages.isEmpty());
     const QString held = control<QLineEdit>(m_window.get(), box)->text();
     QVERIFY(text.startsWith(held));
-    QCOMPARE(m_folder->column(m_lngID, column).toString(), held);
+    QCOMPARE(m_folder->column(m_discId, column).toString(), held);
     QCOMPARE(m_folder->discCount(), 1);
     QCOMPARE(endedWithStatus(), -1);
 }
@@ -110,7 +110,7 @@ void EditorInputTest::numbersPastTheirLimitsAreRefused() {
     QFETCH(QString, message);
     if (box == "txtRatio")
         clickTab(*m_window, 2);
-    const QVariantMap before = m_folder->row(m_lngID);
+    const QVariantMap before = m_folder->row(m_discId);
     Prompts prompts;
     auto* editor = control<QLineEdit>(m_window.get(), box);
     click(editor);
@@ -119,7 +119,7 @@ void EditorInputTest::numbersPastTheirLimitsAreRefused() {
     QTest::keyClick(editor, Qt::Key_Tab);
     QCOMPARE(prompts.texts(), QStringList{message});
     QCOMPARE(m_window->focusWidget(), editor);
-    QCOMPARE(m_folder->row(m_lngID), before);
+    QCOMPARE(m_folder->row(m_discId), before);
 }
 
 void EditorInputTest::overlongTitleIsRefused() {
@@ -131,7 +131,7 @@ void EditorInputTest::overlongTitleIsRefused() {
     click(control<QLineEdit>(m_window.get(), "txtStudio"));
     QCOMPARE(prompts.texts(), QStringList{"Cannot update, DVD Title must have more than 1 character and less than "
                                           "150 characters"});
-    QCOMPARE(m_folder->column(m_lngID, "strTitle").toString(), QStringLiteral("Alien"));
+    QCOMPARE(m_folder->column(m_discId, "strTitle").toString(), QStringLiteral("Alien"));
 }
 
 REELBOX_TEST_MAIN(EditorInputTest)

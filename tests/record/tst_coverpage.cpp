@@ -149,17 +149,17 @@ private:
 
     std::unique_ptr<ProgramFolder> m_folder;
     std::unique_ptr<MainWindow> m_window;
-    qint32 m_lngID = 0;
+    qint32 m_discId = 0;
 };
 
 void CoverPageTest::init() {
     m_folder = std::make_unique<ProgramFolder>();
-    m_lngID = m_folder->addDisc("Alien", {{"memSummary", ""}, {"binFrontImage", m_folder->frontCover()},
+    m_discId = m_folder->addDisc("Alien", {{"memSummary", ""}, {"binFrontImage", m_folder->frontCover()},
                                           {"binBackImage", m_folder->backCover()}});
     m_window = startProgram(m_folder->path());
     QVERIFY(m_window);
     m_window->show();
-    clickDisc(*m_window, m_lngID);
+    clickDisc(*m_window, m_discId);
     clickTab(*m_window, 1);
 }
 
@@ -189,8 +189,8 @@ void CoverPageTest::loadPictureStoresTheFileBytes() {
     QVERIFY(prompts.messages.isEmpty());
     const char* stored = front ? "binFrontImage" : "binBackImage";
     const char* other = front ? "binBackImage" : "binFrontImage";
-    QCOMPARE(m_folder->column(m_lngID, stored).toByteArray(), picture);
-    QCOMPARE(m_folder->column(m_lngID, other).toByteArray(),
+    QCOMPARE(m_folder->column(m_discId, stored).toByteArray(), picture);
+    QCOMPARE(m_folder->column(m_discId, other).toByteArray(),
              front ? m_folder->backCover() : m_folder->frontCover());
     QCOMPARE(find<QLabel>("lblCover")->text(), front ? QStringLiteral("Front Cover") : QStringLiteral("Back Cover"));
     const QImage shown = shownPicture();
@@ -226,10 +226,10 @@ void CoverPageTest::otherPicturesAreStoredAsJpeg() {
     QVERIFY(prompts.dialogs.first().filter.contains(
         "*." + QString::fromLatin1(format == "tiff" ? "tif" : format)));
     const QByteArray stored =
-        m_folder->column(m_lngID, front ? "binFrontImage" : "binBackImage").toByteArray();
+        m_folder->column(m_discId, front ? "binFrontImage" : "binBackImage").toByteArray();
     QVERIFY(stored.startsWith("\xFF\xD8\xFF"));
     QCOMPARE(QImage::fromData(stored).size(), QSize(60, 40));
-    QCOMPARE(m_folder->column(m_lngID, front ? "binBackImage" : "binFrontImage").toByteArray(),
+    QCOMPARE(m_folder->column(m_discId, front ? "binBackImage" : "binFrontImage").toByteArray(),
              front ? m_folder->backCover() : m_folder->frontCover());
     const QImage shown = shownPicture();
     QCOMPARE(shown.size(), QSize(60, 40));
@@ -289,7 +289,7 @@ void CoverPageTest::badFilesAreRefusedAndTheCoverKept() {
              qPrintable(prompts.messages.first().text));
     QVERIFY(prompts.messages.first().text.contains(path));
     QCOMPARE(m_folder->fileChangeCounter(), changes);
-    QCOMPARE(m_folder->column(m_lngID, "binFrontImage").toByteArray(), m_folder->frontCover());
+    QCOMPARE(m_folder->column(m_discId, "binFrontImage").toByteArray(), m_folder->frontCover());
     QCOMPARE(endedWithStatus(), -1);
 }
 
@@ -356,7 +356,7 @@ void CoverPageTest::oversizedPictureIsRefusedUndecoded() {
                  message.contains("10000"),
              qPrintable(message));
     QCOMPARE(m_folder->fileChangeCounter(), changes);
-    QCOMPARE(m_folder->column(m_lngID, "binFrontImage").toByteArray(), m_folder->frontCover());
+    QCOMPARE(m_folder->column(m_discId, "binFrontImage").toByteArray(), m_folder->frontCover());
     QVERIFY(!shownPicture().isNull());
 }
 
@@ -377,7 +377,7 @@ void CoverPageTest::storedOversizedPictureShowsAsNone() {
     QVERIFY(shownPicture().isNull());
     QVERIFY(prompts.messages.isEmpty());
     QCOMPARE(m_folder->column(bomb, "binFrontImage").toByteArray(), pictureBomb("jpeg"));
-    clickDisc(*m_window, m_lngID);
+    clickDisc(*m_window, m_discId);
     QVERIFY(!shownPicture().isNull());
 }
 

@@ -32,17 +32,17 @@ private:
 
     std::unique_ptr<ProgramFolder> m_folder;
     std::unique_ptr<MainWindow> m_window;
-    qint32 m_lngID = 0, m_lngOther = 0;
+    qint32 m_discId = 0, m_otherId = 0;
 };
 
 void SummaryTest::init() {
     m_folder = std::make_unique<ProgramFolder>();
-    m_lngID = m_folder->addDisc("Alien", {{"memSummary", "Old summary"}});
-    m_lngOther = m_folder->addDisc("Brazil", {{"memSummary", ""}});
+    m_discId = m_folder->addDisc("Alien", {{"memSummary", "Old summary"}});
+    m_otherId = m_folder->addDisc("Brazil", {{"memSummary", ""}});
     m_window = startProgram(m_folder->path());
     QVERIFY(m_window);
     m_window->show();
-    clickDisc(m_lngID);
+    clickDisc(m_discId);
     clickTab(*m_window, 1);
     QCOMPARE(summary()->toPlainText(), QStringLiteral("Old summary"));
 }
@@ -51,12 +51,12 @@ void SummaryTest::typedSummaryIsStoredWhenTheTabIsSwitched() {
     click(summary());
     summary()->selectAll();
     QTest::keyClicks(summary(), "In space no one can hear you scream.");
-    QCOMPARE(m_folder->column(m_lngID, "memSummary").toString(), QStringLiteral("Old summary"));
+    QCOMPARE(m_folder->column(m_discId, "memSummary").toString(), QStringLiteral("Old summary"));
     clickTab(*m_window, 0);
-    QCOMPARE(m_folder->column(m_lngID, "memSummary").toString(),
+    QCOMPARE(m_folder->column(m_discId, "memSummary").toString(),
              QStringLiteral("In space no one can hear you scream."));
-    clickDisc(m_lngOther);
-    clickDisc(m_lngID);
+    clickDisc(m_otherId);
+    clickDisc(m_discId);
     clickTab(*m_window, 1);
     QCOMPARE(summary()->toPlainText(), QStringLiteral("In space no one can hear you scream."));
 }
@@ -67,7 +67,7 @@ void SummaryTest::summaryKeepsLineBreaksAndAnyText() {
     click(summary());
     summary()->setPlainText(text);
     click(control<QPushButton>(m_window.get(), "btnFrontBack"));
-    QCOMPARE(m_folder->column(m_lngID, "memSummary").toString(), text);
+    QCOMPARE(m_folder->column(m_discId, "memSummary").toString(), text);
     QCOMPARE(m_folder->discCount(), 2);
 }
 
@@ -76,7 +76,7 @@ void SummaryTest::emptiedSummaryIsStoredAsEmptyText() {
     summary()->selectAll();
     QTest::keyClick(summary(), Qt::Key_Delete);
     QTest::keyClick(summary(), Qt::Key_Tab);
-    QCOMPARE(m_folder->column(m_lngID, "memSummary"), QVariant(QString("")));
+    QCOMPARE(m_folder->column(m_discId, "memSummary"), QVariant(QString("")));
 }
 
 REELBOX_TEST_MAIN(SummaryTest)
