@@ -1,6 +1,7 @@
 #include "CollectionSeed.h"
 
 #include "Connection.h"
+#include "Transaction.h"
 
 #include <QStringList>
 #include <sqlite3.h>
@@ -22,7 +23,7 @@ void fill(Connection& connection, const QString& table, const QStringList& names
 } // namespace
 
 void addSuppliedLookups(Connection& connection) {
-    connection.execute(QStringLiteral("BEGIN"));
+    Transaction seeding(connection);
     fill(connection, QStringLiteral("Genres"),
          {"Action", "Adventure", "Animation", "Comedy", "Crime", "Documentary", "Drama", "Family",
           "Fantasy", "Horror", "Music", "Mystery", "Romance", "Science Fiction", "Thriller", "War",
@@ -38,5 +39,5 @@ void addSuppliedLookups(Connection& connection) {
          {"Keep Case", "Slim Case", "Snapper", "Steelbook", "Digipak", "Box Set"});
     fill(connection, QStringLiteral("Current Locations"),
          {"Living Room", "Bedroom", "Study", "Lent Out", "Storage"});
-    connection.execute(QStringLiteral("COMMIT"));
+    seeding.commit();
 }

@@ -82,6 +82,8 @@ CREATE TABLE `Current Locations` (lngCurrentLocation INTEGER PRIMARY KEY, strCur
 
 namespace {
 // The layout of version 1, written as one transaction with its version number.
+// The file is made through a handle of its own (a Connection never creates
+// one), so the script carries its own transaction.
 QString firstVersionSql() {
     return QStringLiteral("BEGIN;") + collectionSchemaSql() +
            QStringLiteral("PRAGMA user_version=1;COMMIT;");
