@@ -10,6 +10,7 @@
 #include "ProgramFolder.h"
 #include "Prompts.h"
 #include "ReelboxTest.h"
+#include "TreeDrag.h"
 #include "WindowDriver.h"
 #include "MainWindow.h"
 
@@ -98,26 +99,7 @@ void ViewsFollowTest::cleanup() {
 }
 
 void ViewsFollowTest::dragToCategory(qint32 id, const QString& category) {
-    TreeNode* dragged = tree()->nodes().find(QStringLiteral("Node_%1").arg(id));
-    TreeNode* target = tree()->nodes().find(category);
-    QVERIFY(dragged && target);
-    auto pointOf = [this](const TreeNode* node) {
-        const QModelIndex index = tree()->discModel().indexOf(node);
-        tree()->scrollTo(index);
-        return tree()->visualRect(index).center();
-    };
-    const QPoint from = tree()->viewport()->mapTo(m_window.get(), pointOf(dragged));
-    QTest::mousePress(m_window->windowHandle(), Qt::LeftButton, {}, from);
-    QTest::mouseMove(m_window->windowHandle(), from + QPoint(0, 3));
-    QMimeData data;
-    data.setData(kDiscNodeMimeType, QByteArray());
-    const QPoint to = pointOf(target);
-    QDragEnterEvent enter(to, Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(tree()->viewport(), &enter);
-    QDragMoveEvent move(to, Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(tree()->viewport(), &move);
-    QDropEvent drop(to, Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(tree()->viewport(), &drop);
+    dragDiscToCategory(*m_window, id, category);
 }
 
 void ViewsFollowTest::make(Change change) {
