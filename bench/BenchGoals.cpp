@@ -100,6 +100,15 @@ void backupGoal(const SizeResults& size) {
                 ms(pause));
 }
 
+void readDiscGoal(const SizeResults& size) {
+    const ScenarioResult result = size.result("read-disc");
+    const double value = result.figure("ms");
+    const double pause = result.figure("pause_ms");
+    verdict("Read from Disc of ten title sets listed under 300 ms, no pause over 50 ms",
+            result.wasMeasured, value < 300 && pause <= 50,
+            ms(value) + QStringLiteral(", longest pause ") + ms(pause));
+}
+
 void detailsGoals(const SizeResults& size) {
     underLimit(size, "details view opened under 300 ms", "details-open", 300);
     underLimit(size, "details sorted by any column under 200 ms", "details-sort", 200);
@@ -146,6 +155,7 @@ void printGoals(const SizeResults& size) {
     spreadsheetGoal(size);
     importGoal(size);
     backupGoal(size);
+    readDiscGoal(size);
     underLimit(size, "find as you type under 50 ms a key (median of a word)", "find-as-you-type",
                50);
     detailsGoals(size);

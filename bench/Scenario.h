@@ -67,3 +67,4 @@ int runUndoDelete(const ScenarioContext& context);
 int runFindAsYouType(const ScenarioContext& context);
 int runDetailsOpen(const ScenarioContext& context);
 int runDetailsSort(const ScenarioContext& context);
+int runReadDisc(const ScenarioContext& context);

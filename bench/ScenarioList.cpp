@@ -27,6 +27,7 @@ const std::vector<Scenario>& allScenarios() {
         {"floor-spreadsheet", runFloorSpreadsheet, ScenarioScope::LargestCopy},
         {"import-csv", runImportCsv, ScenarioScope::FreshCopy},
         {"back-up-now", runBackUpNow, ScenarioScope::LargestCopy},
+        {"read-disc", runReadDisc, ScenarioScope::LargestCopy},
         {"find-as-you-type", runFindAsYouType, ScenarioScope::EverySize},
     };
     return scenarios;

@@ -37,11 +37,16 @@ std::optional<KnownDisc> findDiscByIdentity(Connection& connection, const QStrin
     return KnownDisc{sqlite3_column_int(stmt, 0), Connection::columnValue(stmt, 1).toString()};
 }
 
+bool addDiscIdentityColumn(Connection& connection) {
+    if (hasDiscIdentityColumn(connection))
+        return false;
+    connection.execute(QString::fromLatin1(kAddColumnSql));
+    connection.execute(QString::fromLatin1(kDiscIdentityIndexSql));
+    return true;
+}
+
 void setDiscIdentity(Connection& connection, qint32 id, const QString& identity) {
-    if (!hasDiscIdentityColumn(connection)) {
-        connection.execute(QString::fromLatin1(kAddColumnSql));
-        connection.execute(QString::fromLatin1(kDiscIdentityIndexSql));
-    }
+    addDiscIdentityColumn(connection);
     sqlite3_stmt* stmt =
         connection.cachedStatement(QStringLiteral("UPDATE Discs SET strDiscID=?1 WHERE lngID=?2"));
     const StatementReset reset(stmt);

@@ -25,6 +25,8 @@ struct KnownDisc {
 // The DVD the disc was read into; none for an empty identity, an unknown one,
 // or a collection without the column.
 std::optional<KnownDisc> findDiscByIdentity(Connection& connection, const QString& identity);
+// Adds the column to a collection that has none yet; true when it did.
+bool addDiscIdentityColumn(Connection& connection);
 // Keeps the identity with the DVD, adding the column when the collection has
 // none yet; inside the caller's transaction, which a failure (thrown) undoes.
 void setDiscIdentity(Connection& connection, qint32 id, const QString& identity);

@@ -19,4 +19,7 @@ struct ReadDiscContext {
     // A field's caption and a value as the pages show it.
     std::function<QString(const DiscColumn&)> caption;
     std::function<QString(const DiscColumn&, const QVariant&)> valueText;
+    // Add from Disc: whether a new DVD may take this title (the duplicate
+    // question); false keeps the dialog open on its title.
+    std::function<bool(const QString& title)> acceptTitle;
 };

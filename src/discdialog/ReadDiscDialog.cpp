@@ -1,5 +1,6 @@
 #include "ReadDiscDialog.h"
 
+#include "DiscColumns.h"
 #include "DiscFieldTable.h"
 #include "DiscReading.h"
 #include "DiscSourceList.h"
@@ -112,7 +113,7 @@ QWidget* ReadDiscDialog::makeResultPage() {
     m_title = new QLineEdit(page);
     m_title->setObjectName(QStringLiteral("txtDiscTitle"));
     m_title->setAccessibleName(tr("Title"));
-    m_title->setMaxLength(150);
+    m_title->setMaxLength(mostTitleCharacters());
     auto* titleRow = new QFormLayout;
     titleRow->addRow(tr("&Title:"), m_title);
     m_fields = new DiscFieldTable(page);
@@ -223,13 +224,20 @@ QVector<DvdFieldProposal> ReadDiscDialog::chosenFields() const { return m_fields
 QString ReadDiscDialog::title() const { return m_title->text().trimmed(); }
 
 void ReadDiscDialog::finish(Outcome outcome) {
-    if (outcome == Outcome::Apply && m_mode == Mode::AddNew && title().isEmpty()) {
-        MsgBox::show(tr("A DVD needs a title."));
+    if (outcome == Outcome::Apply && m_mode == Mode::AddNew && !titleAccepted()) {
         m_title->setFocus();
         return;
     }
     m_outcome = outcome;
     accept();
+}
+
+bool ReadDiscDialog::titleAccepted() const {
+    if (title().isEmpty()) {
+        MsgBox::show(tr("A DVD needs a title."));
+        return false;
+    }
+    return !m_context.acceptTitle || m_context.acceptTitle(title());
 }
 
 void ReadDiscDialog::reject() {

@@ -49,6 +49,7 @@ private:
     void showResult(const DvdReadResult& result);
     QString summary() const;
     void finish(Outcome outcome);
+    bool titleAccepted() const;
 
     Mode m_mode;
     ReadDiscContext m_context;

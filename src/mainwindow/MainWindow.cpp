@@ -11,6 +11,7 @@
 #include "ImportCommand.h"
 #include "PaneSplitter.h"
 #include "PageBuilders.h"
+#include "ReadDiscCommand.h"
 #include "UndoHistory.h"
 #include "WindowSettings.h"
 #include "fillTree.h"
@@ -130,8 +131,16 @@ void MainWindow::buildMenus() {
     UndoHistory::addMenu(*this);
     m_findCommands = std::make_unique<FindCommands>(*this);
     m_details = new DetailsView(*this);
+    buildDiscMenu();
     wireFindToViews();
     m_c.aboutAction = m_c.named(menuBar()->addAction(tr("&About")), "mnuAbout");
+}
+
+// The DVD menu: what is done to one DVD beyond typing its fields.
+void MainWindow::buildDiscMenu() {
+    QMenu* disc = menuBar()->addMenu(tr("&DVD"));
+    disc->menuAction()->setObjectName(QStringLiteral("mnuDVD"));
+    ReadDiscCommand::addMenuItems(*this, disc);
 }
 
 // Quit closes the window as its close button does, the pending edit checked first.

@@ -72,6 +72,7 @@ private:
     void buildWindow();
     void layOutWindow(QWidget* central, QWidget* pageArea);
     void buildMenus();
+    void buildDiscMenu();
     void addQuit(QMenu* fileMenu);
     void buildBackupCommands();
     void wireFindToViews();

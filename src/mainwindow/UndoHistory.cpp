@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DiscColumns.h"
+#include "DiscIdentity.h"
 #include "FocusValidator.h"
 #include "Guarded.h"
 #include "MsgBox.h"
@@ -122,6 +123,23 @@ WriteResult UndoHistory::loadPicture(qint32 id, bool front, UndoCommand::FirstWr
     return push(std::make_unique<PictureCommand>(*m_store, tr("Load Picture"), id,
                                                  quoted(openTitle()), column),
                 std::move(write));
+}
+
+WriteResult UndoHistory::readFromDisc(qint32 id,
+                                      const QVector<QPair<const DiscColumn*, QVariant>>& fields,
+                                      UndoCommand::FirstWrite write) {
+    QStringList columns;
+    for (const auto& field : fields)
+        columns << field.first->name;
+    columns << QString::fromLatin1(kDiscIdentityColumn);
+    return push(std::make_unique<ValuesCommand>(*m_store, tr("Read from Disc"), id,
+                                                quoted(openTitle()), columns),
+                std::move(write));
+}
+
+void UndoHistory::discIdentityNeeded() {
+    if (addDiscIdentityColumn(m_store->connection()))
+        m_store->followAddedColumns();
 }
 
 UndoHistory::BeforeImport UndoHistory::beforeImport() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QMenu;
+struct DiscColumn;
 class QUndoStack;
 class UndoStore;
 class MainWindow;
@@ -35,6 +36,12 @@ public:
     WriteResult addDisc(const QString& title, UndoCommand::FirstWrite write);
     WriteResult deleteDisc(qint32 id, const QString& title, UndoCommand::FirstWrite write);
     WriteResult loadPicture(qint32 id, bool front, UndoCommand::FirstWrite write);
+    // Read from Disc: the fields written and the disc's identity, one step.
+    WriteResult readFromDisc(qint32 id, const QVector<QPair<const DiscColumn*, QVariant>>& fields,
+                             UndoCommand::FirstWrite write);
+    // Before a disc's identity is first kept: the collection gets its column,
+    // and the copies the history keeps get it too.
+    void discIdentityNeeded();
 
     // An import: what the collection held before it, and its one step
     // pushed once it has written its rows.

@@ -19,6 +19,8 @@ QString retryText(RetryBy retry) {
         return QCoreApplication::translate("WriteRefusals", "delete the DVD again.");
     case RetryBy::UndoingAgain:
         return QCoreApplication::translate("WriteRefusals", "choose the step in the Edit menu again.");
+    case RetryBy::ReadingAgain:
+        return QCoreApplication::translate("WriteRefusals", "read the disc again.");
     }
     return QString();
 }

@@ -6,7 +6,7 @@
 
 // How the user tries a refused write again, as its message says.
 enum class RetryBy { LeavingTheBox, ChangingAgain, AddingAgain, LoadingAgain, DeletingAgain,
-                     UndoingAgain };
+                     UndoingAgain, ReadingAgain };
 
 // A write the file refused is shown once, with what happened and how to
 // retry; true when the write was stored.

@@ -75,3 +75,19 @@ void CurrentDisc::setField(const DiscColumn& column, const QVariant& value) {
         },
         column.member);
 }
+
+WriteResult CurrentDisc::setFields(const QVector<QPair<const DiscColumn*, QVariant>>& fields) {
+    if (!m_record || fields.isEmpty())
+        return WriteResult();
+    const DiscValues previous = m_values;
+    DiscWrite changes;
+    for (const auto& [column, given] : fields) {
+        const QVariant value = storedForm(*column, given);
+        setColumnValue(m_values, *column, value);
+        changes.columns.append({column, value});
+    }
+    m_lastWrite = write(std::move(changes));
+    if (!m_lastWrite.ok())
+        m_values = previous;
+    return m_lastWrite;
+}

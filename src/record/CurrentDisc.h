@@ -65,6 +65,9 @@ public:
 
     // The property of the column, from a value of its field's type.
     void setField(const DiscColumn& column, const QVariant& value);
+    // Several fields written as one change of the open DVD; refused, the
+    // held values and the file stay as they were.
+    WriteResult setFields(const QVector<QPair<const DiscColumn*, QVariant>>& fields);
 
     // Told whenever a DVD was opened or closed.
     std::function<void()> openChanged;

@@ -87,6 +87,32 @@ bool ValueCommand::holdsExpected(Direction direction) {
 
 void ValueCommand::write(Direction) {} // replaceValue() checked and wrote as one statement
 
+QVariantList ValuesCommand::values() {
+    QVariantList result;
+    for (const QString& column : std::as_const(m_columns))
+        result << store().value(id(), column);
+    return result;
+}
+
+void ValuesCommand::keepBefore() {
+    m_before = values();
+}
+
+void ValuesCommand::keepAfter() {
+    m_after = values();
+}
+
+// A column that no longer holds its value refuses the step; the columns
+// already set are rolled back with the transaction.
+bool ValuesCommand::holdsExpected(Direction direction) {
+    const bool back = direction == Direction::Back;
+    for (qsizetype i = 0; i < m_columns.size(); ++i)
+        if (!store().replaceValue(id(), m_columns[i], back ? m_after[i] : m_before[i],
+                                  back ? m_before[i] : m_after[i]))
+            return false;
+    return true;
+}
+
 void PictureCommand::keepBefore() {
     m_beforeKey = store().keepColumn(id(), m_column);
 }

@@ -3,6 +3,7 @@
 #include "UndoLookups.h"
 #include "WriteResult.h"
 
+#include <QStringList>
 #include <QUndoCommand>
 #include <QVariant>
 #include <functional>
@@ -100,6 +101,28 @@ protected:
 private:
     QString m_column;
     QVariant m_before, m_after;
+};
+
+// Several fields of one DVD changed as one step (Read from Disc): each
+// column's value before and after held in memory; the step is taken only
+// when every column still holds what it expects.
+class ValuesCommand : public UndoCommand {
+public:
+    ValuesCommand(UndoStore& store, const QString& text, qint32 id, const QString& title,
+                  const QStringList& columns)
+        : UndoCommand(store, text, id, title), m_columns(columns) {}
+
+protected:
+    void keepBefore() override;
+    void keepAfter() override;
+    bool holdsExpected(Direction direction) override;
+    void write(Direction) override {} // holdsExpected() checked and wrote each column
+
+private:
+    QVariantList values();
+
+    QStringList m_columns;
+    QVariantList m_before, m_after;
 };
 
 // A loaded picture: the picture before and after kept in the undo store.

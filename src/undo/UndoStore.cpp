@@ -17,10 +17,38 @@ void UndoStore::prepareStore() {
         QStringLiteral("CREATE TABLE %1 AS SELECT 0 AS undoKey, * FROM main.Discs WHERE 0")
             .arg(kTable));
     m_connection.execute(QStringLiteral("CREATE INDEX reelbox_undo.idxRowsKey ON Rows (undoKey)"));
+    m_columns = discColumns();
+}
+
+QStringList UndoStore::discColumns() {
+    QStringList columns;
     sqlite3_stmt* stmt = m_connection.prepare(QStringLiteral("PRAGMA main.table_info(Discs)"));
     while (sqlite3_step(stmt) == SQLITE_ROW)
-        m_columns << Connection::columnValue(stmt, 1).toString();
+        columns << Connection::columnValue(stmt, 1).toString();
     sqlite3_finalize(stmt);
+    return columns;
+}
+
+// Copies kept before take the column's default, as the rows of the
+// collection did when it was added.
+void UndoStore::followAddedColumns() {
+    if (m_columns.isEmpty())
+        return; // made later, with every column
+    sqlite3_stmt* stmt = m_connection.prepare(QStringLiteral("PRAGMA main.table_info(Discs)"));
+    QStringList added;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const QString column = Connection::columnValue(stmt, 1).toString();
+        if (m_columns.contains(column))
+            continue;
+        const QString fallback = Connection::columnValue(stmt, 4).toString();
+        added << QStringLiteral("ALTER TABLE %1 ADD %2%3")
+                     .arg(kTable, Connection::quotedName(column),
+                          fallback.isEmpty() ? QString() : QStringLiteral(" DEFAULT ") + fallback);
+        m_columns << column;
+    }
+    sqlite3_finalize(stmt);
+    for (const QString& sql : std::as_const(added))
+        m_connection.execute(sql);
 }
 
 qint64 UndoStore::keepRows(qint32 first, qint32 last) {

@@ -40,6 +40,10 @@ public:
     bool replaceValue(qint32 id, const QString& column, const QVariant& expected,
                       const QVariant& to);
 
+    // The collection's table gained columns since the store was made
+    // (the disc identity's): its copies gain them too.
+    void followAddedColumns();
+
     Connection& connection() { return m_connection; }
     // Makes the store ready before a transaction holds the file: attaching
     // it is not allowed inside one.
@@ -47,6 +51,7 @@ public:
 
 private:
     void prepareStore();
+    QStringList discColumns();
     qint64 count(const QString& sql, qint64 a, qint64 b = 0);
 
     Connection& m_connection;

@@ -77,6 +77,15 @@ mkdir -p several/EXTRAS && echo "trailer" > several/EXTRAS/README.TXT
 cp -r several "$out/several-folder"
 iso several SEVERAL_TITLES several.iso
 
+# Ten title sets of one title each (the bench reads it)
+sets=""
+for n in $(seq 1 10); do
+    sets+='<titleset><titles><video format="pal" aspect="4:3"/><audio lang="en" format="ac3" channels="2"/>
+  <pgc><vob file="short.mpg"/></pgc></titles></titleset>'
+done
+author ten-sets PAL "$sets"
+iso ten-sets TEN_SETS ten-sets.iso
+
 # Bad inputs
 mkdir -p "$out/no-video-ts/AUDIO_TS"
 mkdir -p data && echo "just data" > data/NOTES.TXT && genisoimage -quiet -V DATA -o "$out/data.iso" data

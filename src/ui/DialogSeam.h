@@ -4,7 +4,7 @@
 
 class QDialog;
 
-// Shows the import's own dialogs modally. Tests install a handler that
+// Shows a dialog modally. Tests install a handler that
 // works the dialog's controls by objectName and returns its result, so no
 // nested event loop is needed.
 class DialogSeam {
