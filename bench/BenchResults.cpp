@@ -44,6 +44,8 @@ const Row kLargestRows[] = {
      "cp of the file"},
     {"Back Up Now: longest pause of the event loop meanwhile", "back-up-now", "longest_pause_ms"},
     {"Floor: cp of the collection file", "back-up-now", "cp_ms"},
+    {"DVD > Read from Disc, ten title sets, until the fields are listed", "read-disc", "ms"},
+    {"Read from Disc: longest pause of the event loop meanwhile", "read-disc", "pause_ms"},
     {"Studio edit reaching the file: median of 1,000", "studio-edits", "ms"},
     {"Studio edit reaching the file: worst of 1,000", "studio-edits", "worst_ms"},
     {"Genre change moving the node (genre view)", "genre-move", "ms"},
