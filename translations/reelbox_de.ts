@@ -1629,6 +1629,10 @@ Schicken Sie mir eine Anleitung zu rekursiven Funktionen, und ich schreibe einen
             <source>Summary</source>
             <translation>Inhaltsangabe</translation>
         </message>
+        <message>
+            <source>&amp;DVD</source>
+            <translation>D&amp;VD</translation>
+        </message>
     </context>
     <context>
         <name>OldCollectionConversion</name>
@@ -1696,6 +1700,25 @@ Schicken Sie mir eine Anleitung zu rekursiven Funktionen, und ich schreibe einen
         <message>
             <source>the picture is %1 x %2 pixels, and a cover can be at most %3 pixels wide and high</source>
             <translation>das Bild hat %1 x %2 Pixel, ein Cover darf aber höchstens %3 Pixel breit und hoch sein</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReadDiscCommand</name>
+        <message>
+            <source>&amp;Read from Disc...</source>
+            <translation>Von Disc &amp;lesen...</translation>
+        </message>
+        <message>
+            <source>&amp;Add from Disc...</source>
+            <translation>Von Disc &amp;hinzufügen...</translation>
+        </message>
+        <message>
+            <source>No DVD is open to fill from a disc: open one in the tree first, or choose DVD &gt; Add from Disc... to make a new DVD from the disc.</source>
+            <translation>Keine DVD ist geöffnet, die von einer Disc gefüllt werden könnte: Öffnen Sie zuerst eine im Baum, oder wählen Sie DVD &gt; Von Disc hinzufügen..., um aus der Disc eine neue DVD zu machen.</translation>
+        </message>
+        <message>
+            <source>Cannot add, DVD Title must have less than 150 characters</source>
+            <translation>Hinzufügen nicht möglich, der DVD-Titel muss weniger als 150 Zeichen haben</translation>
         </message>
     </context>
     <context>
@@ -1972,6 +1995,10 @@ Schicken Sie mir eine Anleitung zu rekursiven Funktionen, und ich schreibe einen
             <source>The imported DVDs were changed by another program since; this step cannot be redone.</source>
             <translation>Die importierten DVDs wurden inzwischen von einem anderen Programm geändert; dieser Schritt kann nicht wiederholt werden.</translation>
         </message>
+        <message>
+            <source>Read from Disc</source>
+            <translation>Von Disc lesen</translation>
+        </message>
     </context>
     <context>
         <name>ValueConversion</name>
@@ -2175,6 +2202,10 @@ Schicken Sie mir eine Anleitung zu rekursiven Funktionen, und ich schreibe einen
         <message>
             <source>choose the step in the Edit menu again.</source>
             <translation>wählen Sie den Schritt im Menü Bearbeiten erneut.</translation>
+        </message>
+        <message>
+            <source>read the disc again.</source>
+            <translation>lesen Sie die Disc erneut.</translation>
         </message>
     </context>
     <context>
