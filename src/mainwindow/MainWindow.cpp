@@ -11,6 +11,7 @@
 #include "ImportCommand.h"
 #include "PaneSplitter.h"
 #include "PageBuilders.h"
+#include "StatsCommand.h"
 #include "UndoHistory.h"
 #include "WindowSettings.h"
 #include "fillTree.h"
@@ -131,6 +132,7 @@ void MainWindow::buildMenus() {
     m_findCommands = std::make_unique<FindCommands>(*this);
     m_details = new DetailsView(*this);
     wireFindToViews();
+    m_statsCommand = new StatsCommand(*this);
     m_c.aboutAction = m_c.named(menuBar()->addAction(tr("&About")), "mnuAbout");
 }
 
