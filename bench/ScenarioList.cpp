@@ -28,6 +28,8 @@ const std::vector<Scenario>& allScenarios() {
         {"import-csv", runImportCsv, ScenarioScope::FreshCopy},
         {"back-up-now", runBackUpNow, ScenarioScope::LargestCopy},
         {"find-as-you-type", runFindAsYouType, ScenarioScope::EverySize},
+        {"stats-open", runStatsOpen, ScenarioScope::EverySize},
+        {"stats-refresh", runStatsRefresh, ScenarioScope::LargestCopy},
     };
     return scenarios;
 }

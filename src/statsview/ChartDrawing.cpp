@@ -3,6 +3,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QHorizontalBarSeries>
 #include <QChart>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -60,13 +61,11 @@ void addMoneyLine(QChart* chart, const ChartData& data, QBarCategoryAxis* catego
     }
     QPen pen(lineColour(dark), 3, Qt::DashLine);
     line->setPen(pen);
+    // The amounts are in the table beside: on the chart they would cover the bars' values.
     line->setPointsVisible(true);
-    line->setPointLabelsVisible(true);
-    line->setPointLabelsFormat(QStringLiteral("@yPoint"));
-    line->setPointLabelsColor(palette.color(QPalette::WindowText));
-    line->setPointLabelsClipping(false);
     chart->addSeries(line);
     QValueAxis* axis = valueAxis(data.moneyAxis, low, roomyTop(high), palette);
+    axis->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(axis, Qt::AlignRight);
     line->attachAxis(categories);
     line->attachAxis(axis);
@@ -90,12 +89,15 @@ QChart* drawChart(const ChartData& data, const QPalette& palette) {
     set->setLabelColor(palette.color(QPalette::WindowText));
     QStringList labels;
     qint64 highest = 0;
-    for (const StatsBar& bar : data.bars) {
+    for (int i = 0; i < data.bars.size(); ++i) {
+        const StatsBar& bar = data.bars[seriesIndex(data, i)];
         *set << double(bar.count);
         labels << data.label(bar);
         highest = std::max(highest, bar.count);
     }
-    auto* series = new QBarSeries;
+    const bool lying = data.kind == ChartData::Categories;
+    QAbstractBarSeries* series = lying ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
+                                       : new QBarSeries;
     series->append(set);
     series->setLabelsVisible(true);
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
@@ -107,9 +109,12 @@ QChart* drawChart(const ChartData& data, const QPalette& palette) {
     categories->setTitleText(data.categoryAxis);
     categories->setLabelsColor(palette.color(QPalette::WindowText));
     categories->setTitleBrush(palette.color(QPalette::WindowText));
-    if (labels.size() > 8)
-        categories->setLabelsAngle(-45);
-    chart->addAxis(categories, Qt::AlignBottom);
+    categories->setTruncateLabels(false);
+    if (!lying && labels.size() > 12) {
+        categories->setLabelsAngle(-90);
+        series->setLabelsAngle(-90);
+    }
+    chart->addAxis(categories, lying ? Qt::AlignLeft : Qt::AlignBottom);
     series->attachAxis(categories);
     const double step = countStep(roomyTop(double(highest)));
     auto* counts = new QValueAxis;
@@ -121,17 +126,24 @@ QChart* drawChart(const ChartData& data, const QPalette& palette) {
     counts->setLabelFormat(QStringLiteral("%.0f"));
     counts->setLabelsColor(palette.color(QPalette::WindowText));
     counts->setTitleBrush(palette.color(QPalette::WindowText));
-    chart->addAxis(counts, Qt::AlignLeft);
+    chart->addAxis(counts, lying ? Qt::AlignBottom : Qt::AlignLeft);
     series->attachAxis(counts);
     if (data.kind == ChartData::Purchases)
         addMoneyLine(chart, data, categories, palette, dark);
     return chart;
 }
 
-QPointF barCentre(QChart* chart, int bar) {
-    auto* series = qobject_cast<QBarSeries*>(chart->series().value(0));
+int seriesIndex(const ChartData& data, int bar) {
+    return data.kind == ChartData::Categories ? int(data.bars.size()) - 1 - bar : bar;
+}
+
+QPointF barCentre(QChart* chart, const ChartData& data, int bar) {
+    auto* series = qobject_cast<QAbstractBarSeries*>(chart->series().value(0));
     if (!series || series->barSets().isEmpty())
         return {};
-    const double value = series->barSets().first()->at(bar);
-    return chart->mapToPosition(QPointF(bar, value / 2), series);
+    const int index = seriesIndex(data, bar);
+    const double value = series->barSets().first()->at(index);
+    const QPointF centre = data.kind == ChartData::Categories ? QPointF(value / 2, index)
+                                                              : QPointF(index, value / 2);
+    return chart->mapToPosition(centre, series);
 }

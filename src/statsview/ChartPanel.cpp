@@ -6,7 +6,7 @@
 #include "Guarded.h"
 #include "MsgBox.h"
 
-#include <QBarSeries>
+#include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QBoxLayout>
 #include <QChartView>
@@ -69,6 +69,9 @@ void ChartPanel::setData(const ChartData& data) {
     m_saveButton->setAccessibleName(tr("Save the chart \"%1\"").arg(name));
     m_copyButton->setAccessibleName(tr("Copy the chart \"%1\"").arg(name));
     fillTable();
+    // Lying bars take room by their number, so that every name can be read.
+    const int rows = data.kind == ChartData::Categories ? int(data.bars.size()) : 0;
+    m_view->setMinimumHeight(std::max(320, 26 * rows + 150));
     redraw();
 }
 
@@ -100,9 +103,10 @@ void ChartPanel::redraw() {
     QChart* old = m_view->chart();
     QChart* chart = drawChart(m_data, palette());
     for (QAbstractSeries* series : chart->series())
-        if (auto* bars = qobject_cast<QBarSeries*>(series))
-            connect(bars, &QBarSeries::clicked, this,
-                    guarded([this](int index) { askForRow(index); }));
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series))
+            connect(bars, &QAbstractBarSeries::clicked, this, guarded([this](int index) {
+                        askForRow(seriesIndex(m_data, index));
+                    }));
     m_view->setChart(chart);
     if (old != chart)
         delete old;
@@ -126,7 +130,7 @@ QAbstractScrollArea* ChartPanel::chartView() const {
 
 QPoint ChartPanel::barPosition(int bar) const {
     QChart* chart = m_view->chart();
-    return m_view->mapFromScene(chart->mapToScene(barCentre(chart, bar)));
+    return m_view->mapFromScene(chart->mapToScene(barCentre(chart, m_data, bar)));
 }
 
 QString ChartPanel::save(const QString& path) const {

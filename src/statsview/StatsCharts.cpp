@@ -87,5 +87,6 @@ QString StatsTexts::runningTime(qint64 seconds) {
 }
 
 QString StatsTexts::money(qint64 money) {
-    return costText(money, regionalCurrencySymbol());
+    // Without a regional symbol, no blank before the amount either.
+    return costText(money, regionalCurrencySymbol()).trimmed();
 }

@@ -34,7 +34,9 @@ void TotalsBox::setTotals(const StatsTotals& totals) {
     m_discs->setText(locale.toString(totals.discs));
     m_runningTime->setText(StatsTexts::runningTime(totals.runningSeconds));
     m_totalCost->setText(StatsTexts::money(totals.costSum));
-    QString average = totals.costed ? StatsTexts::money(totals.averageCost()) : noneGiven;
+    // The average to the cent, as money is written.
+    const qint64 averageCents = qRound64(double(totals.averageCost()) / 100.0);
+    QString average = totals.costed ? StatsTexts::money(averageCents * 100) : noneGiven;
     if (totals.costed && totals.uncosted())
         average += u' ' + tr("(DVDs without a cost left out: %1)").arg(totals.uncosted());
     m_averageCost->setText(average);

@@ -127,7 +127,7 @@ void StatsWindowTest::opensBesideTheWindowWithTheTotals() {
     QCOMPARE(totals.value("RunningTime"), QStringLiteral("0 d 4 h 19 min"));
     QCOMPARE(totals.value("TotalCost"), QStringLiteral("$ 29.49"));
     QCOMPARE(totals.value("AverageCost"),
-             QStringLiteral("$ 14.745 (DVDs without a cost left out: 3)"));
+             QStringLiteral("$ 14.75 (DVDs without a cost left out: 3)"));
     QCOMPARE(totals.value("AverageReview"), QStringLiteral("4.7 of 5 stars (DVDs reviewed: 3)"));
     QCOMPARE(totals.value("Years"), QStringLiteral("1942 to 1985"));
     QCOMPARE(totals.value("BoughtPerYear"), QStringLiteral("1.0 (2019 to 2021)"));
