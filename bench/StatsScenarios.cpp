@@ -15,8 +15,9 @@
 #include <QLineEdit>
 
 namespace {
-// View > Statistics... until the window's last chart is painted and the
-// program idle ("idle_ms"); "ms" until the window is built with its figures.
+// View > Statistics... until the window's first chart (the others lie below
+// it, out of sight) is painted and the program idle ("idle_ms"); "ms" until
+// the window is built with its figures and every chart.
 StatsWindow* openStats(ProgramUnderTest& program, const char* idleKey) {
     MainWindow& window = program.window();
     auto* action = window.findChild<QAction*>(QStringLiteral("mnuStatistics"));
@@ -32,7 +33,7 @@ StatsWindow* openStats(ProgramUnderTest& program, const char* idleKey) {
         return nullptr;
     }
     ScenarioReport::milliseconds("ms", beforeNs, monotonicNs());
-    PaintWatch watch(stats->panels().last()->chartView()->viewport());
+    PaintWatch watch(stats->panels().first()->chartView()->viewport());
     if (idleKey)
         reportUntilIdle(watch, idleKey, beforeNs);
     else

@@ -2,6 +2,7 @@
 
 #include "DetailsIndex.h"
 #include "SchemaUpgrade.h"
+#include "StatsIndexes.h"
 
 #include <QDir>
 
@@ -14,4 +15,5 @@ void CollectionDatabase::openConnection(const QString& path) {
 void CollectionDatabase::upgradeSchema() {
     ::upgradeSchema(dbConnection);
     addDetailsIndex(dbConnection);
+    addStatsIndexes(dbConnection);
 }

@@ -14,6 +14,12 @@ struct StatsBar {
     int from = 0, to = 0;
     qint64 count = 0;
     qint64 money = 0; // ten-thousandths
+
+    bool operator==(const StatsBar& other) const {
+        return kind == other.kind && name == other.name && from == other.from &&
+               to == other.to && count == other.count && money == other.money;
+    }
+    bool operator!=(const StatsBar& other) const { return !(*this == other); }
 };
 
 // Figures over the whole collection. Money is in ten-thousandths; a cost of

@@ -54,6 +54,9 @@ ChartPanel::ChartPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void ChartPanel::setData(const ChartData& data) {
+    // A chart whose numbers stayed is left as drawn.
+    if (m_view->chart() && data.title == m_data.title && data.bars == m_data.bars)
+        return;
     m_data = data;
     const QString name = data.title;
     setObjectName(QStringLiteral("fra") + data.key);

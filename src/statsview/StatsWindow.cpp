@@ -22,8 +22,22 @@ StatsWindow::StatsWindow(Collection& collection, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     buildPage();
     addCommands();
-    connect(&collection, &Collection::announced, this, guarded(this, &StatsWindow::refreshSoon));
+    listen(collection);
     refresh();
+}
+
+// A DVD added or deleted, another program's change, a lookup renamed: every
+// figure; a DVD changed: those its columns count in.
+void StatsWindow::listen(Collection& collection) {
+    const auto all = guarded([this] { refreshSoon(AllStatsParts); });
+    connect(&collection, &Collection::discAdded, this, all);
+    connect(&collection, &Collection::discRemoved, this, all);
+    connect(&collection, &Collection::replaced, this, all);
+    connect(&collection, &Collection::lookupsChanged, this, all);
+    connect(&collection, &Collection::discChanged, this,
+            guarded([this](qint32, const QStringList& columns) {
+                refreshSoon(statsPartsOfColumns(columns));
+            }));
 }
 
 void StatsWindow::buildPage() {
@@ -70,20 +84,27 @@ void StatsWindow::addCommands() {
     connect(m_closeButton, &QPushButton::clicked, this, closeNow);
 }
 
-// Many changes of one command come as one announcement each commit; the
-// figures are read once the loop is free again.
-void StatsWindow::refreshSoon() {
-    if (m_refreshDue)
+// However many changes come, the figures are read once the loop is free again.
+void StatsWindow::refreshSoon(int parts) {
+    m_dueParts |= parts;
+    if (m_refreshQueued || !m_dueParts)
         return;
-    m_refreshDue = true;
-    QTimer::singleShot(0, this, guarded(this, &StatsWindow::refresh));
+    m_refreshQueued = true;
+    QTimer::singleShot(0, this, guarded(this, &StatsWindow::refreshDue));
 }
 
 void StatsWindow::refresh() {
-    m_refreshDue = false;
-    m_figures = m_collection && m_collection->isOpen()
-                    ? readStatsFigures(m_collection->connection())
-                    : StatsFigures();
+    m_dueParts = AllStatsParts;
+    refreshDue();
+}
+
+void StatsWindow::refreshDue() {
+    m_refreshQueued = false;
+    if (m_collection && m_collection->isOpen())
+        rereadStatsParts(m_collection->connection(), m_figures, m_dueParts);
+    else
+        m_figures = StatsFigures();
+    m_dueParts = 0;
     m_totals->setTotals(m_figures.totals);
     const QVector<ChartData> charts = StatsTexts::charts(m_figures);
     for (int i = 0; i < charts.size(); ++i)

@@ -36,7 +36,9 @@ signals:
 private:
     void buildPage();
     void addCommands();
-    void refreshSoon();
+    void refreshSoon(int parts);
+    void refreshDue();
+    void listen(Collection& collection);
 
     QPointer<Collection> m_collection;
     StatsFigures m_figures;
@@ -45,5 +47,7 @@ private:
     QScrollArea* m_scroll = nullptr;
     QPushButton* m_printButton = nullptr;
     QPushButton* m_closeButton = nullptr;
-    bool m_refreshDue = false;
+    // The figures a change announced since the last reading may have changed.
+    int m_dueParts = 0;
+    bool m_refreshQueued = false;
 };

@@ -19,6 +19,7 @@ struct Disc {
     int boughtYear = 0; // 0: not set
     qint64 cost = 0;    // ten-thousandths, 0: not set
     int seconds = 0;
+    double boughtAt = 0; // the date value of purchase, when not 14 July of boughtYear at noon
 };
 using Discs = QVector<Disc>;
 
@@ -59,7 +60,10 @@ void writeCollection(Connection& connection, const Discs& discs) {
                 .arg(d.location)
                 .arg(d.review)
                 .arg(d.year ? dateValue(d.year, 1, 1) : 0.0, 0, 'g', 17)
-                .arg(d.boughtYear ? dateValue(d.boughtYear, 7, 14) + 0.5 : 0.0, 0, 'g', 17)
+                .arg(d.boughtAt       ? d.boughtAt
+                     : d.boughtYear ? dateValue(d.boughtYear, 7, 14) + 0.5
+                                    : 0.0,
+                     0, 'g', 17)
                 .arg(d.cost)
                 .arg(d.seconds));
 }
@@ -128,6 +132,15 @@ void StatsFiguresTest::figures_data() {
                  {2, 1, 1, 1, 1, 5, 1899, 1899, 20000, 32767},
                  {3, 2, 1, 1, 1, 5, 1901, 1899, 20000, 32767},
                  {3, 2, 1, 1, 1, 1, 1, 0, 0, 0}};
+    // 31 December 1898 at 23:00 and at midnight, 1 January 1899 at noon, 31
+    // December 1899 at 18:00, 1 January 1900: a time of day never moves a
+    // date into the next year, before 1900 either.
+    QTest::newRow("years of purchase at their edges")
+        << Discs{{1, 1, 1, 1, 1, 1, 1898, 1898, 100, 0, -364 - 23.0 / 24},
+                 {1, 1, 1, 1, 1, 1, 1898, 1898, 100, 0, -364},
+                 {1, 1, 1, 1, 1, 1, 1899, 1899, 100, 0, -363.5},
+                 {1, 1, 1, 1, 1, 1, 1899, 1899, 100, 0, 1.75},
+                 {1, 1, 1, 1, 1, 1, 1900, 1900, 100, 0, 2}};
     QTest::newRow("negative costs")
         << Discs{{1, 1, 1, 1, 1, 3, 1990, 2020, -50000, 0},
                  {1, 1, 1, 1, 1, 3, 1991, 2020, 150000, 0},
@@ -171,6 +184,8 @@ void StatsFiguresTest::figures() {
             ++decades[decade].count;
         }
         if (d.boughtYear) {
+            if (d.boughtAt)
+                QCOMPARE(yearOfDateValue(d.boughtAt), d.boughtYear);
             ++want.bought;
             StatsBar& bar = purchases[d.boughtYear];
             bar.kind = StatsBar::Number;
