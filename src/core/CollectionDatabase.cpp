@@ -2,7 +2,6 @@
 
 #include "DetailsIndex.h"
 #include "SchemaUpgrade.h"
-#include "StatsIndexes.h"
 
 #include <QDir>
 
@@ -15,5 +14,4 @@ void CollectionDatabase::openConnection(const QString& path) {
 void CollectionDatabase::upgradeSchema() {
     ::upgradeSchema(dbConnection);
     addDetailsIndex(dbConnection);
-    addStatsIndexes(dbConnection);
 }

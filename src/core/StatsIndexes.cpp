@@ -11,7 +11,6 @@ const char* const kStatsIndexesSql =
     "CREATE INDEX IF NOT EXISTS idxDiscsMovieYear ON Discs (datMovieYear);"
     "CREATE INDEX IF NOT EXISTS idxDiscsPurchased ON Discs (datDatePurchased, curCost);";
 
-namespace {
 bool hasStatsIndexes(Connection& connection) {
     sqlite3_stmt* stmt = connection.prepare(QStringLiteral(
         "SELECT count(*) FROM sqlite_master WHERE type='index' AND name IN ('idxDiscsCaseType',"
@@ -20,13 +19,12 @@ bool hasStatsIndexes(Connection& connection) {
     sqlite3_finalize(stmt);
     return found;
 }
-} // namespace
 
 void addStatsIndexes(Connection& connection) {
     if (hasStatsIndexes(connection))
         return;
     // Without waiting for another program's lock, in one transaction: the
-    // indexes can come at a later start, while the program must start now.
+    // indexes can come at a later opening, while the figures are wanted now.
     sqlite3* db = connection.handle();
     sqlite3_busy_timeout(db, 0);
     const QByteArray script =

@@ -10,6 +10,7 @@ class Connection;
 // the pictures, and sorts nothing.
 extern const char* const kStatsIndexesSql;
 
+bool hasStatsIndexes(Connection& connection);
 // Adds those indexes to a collection made before they existed. They only
 // make the statistics faster: when another program holds the file, or it
 // cannot be written, the file is left as it is and the counts read the table.

@@ -6,10 +6,12 @@
 #include "MsgBox.h"
 #include "StatsCharts.h"
 #include "StatsPrinting.h"
+#include "StatsIndexes.h"
 #include "StatsReader.h"
 #include "TotalsBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -94,8 +96,20 @@ void StatsWindow::refreshSoon(int parts) {
 }
 
 void StatsWindow::refresh() {
+    if (m_collection && m_collection->isOpen())
+        addMissingIndexes(m_collection->connection());
     m_dueParts = AllStatsParts;
     refreshDue();
+}
+
+// A collection made before the statistics' indexes gets them at its first
+// statistics, once, rather than making every start-up wait for them.
+void StatsWindow::addMissingIndexes(Connection& connection) {
+    if (hasStatsIndexes(connection))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    addStatsIndexes(connection);
+    QApplication::restoreOverrideCursor();
 }
 
 void StatsWindow::refreshDue() {

@@ -8,6 +8,7 @@
 
 class ChartPanel;
 class Collection;
+class Connection;
 class QPushButton;
 class QScrollArea;
 class TotalsBox;
@@ -39,6 +40,7 @@ private:
     void refreshSoon(int parts);
     void refreshDue();
     void listen(Collection& collection);
+    void addMissingIndexes(Connection& connection);
 
     QPointer<Collection> m_collection;
     StatsFigures m_figures;

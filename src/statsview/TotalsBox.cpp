@@ -38,12 +38,12 @@ void TotalsBox::setTotals(const StatsTotals& totals) {
     const qint64 averageCents = qRound64(double(totals.averageCost()) / 100.0);
     QString average = totals.costed ? StatsTexts::money(averageCents * 100) : noneGiven;
     if (totals.costed && totals.uncosted())
-        average += u' ' + tr("(DVDs without a cost left out: %1)").arg(totals.uncosted());
+        average += u' ' + tr("(DVDs without a cost left out: %1)").arg(locale.toString(totals.uncosted()));
     m_averageCost->setText(average);
     m_averageReview->setText(
         totals.reviewed ? tr("%1 of 5 stars (DVDs reviewed: %2)")
                               .arg(locale.toString(totals.averageReview(), 'f', 1))
-                              .arg(totals.reviewed)
+                              .arg(locale.toString(totals.reviewed))
                         : noneGiven);
     m_years->setText(totals.oldestYear ? tr("%1 to %2").arg(totals.oldestYear).arg(totals.newestYear)
                                        : noneGiven);

@@ -109,6 +109,7 @@ private slots:
     void printsEverySection();
     void followsEditsAddsDeletesAndUndo();
     void keyboardClosesIt();
+    void olderCollectionGetsItsIndexesAtTheFirstStatistics();
 };
 
 void StatsWindowTest::opensBesideTheWindowWithTheTotals() {
@@ -336,6 +337,25 @@ void StatsWindowTest::keyboardClosesIt() {
     stats = w.openStats();
     QTest::mouseClick(stats->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
     QTRY_VERIFY(!stats);
+}
+
+void StatsWindowTest::olderCollectionGetsItsIndexesAtTheFirstStatistics() {
+    Window w;
+    const QString count = "SELECT count(*) FROM sqlite_master WHERE name LIKE 'idxDiscs%' AND "
+                          "name IN ('idxDiscsCaseType','idxDiscsCurrentLocation','idxDiscsReview',"
+                          "'idxDiscsMovieYear','idxDiscsPurchased')";
+    w.window.reset();
+    w.folder.exec("DROP INDEX idxDiscsCaseType; DROP INDEX idxDiscsCurrentLocation; "
+                  "DROP INDEX idxDiscsReview; DROP INDEX idxDiscsMovieYear; "
+                  "DROP INDEX idxDiscsPurchased");
+    w.window = openWindow(w.folder.path());
+    // Start-up leaves the file as it is; the first statistics add them.
+    QCOMPARE(w.folder.scalar(count).toInt(), 0);
+    StatsWindow* stats = w.openStats();
+    QCOMPARE(w.folder.scalar(count).toInt(), 5);
+    QCOMPARE(stats->totals().value("Discs"), QStringLiteral("5"));
+    QCOMPARE(tableColumn(stats->panel("CaseType")->table(), 0),
+             (QStringList{"No Case Type", "Keep Case", "Snapper"}));
 }
 
 REELBOX_TEST_MAIN(StatsWindowTest)
