@@ -114,11 +114,14 @@ private slots:
 
 void StatsWindowTest::opensBesideTheWindowWithTheTotals() {
     Window w;
-    // Reached by the keyboard through the View menu.
-    auto* view = w.find<QAction>("mnuView")->menu();
-    QVERIFY(view->actions().contains(w.find<QAction>("mnuStatistics")));
-    StatsWindow* stats = w.openStats();
-    QVERIFY(stats);
+    // Reached by the keyboard: Alt+V, then the item's key.
+    QApplication::setActiveWindow(w.window.get());
+    QTest::keyClick(w.window.get(), Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+    QTRY_VERIFY(w.window->findChild<StatsWindow*>());
+    auto* stats = w.window->findChild<StatsWindow*>();
+    QVERIFY(QTest::qWaitForWindowExposed(stats));
     QCOMPARE(stats->windowTitle(), QStringLiteral("Statistics"));
     QVERIFY(stats->isVisible());
     QCOMPARE(stats->windowModality(), Qt::NonModal);
