@@ -7,7 +7,7 @@ PROGRAM_FOLDER = $(BUILD)/bin
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: all deps build run test bench clean package install
+.PHONY: all deps build run test bench screenshot clean package install
 
 all: build
 
@@ -37,6 +37,14 @@ install: build
 # Options pass through, e.g. make bench BENCH_ARGS="--sizes 1000 --runs 1"
 bench: build
 	$(BUILD)/bin/reelbox-bench --data .bench-data $(BENCH_ARGS)
+
+# The README's picture of the statistics window, on the bench's generated
+# collection of SHOT_DVDS DVDs (made first when missing).
+SHOT_DVDS ?= 100000
+screenshot: build
+	test -f .bench-data/dvds-$(SHOT_DVDS)/Reelbox.mdb || \
+	    $(BUILD)/bin/reelbox-bench --generate $(SHOT_DVDS) --folder .bench-data/dvds-$(SHOT_DVDS)
+	$(BUILD)/bin/reelbox-bench --screenshot docs/statistics.png --folder .bench-data/dvds-$(SHOT_DVDS)
 
 clean:
 	rm -rf $(BUILD)

@@ -133,6 +133,7 @@ void printLargeCollectionGoals(const SizeResults& size) {
             ms(startUpMs) + QStringLiteral(", %1 MB").arg(startUp.peakMB, 0, 'f', 1));
     underLimit(size, "find as you type under 300 ms a key (median of a word)", "find-as-you-type",
                300);
+    underLimit(size, "statistics window opened with every chart under 2 s", "stats-open", 2000);
 }
 
 void printGoals(const SizeResults& size) {
@@ -159,4 +160,6 @@ void printGoals(const SizeResults& size) {
     underLimit(size, "find as you type under 50 ms a key (median of a word)", "find-as-you-type",
                50);
     detailsGoals(size);
+    underLimit(size, "statistics window opened with every chart under 300 ms", "stats-open", 300);
+    underLimit(size, "statistics drawn anew after a change under 100 ms", "stats-refresh", 100);
 }

@@ -56,6 +56,7 @@ const Row kLargestRows[] = {
     {"Export to spreadsheet", "export-spreadsheet", "ms", "floor-spreadsheet", "ms",
      "libxlsxwriter alone"},
     {"Floor: libxlsxwriter writing the same cells from memory", "floor-spreadsheet", "ms"},
+    {"Statistics drawn anew after a genre change in the main window", "stats-refresh", "ms"},
 };
 
 // Measured on the largest standard collection and on every larger one.
@@ -65,6 +66,7 @@ const Row kFindRows[] = {
     {"Find as you type: the same, worst key of the word", "find-as-you-type", "worst_ms"},
     {"Find: Ctrl+F, focus in the box", "find-as-you-type", "ctrl_f_ms"},
     {"Find: Ctrl+F until the texts are read (in the background)", "find-as-you-type", "load_ms"},
+    {"View > Statistics..., window built with its figures and charts", "stats-open", "ms"},
 };
 
 QString milliseconds(double ms) {

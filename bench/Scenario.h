@@ -68,3 +68,7 @@ int runFindAsYouType(const ScenarioContext& context);
 int runDetailsOpen(const ScenarioContext& context);
 int runDetailsSort(const ScenarioContext& context);
 int runReadDisc(const ScenarioContext& context);
+int runStatsOpen(const ScenarioContext& context);
+int runStatsRefresh(const ScenarioContext& context);
+// Not a measurement: the statistics window saved as a picture for the README.
+int saveStatsScreenshot(const ScenarioContext& context, const QString& picturePath);

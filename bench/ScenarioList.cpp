@@ -29,6 +29,8 @@ const std::vector<Scenario>& allScenarios() {
         {"back-up-now", runBackUpNow, ScenarioScope::LargestCopy},
         {"read-disc", runReadDisc, ScenarioScope::LargestCopy},
         {"find-as-you-type", runFindAsYouType, ScenarioScope::EverySize},
+        {"stats-open", runStatsOpen, ScenarioScope::EverySize},
+        {"stats-refresh", runStatsRefresh, ScenarioScope::LargestCopy},
     };
     return scenarios;
 }

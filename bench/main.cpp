@@ -1,8 +1,9 @@
 // The benchmark: "reelbox-bench --data FOLDER" generates the collections and
 // measures; "reelbox-bench --scenario NAME --folder FOLDER --data FOLDER" is
-// one measurement, as the bench starts it (and as a profiler can). The
-// generator runs as "--generate COUNT --folder FOLDER" and "--large-cover
-// --data FOLDER".
+// one measurement, as the bench starts it (and as a profiler can);
+// "reelbox-bench --screenshot FILE --folder FOLDER" saves the statistics
+// window's picture. The generator runs as "--generate COUNT --folder FOLDER"
+// and "--large-cover --data FOLDER".
 #include "BenchRun.h"
 #include "CollectionGenerator.h"
 #include "Scenario.h"
@@ -43,6 +44,14 @@ int runOneScenario(int& argc, char** argv, const QStringList& arguments) {
         ScenarioReport::error(QString::fromLocal8Bit(error.what()));
         return 1;
     }
+}
+
+int runScreenshot(int& argc, char** argv, const QStringList& arguments) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const ScenarioContext context{argc, argv, option(arguments, QStringLiteral("--folder")),
+                                  option(arguments, QStringLiteral("--data"))};
+    return saveStatsScreenshot(context, option(arguments, QStringLiteral("--screenshot")));
 }
 
 // Drawing covers needs the application object of a GUI.
@@ -88,6 +97,8 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     if (arguments.contains(QStringLiteral("--scenario")))
         return runOneScenario(argc, argv, arguments);
+    if (arguments.contains(QStringLiteral("--screenshot")))
+        return runScreenshot(argc, argv, arguments);
     if (arguments.contains(QStringLiteral("--generate")) ||
         arguments.contains(QStringLiteral("--large-cover")))
         return runGenerator(argc, argv, arguments);

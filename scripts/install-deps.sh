@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev libsqlite3-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev libicu-dev
           mdbtools-dev qt6-image-formats-plugins sqlite3 cups printer-driver-cups-pdf poppler-utils python3-openpyxl
           librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian
-          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
           libdvdread-dev libiso9660-dev libudev-dev ffmpeg dvdauthor genisoimage "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 #include "DetailsIndex.h"
 #include "DiscIdentity.h"
 #include "SchemaUpgrade.h"
+#include "StatsIndexes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -77,7 +78,8 @@ CREATE TABLE Ratings (lngRating INTEGER PRIMARY KEY, strRating TEXT NOT NULL);
 CREATE TABLE `Case Types` (lngCaseType INTEGER PRIMARY KEY, strCaseType TEXT NOT NULL);
 CREATE TABLE `Current Locations` (lngCurrentLocation INTEGER PRIMARY KEY, strCurrentLocation TEXT NOT NULL);
 )sql") + QString::fromUtf8(kDetailsIndexSql) +
-           QLatin1Char(';') + QString::fromUtf8(kDiscIdentityIndexSql) + QLatin1Char(';');
+           QLatin1Char(';') + QString::fromUtf8(kDiscIdentityIndexSql) + QLatin1Char(';') +
+           QString::fromUtf8(kStatsIndexesSql);
 }
 
 namespace {

@@ -7,7 +7,8 @@
 
 const char* const kFindColumns =
     "SELECT lngID,strTitle,strDirector,strStudio,strLocationPurchased,memSummary,lngGenre,"
-    "lngRegion,lngRating,lngCurrentLocation,datMovieYear FROM Discs";
+    "lngRegion,lngRating,lngCurrentLocation,datMovieYear,lngCaseType,bytUserReview,"
+    "datDatePurchased FROM Discs";
 
 namespace {
 constexpr char kSeparator = '\x1f';
@@ -27,6 +28,7 @@ bool readLookups(sqlite3* db, CollectionTexts& texts) {
         {&texts.regions, "SELECT lngRegion,strRegion FROM Regions"},
         {&texts.ratings, "SELECT lngRating,strRating FROM Ratings"},
         {&texts.locations, "SELECT lngCurrentLocation,strCurrentLocation FROM `Current Locations`"},
+        {&texts.caseTypes, "SELECT lngCaseType,strCaseType FROM `Case Types`"},
     };
     for (const auto& list : lists) {
         sqlite3_stmt* stmt = nullptr;
@@ -79,6 +81,14 @@ bool readEntries(sqlite3* db, CollectionTexts& texts) {
 }
 } // namespace
 
+// The columns the statistics count by: case type, review, year of purchase.
+void readCountedColumns(sqlite3_stmt* stmt, FindEntry& entry) {
+    entry.caseType = qint32(sqlite3_column_int64(stmt, 11));
+    entry.review = int(sqlite3_column_int64(stmt, 12));
+    const double bought = sqlite3_column_double(stmt, 13);
+    entry.bought = bought == 0 ? 0 : yearOfDateValue(bought);
+}
+
 FindEntry readEntry(sqlite3_stmt* stmt, std::string& text) {
     FindEntry entry;
     entry.id = qint32(sqlite3_column_int64(stmt, 0));
@@ -94,6 +104,7 @@ FindEntry readEntry(sqlite3_stmt* stmt, std::string& text) {
     entry.currentLocation = qint32(sqlite3_column_int64(stmt, 9));
     const double date = sqlite3_column_double(stmt, 10);
     entry.year = date == 0 ? 0 : yearOfDateValue(date);
+    readCountedColumns(stmt, entry);
     return entry;
 }
 

@@ -20,6 +20,9 @@ struct FindEntry {
     uint32_t ends[5] = {}; // the ends of title, director, studio, location purchased and summary
     qint32 genre = 0, region = 0, rating = 0, currentLocation = 0;
     int year = 0; // 0: not set
+    qint32 caseType = 0;
+    int review = 0;
+    int bought = 0; // the year of purchase, 0: not set
 };
 
 // Everything the find reads from a collection.
@@ -30,7 +33,7 @@ struct CollectionTexts {
     // again puts its texts at the end, leaving its old ones unused.
     std::string text;
     // Folded names of each lookup list, by id.
-    QHash<qint32, std::string> genres, regions, ratings, locations;
+    QHash<qint32, std::string> genres, regions, ratings, locations, caseTypes;
 };
 
 // The columns an entry is read from, in the order readEntry takes them.

@@ -55,11 +55,31 @@ bool among(const std::vector<qint32>& ids, qint32 id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-// A term with the lookup ids it accepts worked out once for every DVD.
+// A term with the lookup ids it accepts worked out once for every DVD; for
+// a word asking for no category, the ids it refuses (every named one).
 struct PreparedTerm {
     const FindTerm* term;
     std::vector<qint32> ids;
 };
+
+std::vector<qint32> idsNamed(const QHash<qint32, std::string>& names, const FindTerm& term) {
+    if (!term.none && !term.exact)
+        return idsNaming(names, term.value);
+    std::vector<qint32> ids;
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (term.none || it.value() == term.value)
+            ids.push_back(it.key());
+    return ids;
+}
+
+bool inCategory(const PreparedTerm& prepared, qint32 id) {
+    const bool named = id > 0 && among(prepared.ids, id);
+    return prepared.term->none ? !named : named;
+}
+
+bool withinRange(const FindTerm& term, int value) {
+    return value >= term.yearFrom && value <= term.yearTo;
+}
 
 bool holdsTerm(const std::string& text, const FindEntry& entry, const PreparedTerm& prepared) {
     const FindTerm& term = *prepared.term;
@@ -73,16 +93,24 @@ bool holdsTerm(const std::string& text, const FindEntry& entry, const PreparedTe
     case FindField::Studio:
         return holds(segment(text, entry, 2), term.value);
     case FindField::Location:
+        if (term.none || term.exact)
+            return inCategory(prepared, entry.currentLocation);
         return among(prepared.ids, entry.currentLocation) ||
                holds(segment(text, entry, 3), term.value);
     case FindField::Genre:
-        return among(prepared.ids, entry.genre);
+        return inCategory(prepared, entry.genre);
     case FindField::Region:
-        return among(prepared.ids, entry.region);
+        return inCategory(prepared, entry.region);
     case FindField::Rating:
-        return among(prepared.ids, entry.rating);
+        return inCategory(prepared, entry.rating);
+    case FindField::CaseType:
+        return inCategory(prepared, entry.caseType);
     case FindField::Year:
-        return entry.year != 0 && entry.year >= term.yearFrom && entry.year <= term.yearTo;
+        return entry.year != 0 && withinRange(term, entry.year);
+    case FindField::Review:
+        return withinRange(term, entry.review);
+    case FindField::Bought:
+        return entry.bought != 0 && withinRange(term, entry.bought);
     }
     return false;
 }
@@ -207,19 +235,30 @@ void FindIndex::reread(qint32 id) {
     }
 }
 
+const QHash<qint32, std::string>* FindIndex::namesOf(FindField field) const {
+    switch (field) {
+    case FindField::Genre:
+        return &m_texts.genres;
+    case FindField::Region:
+        return &m_texts.regions;
+    case FindField::Rating:
+        return &m_texts.ratings;
+    case FindField::Location:
+        return &m_texts.locations;
+    case FindField::CaseType:
+        return &m_texts.caseTypes;
+    default:
+        return nullptr;
+    }
+}
+
 std::vector<int> FindIndex::match(const FindQuery& query,
                                   const std::vector<int>* candidates) const {
     std::vector<PreparedTerm> terms;
     for (const FindTerm& term : query.terms) {
         PreparedTerm prepared{&term, {}};
-        if (term.field == FindField::Genre)
-            prepared.ids = idsNaming(m_texts.genres, term.value);
-        else if (term.field == FindField::Region)
-            prepared.ids = idsNaming(m_texts.regions, term.value);
-        else if (term.field == FindField::Rating)
-            prepared.ids = idsNaming(m_texts.ratings, term.value);
-        else if (term.field == FindField::Location)
-            prepared.ids = idsNaming(m_texts.locations, term.value);
+        if (const QHash<qint32, std::string>* names = namesOf(term.field))
+            prepared.ids = idsNamed(*names, term);
         terms.push_back(std::move(prepared));
     }
     const auto matches = [&](int position) {

@@ -46,6 +46,8 @@ private:
     void adopt(CollectionTexts texts);
     void reread(qint32 id);
     void forget();
+    // The names of a category field's lookup list; null for another field.
+    const QHash<qint32, std::string>* namesOf(FindField field) const;
 
     Connection* m_connection = nullptr;
     QList<QMetaObject::Connection> m_listening;

@@ -7,6 +7,7 @@
 #include "FatalError.h"
 #include "FindCommands.h"
 #include "MsgBox.h"
+#include "StatsCommand.h"
 #include "UndoHistory.h"
 #include "AboutDialog.h"
 #include "MainWindow.h"
@@ -66,6 +67,7 @@ void MainWindow::collectionOpened() {
     m_details->collectionOpened();
     m_collectionCommands->showOpenCollection(m_session.location.databaseFile);
     m_findCommands->collectionOpened(m_session.collection);
+    m_statsCommand->collectionOpened();
     if (m_aboutDialog)
         m_aboutDialog->setCollectionFile(m_session.location.databaseFile);
 }

@@ -84,6 +84,10 @@ void FindCommands::collectionOpened(Collection& collection) {
     m_filter.setCollection(&collection);
 }
 
+void FindCommands::setText(const QString& text) {
+    m_box->setText(text);
+}
+
 void FindCommands::findNow() {
     if (!m_window.focusValidator().validateFocusedEditor())
         return;

@@ -26,6 +26,8 @@ public:
     QAction* action() const { return m_action; }
     // The filter a build of the tree takes: none while no find is active.
     TreeFilter treeFilter() const;
+    // The box's text, as if typed.
+    void setText(const QString& text);
     // Another collection: the find starts empty.
     void collectionOpened(Collection& collection);
 

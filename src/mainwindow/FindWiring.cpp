@@ -13,6 +13,10 @@ FindFilter& MainWindow::findFilter() {
     return m_findCommands->filter();
 }
 
+void MainWindow::findText(const QString& text) {
+    m_findCommands->setText(text);
+}
+
 // Edit > Find beside Undo and Redo, and the details rows filtered as the tree is.
 void MainWindow::wireFindToViews() {
     for (QAction* menu : menuBar()->actions()) {

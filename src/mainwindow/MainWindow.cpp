@@ -12,6 +12,7 @@
 #include "PaneSplitter.h"
 #include "PageBuilders.h"
 #include "ReadDiscCommand.h"
+#include "StatsCommand.h"
 #include "UndoHistory.h"
 #include "WindowSettings.h"
 #include "fillTree.h"
@@ -133,6 +134,7 @@ void MainWindow::buildMenus() {
     m_details = new DetailsView(*this);
     buildDiscMenu();
     wireFindToViews();
+    m_statsCommand = new StatsCommand(*this);
     m_c.aboutAction = m_c.named(menuBar()->addAction(tr("&About")), "mnuAbout");
 }
 

@@ -18,6 +18,7 @@ class FindFilter;
 class DetailsView;
 class FocusValidator;
 class PaneSplitter;
+class StatsCommand;
 class QComboBox;
 class QMenu;
 class AboutDialog;
@@ -49,6 +50,8 @@ public:
     FocusValidator& focusValidator() { return *m_validator; }
     // Which DVDs the find shows; the views show only those.
     FindFilter& findFilter();
+    // Puts the text in the find box, as if typed.
+    void findText(const QString& text);
     DetailsView& details() { return *m_details; }
     PaneSplitter& paneSplitter() { return *m_split; }
     // The holder of the sort options: disabled, it disables them all.
@@ -132,6 +135,7 @@ private:
     FocusValidator* m_validator = nullptr;
     CollectionCommands* m_collectionCommands = nullptr;
     DetailsView* m_details = nullptr;
+    StatsCommand* m_statsCommand = nullptr;
     PaneSplitter* m_split = nullptr;
     QWidget* m_sortHolder = nullptr;
     // The drag source, held by its key: a rebuilt tree leaves no stale node behind.

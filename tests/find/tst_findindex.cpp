@@ -40,6 +40,15 @@ struct SmallCollection {
         add(3, "Scott Pilgrim", "Edgar Wright", "Universal", "Amazon", "A bass player fights", 2, 1,
             1, 1, 2010);
         add(4, "Heat", "Michael Mann", "Warner", "Scott's Video", "Heists in LA", 3, 1, 2, 0, 0);
+        // Case types (Heat's id names no row), reviews and years of purchase.
+        connection.execute(QStringLiteral(
+            "INSERT INTO `Case Types` VALUES (1,'Keep Case'),(2,'Snapper');"
+            "UPDATE Discs SET lngCaseType=1,bytUserReview=5,datDatePurchased=%1 WHERE lngID=1;"
+            "UPDATE Discs SET lngCaseType=2,bytUserReview=3,datDatePurchased=%2 WHERE lngID=2;"
+            "UPDATE Discs SET lngCaseType=9,bytUserReview=4,datDatePurchased=%3 WHERE lngID=4;")
+                               .arg(yearValue(2019))
+                               .arg(yearValue(2005))
+                               .arg(yearValue(2020)));
     }
     void add(qint32 id, const char* title, const char* director, const char* studio,
              const char* bought, const char* summary, int genre, int region, int rating,
@@ -75,7 +84,8 @@ public:
             {"year", QStringLiteral("année")},
             {"director", QStringLiteral("réalisateur")},
             // Another field's English word: the English meaning wins.
-            {"studio", QStringLiteral("title")}};
+            {"studio", QStringLiteral("title")},
+            {"none", QStringLiteral("aucun")}};
         return qstrcmp(context, "FindQuery") == 0 ? words.value(source) : QString();
     }
     bool isEmpty() const override { return false; }
@@ -155,6 +165,27 @@ void FindIndexTest::finds_data() {
     QTest::newRow("unknown field word") << "cast:alien" << QList<qint32>{};
     QTest::newRow("field word without a value asks nothing") << "alien title:" << QList<qint32>{1};
     QTest::newRow("blanks around") << "  heat   " << QList<qint32>{4};
+    QTest::newRow("a phrase in quotes") << "\"scott pilgrim\"" << QList<qint32>{3};
+    QTest::newRow("quotes keep words apart") << "\"pilgrim scott\"" << QList<qint32>{};
+    QTest::newRow("a quote still open") << "title:\"scott pil" << QList<qint32>{3};
+    QTest::newRow("case:") << "case:keep" << QList<qint32>{1};
+    QTest::newRow("category in quotes: the whole name") << "genre:\"fiction\"" << QList<qint32>{};
+    QTest::newRow("category in quotes, with blanks")
+        << "genre:\"Science Fiction\"" << QList<qint32>{1};
+    QTest::newRow("case in quotes") << "case:\"snapper\"" << QList<qint32>{2};
+    QTest::newRow("location in quotes: the current one only")
+        << "location:\"shelf\"" << QList<qint32>{1, 3};
+    QTest::newRow("none: unset or naming no row") << "case:none" << QList<qint32>{3, 4};
+    QTest::newRow("location:none") << "location:none" << QList<qint32>{4};
+    QTest::newRow("genre:none, every genre set") << "genre:NONE" << QList<qint32>{};
+    QTest::newRow("a category named none in quotes") << "genre:\"none\"" << QList<qint32>{};
+    QTest::newRow("review:") << "review:4" << QList<qint32>{4};
+    QTest::newRow("review range") << "review:3-5" << QList<qint32>{1, 2, 4};
+    QTest::newRow("review:0, none given") << "review:0" << QList<qint32>{3};
+    QTest::newRow("review beyond five stars is text") << "review:6" << QList<qint32>{};
+    QTest::newRow("bought:") << "bought:2019" << QList<qint32>{1};
+    QTest::newRow("bought range, unset date never")
+        << "bought:0-2020" << QList<qint32>{1, 2, 4};
 }
 
 void FindIndexTest::finds() {
@@ -174,6 +205,8 @@ void FindIndexTest::fieldWordsOfTheInstalledLanguage_data() {
     QTest::newRow("English words still work") << "director:scott" << QList<qint32>{1};
     QTest::newRow("English wins over a translation") << "title:scott" << QList<qint32>{3};
     QTest::newRow("untranslated word in English only") << "genre:drama" << QList<qint32>{2, 4};
+    QTest::newRow("translated none") << "case:aucun" << QList<qint32>{3, 4};
+    QTest::newRow("English none still works") << "case:none" << QList<qint32>{3, 4};
 }
 
 void FindIndexTest::fieldWordsOfTheInstalledLanguage() {

@@ -111,6 +111,10 @@ public:
         auto* about = control<QWidget>(&w, "frmAbout");
         found << windowClashes(about);
         about->close();
+        control<QAction>(&w, "mnuStatistics")->trigger();
+        auto* statistics = control<QWidget>(&w, "frmStatistics");
+        found << windowClashes(statistics);
+        statistics->close();
         found << importDialogClashes(prompts);
         RestoreDialog restore(
             {BackupInfo{m_folder.databasePath(), QDateTime::currentDateTime(), 1, 4096}}, &w);

@@ -1,0 +1,1 @@
+set(TEST_LINKS reelbox_stats Qt6::Test)

@@ -1,0 +1,1 @@
+set(TEST_LINKS reelbox_testsupport Qt6::Svg)
