@@ -5,9 +5,18 @@
 
 #include <sqlite3.h>
 
-const char* const kFindColumns =
-    "SELECT lngID,strTitle,strDirector,strStudio,strLocationPurchased,memSummary,lngGenre,"
-    "lngRegion,lngRating,lngCurrentLocation,datMovieYear FROM Discs";
+namespace {
+const QByteArray& findColumns() {
+    static const QByteArray sql =
+        QByteArray("SELECT lngID,strTitle,strDirector,strStudio,strLocationPurchased,memSummary,"
+                   "lngGenre,lngRegion,lngRating,lngCurrentLocation,datMovieYear,") +
+        kLoanFindColumns + " FROM Discs";
+    return sql;
+}
+constexpr int kLoanFactsColumn = 11;
+} // namespace
+
+const char* const kFindColumns = findColumns().constData();
 
 namespace {
 constexpr char kSeparator = '\x1f';
@@ -94,6 +103,7 @@ FindEntry readEntry(sqlite3_stmt* stmt, std::string& text) {
     entry.currentLocation = qint32(sqlite3_column_int64(stmt, 9));
     const double date = sqlite3_column_double(stmt, 10);
     entry.year = date == 0 ? 0 : yearOfDateValue(date);
+    entry.loans = readLoanFindFacts(stmt, kLoanFactsColumn);
     return entry;
 }
 

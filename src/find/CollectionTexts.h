@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LoanFindFacts.h"
+
 #include <QHash>
 #include <QString>
 #include <cstdint>
@@ -20,6 +22,7 @@ struct FindEntry {
     uint32_t ends[5] = {}; // the ends of title, director, studio, location purchased and summary
     qint32 genre = 0, region = 0, rating = 0, currentLocation = 0;
     int year = 0; // 0: not set
+    LoanFindFacts loans;
 };
 
 // Everything the find reads from a collection.

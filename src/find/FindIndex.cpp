@@ -83,6 +83,11 @@ bool holdsTerm(const std::string& text, const FindEntry& entry, const PreparedTe
         return among(prepared.ids, entry.rating);
     case FindField::Year:
         return entry.year != 0 && entry.year >= term.yearFrom && entry.year <= term.yearTo;
+    case FindField::Lent:
+    case FindField::Borrower:
+    case FindField::Overdue:
+    case FindField::Wanted:
+        return holdsLoanTerm(entry.loans, term);
     }
     return false;
 }

@@ -33,6 +33,14 @@ constexpr FieldName kFieldNames[] = {
      FindField::Year},
     {QT_TRANSLATE_NOOP3("FindQuery", "location", "find box field word: one word, no blanks"),
      FindField::Location},
+    {QT_TRANSLATE_NOOP3("FindQuery", "lent", "find box field word: one word, no blanks"),
+     FindField::Lent},
+    {QT_TRANSLATE_NOOP3("FindQuery", "borrower", "find box field word: one word, no blanks"),
+     FindField::Borrower},
+    {QT_TRANSLATE_NOOP3("FindQuery", "overdue", "find box field word: one word, no blanks"),
+     FindField::Overdue},
+    {QT_TRANSLATE_NOOP3("FindQuery", "wanted", "find box field word: one word, no blanks"),
+     FindField::Wanted},
 };
 
 bool fieldNamed(QStringView name, FindField& field) {
@@ -63,6 +71,45 @@ bool readYears(QStringView value, FindTerm& term) {
     return term.yearFrom <= term.yearTo;
 }
 
+bool isYesNoField(FindField field) {
+    return field == FindField::Lent || field == FindField::Overdue || field == FindField::Wanted;
+}
+
+// "yes" or "no", in English or the installed language.
+bool readYesNo(QStringView value, FindTerm& term) {
+    static constexpr struct {
+        struct {
+            const char* source;
+            const char* comment;
+        } word;
+        bool yes;
+    } kAnswers[] = {
+        {QT_TRANSLATE_NOOP3("FindQuery", "yes", "find box value word"), true},
+        {QT_TRANSLATE_NOOP3("FindQuery", "no", "find box value word"), false},
+    };
+    const std::string folded = foldedText(value);
+    for (const auto& answer : kAnswers)
+        if (folded == answer.word.source ||
+            folded == foldedText(QCoreApplication::translate("FindQuery", answer.word.source,
+                                                             answer.word.comment))) {
+            term.yes = answer.yes;
+            term.today = QDate::currentDate().toJulianDay();
+            return true;
+        }
+    return false;
+}
+
+// A field word's term, read from its value; false when the value does not
+// suit the field (a year that is not one, a yes/no word that is neither).
+bool readValue(QStringView value, FindTerm& term) {
+    if (isYesNoField(term.field))
+        return readYesNo(value, term);
+    if (term.field == FindField::Year)
+        return readYears(value, term);
+    term.value = foldedText(value);
+    return true;
+}
+
 // Appends the term a word asks for; a field word with no value yet asks nothing.
 void addTerm(QStringView word, std::vector<FindTerm>& terms) {
     const qsizetype colon = word.indexOf(u':');
@@ -71,12 +118,7 @@ void addTerm(QStringView word, std::vector<FindTerm>& terms) {
         const QStringView value = word.mid(colon + 1);
         if (value.isEmpty())
             return;
-        if (term.field != FindField::Year) {
-            term.value = foldedText(value);
-            terms.push_back(term);
-            return;
-        }
-        if (readYears(value, term)) {
+        if (readValue(value, term)) {
             terms.push_back(term);
             return;
         }
@@ -95,6 +137,12 @@ FindQuery FindQuery::parse(const QString& text) {
     return query;
 }
 
+void FindQuery::setToday(const QDate& today) {
+    for (FindTerm& term : terms)
+        if (term.field == FindField::Overdue)
+            term.today = today.toJulianDay();
+}
+
 bool FindQuery::narrows(const FindQuery& previous) const {
     if (previous.isEmpty() || terms.size() < previous.terms.size())
         return false;
@@ -106,6 +154,8 @@ bool FindQuery::narrows(const FindQuery& previous) const {
         if (now.field == FindField::Year
                 ? now.yearFrom != before.yearFrom || now.yearTo != before.yearTo
                 : now.value.find(before.value) == std::string::npos)
+            return false;
+        if (now.yes != before.yes || now.today != before.today)
             return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "LoanMenu.h"
 
 #include "CollectionCommands.h"
 #include "ControlEvents.h"
@@ -130,6 +131,7 @@ void MainWindow::buildMenus() {
     UndoHistory::addMenu(*this);
     m_findCommands = std::make_unique<FindCommands>(*this);
     m_details = new DetailsView(*this);
+    m_loanMenu = new LoanMenu(*this);
     wireFindToViews();
     m_c.aboutAction = m_c.named(menuBar()->addAction(tr("&About")), "mnuAbout");
 }

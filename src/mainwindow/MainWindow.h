@@ -17,6 +17,7 @@ class FindCommands;
 class FindFilter;
 class DetailsView;
 class FocusValidator;
+class LoanMenu;
 class PaneSplitter;
 class QComboBox;
 class QMenu;
@@ -69,6 +70,7 @@ private:
     friend class UndoHistory;
     friend class FindCommands;
     friend class DetailsView;
+    friend class LoanMenu;
     void buildWindow();
     void layOutWindow(QWidget* central, QWidget* pageArea);
     void buildMenus();
@@ -106,6 +108,7 @@ private:
     void startNewDisc();
     void addTypedDisc();
     void deleteHighlightedDisc();
+    QString deletionQuestion();
     void refreshDeleteCommand();
     void wireDeleteCommand();
     void newTitleEdited();
@@ -131,6 +134,7 @@ private:
     FocusValidator* m_validator = nullptr;
     CollectionCommands* m_collectionCommands = nullptr;
     DetailsView* m_details = nullptr;
+    LoanMenu* m_loanMenu = nullptr;
     PaneSplitter* m_split = nullptr;
     QWidget* m_sortHolder = nullptr;
     // The drag source, held by its key: a rebuilt tree leaves no stale node behind.

@@ -35,6 +35,11 @@ public:
     WriteResult addDisc(const QString& title, UndoCommand::FirstWrite write);
     WriteResult deleteDisc(qint32 id, const QString& title, UndoCommand::FirstWrite write);
     WriteResult loadPicture(qint32 id, bool front, UndoCommand::FirstWrite write);
+    WriteResult lend(qint32 id, const QString& title, UndoCommand::FirstWrite write);
+    WriteResult giveBack(qint32 id, const QString& title, UndoCommand::FirstWrite write);
+    // The wish flag ticked or cleared, or DVD > Mark as Owned (owned).
+    WriteResult changeWish(qint32 id, const QString& title, bool owned,
+                           UndoCommand::FirstWrite write);
 
     // An import: what the collection held before it, and its one step
     // pushed once it has written its rows.
