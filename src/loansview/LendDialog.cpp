@@ -38,7 +38,10 @@ LendDialog::LendDialog(const QString& title, const QStringList& borrowers, const
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_borrower->setCompleter(completer);
     m_due->setEnabled(false);
+    m_borrower->setAccessibleName(tr("Borrower"));
+    m_lent->setAccessibleName(tr("Lent on"));
     m_due->setAccessibleName(tr("Due back by"));
+    m_note->setAccessibleName(tr("Note"));
     m_due->setMinimumDate(today);
 
     auto* form = new QFormLayout();

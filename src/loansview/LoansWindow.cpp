@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -110,6 +111,9 @@ LoansWindow::LoansWindow(QWidget* parent)
         if (const qint32 id = highlightedDisc())
             emit openAsked(id);
     });
+    // Esc closes it, as it closes a dialog.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     refreshButtons();
 }
 

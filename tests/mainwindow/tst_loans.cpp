@@ -11,6 +11,7 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -390,6 +391,10 @@ void LoansTest::loansWindowListsSortsAndActs() {
     QTest::keyClick(out, Qt::Key_Return);
     QCOMPARE(m_window->global().currentDisc->id(), m_alien);
     QVERIFY(m_prompts->messages.isEmpty());
+
+    QApplication::setActiveWindow(loansWindow);
+    QTest::keyClick(out, Qt::Key_Escape);
+    QVERIFY(!loansWindow->isVisible());
 }
 
 void LoansTest::wishListIsCountedFoundAndLeftOutOfPrinting() {
