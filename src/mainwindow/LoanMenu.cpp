@@ -94,7 +94,7 @@ void LoanMenu::addViewItems() {
     if (!view)
         return;
     view->addSeparator();
-    QAction* loans = view->addAction(tr("&Loans"));
+    QAction* loans = view->addAction(tr("Lo&ans"));
     loans->setObjectName(QStringLiteral("mnuViewLoans"));
     connect(loans, &QAction::triggered, this, guarded(this, &LoanMenu::showLoansWindow));
     // The wish list alone is what the find word shows, left in the box to see and clear.
