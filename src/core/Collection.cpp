@@ -1,6 +1,7 @@
 #include "Collection.h"
 
 #include "DiscColumns.h"
+#include "LoansSchema.h"
 #include "LookupStore.h"
 
 #include <QMetaObject>
@@ -54,6 +55,26 @@ QStringList discsColumnNames(Connection& connection) {
     return names;
 }
 
+// The place of the DVD's id among the columns of Loans; -1 without the table.
+int loansDiscColumn(Connection& connection) {
+    sqlite3_stmt* stmt = connection.prepare(QStringLiteral("PRAGMA main.table_info(Loans)"));
+    int place = -1;
+    while (place < 0 && sqlite3_step(stmt) == SQLITE_ROW)
+        if (Connection::columnValue(stmt, 1).toString().compare(QLatin1String("lngID"),
+                                                                 Qt::CaseInsensitive) == 0)
+            place = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    return place;
+}
+
+// The DVD a row of Loans belongs to, as the change found it; -1 unknown.
+qint32 loanDisc(sqlite3* db, int operation, int column) {
+    sqlite3_value* value = nullptr;
+    const int rc = operation == SQLITE_INSERT ? sqlite3_preupdate_new(db, column, &value)
+                                              : sqlite3_preupdate_old(db, column, &value);
+    return rc == SQLITE_OK && value ? qint32(sqlite3_value_int64(value)) : -1;
+}
+
 } // namespace
 
 // What one commit changed.
@@ -79,6 +100,7 @@ void Collection::open(const QString& path) {
     m_database.openConnection(path);
     m_database.upgradeSchema();
     m_columns = discsColumnNames(connection());
+    m_loansDiscColumn = loansDiscColumn(connection());
     m_dataVersion = connection().dataVersion();
     installHooks();
 }
@@ -129,7 +151,13 @@ void Collection::noteChange(void* self, sqlite3* db, int operation, const char* 
         batch.lookups = true;
         return;
     }
-    if (discsTable() != QLatin1String(table) || batch.many)
+    if (batch.many)
+        return;
+    if (std::strcmp(table, kLoansTable) == 0 || std::strcmp(table, kWishesTable) == 0) {
+        collection->noteSideChange(db, operation, table, oldRowId, newRowId);
+        return;
+    }
+    if (discsTable() != QLatin1String(table))
         return;
     const qint32 id = qint32(operation == SQLITE_INSERT ? newRowId : oldRowId);
     if (!batch.order.contains(id))
@@ -162,6 +190,22 @@ void Collection::noteChange(void* self, sqlite3* db, int operation, const char* 
         batch.lookups = lookups;
         batch.many = true;
     }
+}
+
+// A loan or a wish flag changed: announced as a change of its DVD.
+void Collection::noteSideChange(sqlite3* db, int operation, const char* table, long long oldRowId,
+                                long long newRowId) {
+    const bool loans = std::strcmp(table, kLoansTable) == 0;
+    if (loans && m_loansDiscColumn < 0)
+        return;
+    const qint32 id = loans ? loanDisc(db, operation, m_loansDiscColumn)
+                            : qint32(operation == SQLITE_INSERT ? newRowId : oldRowId);
+    ChangeBatch& batch = *m_current;
+    if (id < 0 || batch.added.contains(id) || batch.removed.contains(id))
+        return;
+    if (!batch.order.contains(id))
+        batch.order << id;
+    batch.changed[id].insert(QString::fromLatin1(loans ? kLoansChange : kWantedChange));
 }
 
 void Collection::noteRollback(void* self) {
@@ -227,6 +271,9 @@ void Collection::announce(const ChangeBatch& batch) {
             for (const QString& column : std::as_const(m_columns))
                 if (it->contains(column))
                     columns << column;
+            for (const char* side : {kLoansChange, kWantedChange})
+                if (it->contains(QString::fromLatin1(side)))
+                    columns << QString::fromLatin1(side);
             emit discChanged(id, columns);
         }
     }

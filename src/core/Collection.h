@@ -48,7 +48,8 @@ public:
 signals:
     void discAdded(qint32 id);
     void discRemoved(qint32 id);
-    // The DVD's columns whose stored values changed.
+    // The DVD's columns whose stored values changed; "Loans" and "Wanted"
+    // among them for a change of its loans or of its wish flag.
     void discChanged(qint32 id, const QStringList& columns);
     void lookupsChanged();
     void replaced();
@@ -58,6 +59,8 @@ signals:
 private:
     static void noteChange(void* self, sqlite3* db, int operation, const char* database,
                            const char* table, long long oldRowId, long long newRowId);
+    void noteSideChange(sqlite3* db, int operation, const char* table, long long oldRowId,
+                        long long newRowId);
     static void noteRollback(void* self);
     static int noteCommit(void* self);
     void forgetPending();
@@ -69,6 +72,7 @@ private:
 
     CollectionDatabase m_database;
     QStringList m_columns;
+    int m_loansDiscColumn = -1;
     qint64 m_dataVersion = 0;
     // What the open transaction has written so far; what a commit under way
     // wrote (known to have reached the file once no rollback follows); the

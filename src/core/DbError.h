@@ -24,6 +24,7 @@ enum class WriteRefusal {
     DiskError, // the disk failed a write: often a full or removed medium
     Replaced,  // another program put another file in the collection's place since it was opened
     Title,     // a title the collection does not hold (isAllowedTitle)
+    Changed,   // another program changed what the write would change (a loan, a wish flag)
 };
 
 // A write that SQLite or the store refused and rolled back, for a reason the user can mend.

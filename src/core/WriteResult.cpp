@@ -35,6 +35,12 @@ QString WriteResult::message(const QString& retry) const {
                    "WriteResult", "The change could not be saved: a DVD's title must have 1 to "
                                   "%2 characters. Mend the title, then %1")
             .arg(retry, QString::number(mostTitleCharacters()));
+    case WriteRefusal::Changed:
+        return QCoreApplication::translate(
+                   "WriteResult", "The change could not be saved: another program has changed "
+                                  "this DVD's loan or wish list entry since it was shown. It is "
+                                  "shown again as the file holds it; %1")
+            .arg(retry);
     case WriteRefusal::Replaced:
         return QCoreApplication::translate(
             "WriteResult", "The change could not be saved: another program has put another file "

@@ -4,6 +4,8 @@
 #include "DiscsInTitleOrder.h"
 #include "ExportFile.h"
 #include "FileWriting.h"
+#include "LoanStore.h"
+#include "LoansSheet.h"
 #include "SpreadsheetCells.h"
 #include "WorkbookCheck.h"
 
@@ -32,7 +34,8 @@ lxw_error writeSheet(lxw_workbook* workbook, DiscsInTitleOrder& discs, QList<Cut
 
 // libxlsxwriter writes to a name of its own; a temporary file beside the
 // target takes the writing and replaces the target at the end.
-ExportResult writeWorkbook(DiscsInTitleOrder& discs, const QString& tempPath) {
+ExportResult writeWorkbook(DiscsInTitleOrder& discs, const QVector<Loan>& loans,
+                           const QString& tempPath) {
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(tempPath).constData(), &options);
@@ -40,7 +43,9 @@ ExportResult writeWorkbook(DiscsInTitleOrder& discs, const QString& tempPath) {
         return ExportResult::failed(QCoreApplication::translate(
             "SpreadsheetExport", "The spreadsheet could not be started."));
     QList<CutText> cuts;
-    const lxw_error writeError = writeSheet(workbook, discs, cuts);
+    lxw_error writeError = writeSheet(workbook, discs, cuts);
+    if (!writeError && !loans.isEmpty())
+        writeError = writeLoansSheet(workbook, loans);
     const lxw_error closeError = workbook_close(workbook);
     if (writeError || closeError)
         return ExportResult::failed(lxwReason(writeError ? writeError : closeError));
@@ -54,7 +59,8 @@ QString writtenWhole(const QString& tempPath) {
 }
 } // namespace
 
-ExportResult excelPrintRecordSet(DiscsInTitleOrder& discs, const QString& path) {
+ExportResult excelPrintRecordSet(DiscsInTitleOrder& discs, const QString& path,
+                                 const QVector<Loan>& loans) {
     const QFileInfo target(path);
     QTemporaryFile temp(
         target.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
@@ -63,7 +69,7 @@ ExportResult excelPrintRecordSet(DiscsInTitleOrder& discs, const QString& path) 
     temp.close();
     temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                         QFileDevice::ReadOther);
-    const ExportResult result = writeWorkbook(discs, temp.fileName());
+    const ExportResult result = writeWorkbook(discs, loans, temp.fileName());
     if (!result.written)
         return ExportResult::failed(unwrittenFileMessage(path, result.message));
     if (const QString problem = writtenWhole(temp.fileName()); !problem.isEmpty())
@@ -76,7 +82,13 @@ ExportResult excelPrintRecordSet(DiscsInTitleOrder& discs, const QString& path) 
     return result;
 }
 
+QVector<Loan> everyLoan(Connection& connection) {
+    LoanStore store(connection);
+    return store.loansOut() + store.pastLoans();
+}
+
 ExportResult exportCollectionToSpreadsheet(Connection& connection, const QString& path) {
+    const QVector<Loan> loans = everyLoan(connection);
     DiscsInTitleOrder discs(connection);
-    return excelPrintRecordSet(discs, path);
+    return excelPrintRecordSet(discs, path, loans);
 }

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 
+SpreadsheetExporter::SpreadsheetExporter(Connection& connection)
+    : m_rows(connection), m_loans(everyLoan(connection)) {}
+
 QString SpreadsheetExporter::nameFilter() const {
     return QCoreApplication::translate("SpreadsheetExporter", "Excel Workbook (*.xlsx)");
 }
@@ -13,5 +16,5 @@ QString SpreadsheetExporter::defaultFileName() const {
 }
 
 ExportResult SpreadsheetExporter::writeFile(const QString& path) {
-    return excelPrintRecordSet(m_rows, path);
+    return excelPrintRecordSet(m_rows, path, m_loans);
 }

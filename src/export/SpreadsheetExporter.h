@@ -2,12 +2,16 @@
 
 #include "DiscsInTitleOrder.h"
 #include "Exporter.h"
+#include "Loan.h"
+
+#include <QVector>
 
 // Every DVD of the collection by title, read as they are written, to a new
-// spreadsheet file (see excelPrintRecordSet). The rows can be written once.
+// spreadsheet file (see excelPrintRecordSet), and the loans, as they were
+// when it was made, to the sheet "Loans". The rows can be written once.
 class SpreadsheetExporter : public Exporter {
 public:
-    explicit SpreadsheetExporter(Connection& connection) : m_rows(connection) {}
+    explicit SpreadsheetExporter(Connection& connection);
 
     QString nameFilter() const override;
     QString defaultFileName() const override;
@@ -18,4 +22,5 @@ protected:
 
 private:
     DiscsInTitleOrder m_rows;
+    QVector<Loan> m_loans;
 };

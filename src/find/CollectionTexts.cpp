@@ -5,10 +5,19 @@
 
 #include <sqlite3.h>
 
-const char* const kFindColumns =
-    "SELECT lngID,strTitle,strDirector,strStudio,strLocationPurchased,memSummary,lngGenre,"
-    "lngRegion,lngRating,lngCurrentLocation,datMovieYear,lngCaseType,bytUserReview,"
-    "datDatePurchased FROM Discs";
+namespace {
+const QByteArray& findColumns() {
+    static const QByteArray sql =
+        QByteArray("SELECT lngID,strTitle,strDirector,strStudio,strLocationPurchased,memSummary,"
+                   "lngGenre,lngRegion,lngRating,lngCurrentLocation,datMovieYear,lngCaseType,"
+                   "bytUserReview,datDatePurchased,") +
+        kLoanFindColumns + " FROM Discs";
+    return sql;
+}
+constexpr int kLoanFactsColumn = 14;
+} // namespace
+
+const char* const kFindColumns = findColumns().constData();
 
 namespace {
 constexpr char kSeparator = '\x1f';
@@ -105,6 +114,7 @@ FindEntry readEntry(sqlite3_stmt* stmt, std::string& text) {
     const double date = sqlite3_column_double(stmt, 10);
     entry.year = date == 0 ? 0 : yearOfDateValue(date);
     readCountedColumns(stmt, entry);
+    entry.loans = readLoanFindFacts(stmt, kLoanFactsColumn);
     return entry;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LoanFindFacts.h"
+
 #include <QHash>
 #include <QString>
 #include <cstdint>
@@ -23,6 +25,7 @@ struct FindEntry {
     qint32 caseType = 0;
     int review = 0;
     int bought = 0; // the year of purchase, 0: not set
+    LoanFindFacts loans;
 };
 
 // Everything the find reads from a collection.

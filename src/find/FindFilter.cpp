@@ -1,5 +1,7 @@
 #include "FindFilter.h"
 
+#include "Clock.h"
+
 FindFilter::FindFilter(QObject* parent) : QObject(parent) {}
 
 void FindFilter::setCollection(Collection* collection) {
@@ -22,6 +24,8 @@ void FindFilter::setText(const QString& text) {
         return;
     const bool wasActive = isActive();
     FindQuery query = FindQuery::parse(text);
+    if (m_clock)
+        query.setToday(m_clock->today());
     const bool indexChanged = m_index.refresh();
     const bool narrowed = !indexChanged && query.narrows(m_query);
     m_text = text;

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+class Clock;
 class Collection;
 
 // Which DVDs a view shows while a find text is typed. The DVDs found stay
@@ -31,6 +32,8 @@ public:
     void prepare();
     // Reads the collection now, or waits for the read under way to end.
     void readNow() { m_index.refresh(); }
+    // The clock overdue: compares due dates with; none: the system's.
+    void setClock(const Clock* clock) { m_clock = clock; }
     // A DVD the user just added stays shown until the text changes.
     void keepShown(qint32 id);
     int shownCount() const { return m_shown.size(); }
@@ -45,4 +48,5 @@ private:
     FindQuery m_query;
     std::vector<int> m_matches; // positions in the index, for a narrowing text
     IdSet m_shown;
+    const Clock* m_clock = nullptr;
 };

@@ -111,6 +111,11 @@ bool holdsTerm(const std::string& text, const FindEntry& entry, const PreparedTe
         return withinRange(term, entry.review);
     case FindField::Bought:
         return entry.bought != 0 && withinRange(term, entry.bought);
+    case FindField::Lent:
+    case FindField::Borrower:
+    case FindField::Overdue:
+    case FindField::Wanted:
+        return holdsLoanTerm(entry.loans, term);
     }
     return false;
 }

@@ -39,6 +39,14 @@ constexpr FieldName kFieldNames[] = {
      FindField::Review},
     {QT_TRANSLATE_NOOP3("FindQuery", "bought", "find box field word: one word, no blanks"),
      FindField::Bought},
+    {QT_TRANSLATE_NOOP3("FindQuery", "lent", "find box field word: one word, no blanks"),
+     FindField::Lent},
+    {QT_TRANSLATE_NOOP3("FindQuery", "borrower", "find box field word: one word, no blanks"),
+     FindField::Borrower},
+    {QT_TRANSLATE_NOOP3("FindQuery", "overdue", "find box field word: one word, no blanks"),
+     FindField::Overdue},
+    {QT_TRANSLATE_NOOP3("FindQuery", "wanted", "find box field word: one word, no blanks"),
+     FindField::Wanted},
 };
 
 // The value of a category word that asks for the DVDs without one.
@@ -137,6 +145,34 @@ QStringList findWords(const QString& text) {
     return words;
 }
 
+bool isYesNoField(FindField field) {
+    return field == FindField::Lent || field == FindField::Overdue || field == FindField::Wanted;
+}
+
+// "yes" or "no", in English or the installed language.
+bool readYesNo(QStringView value, FindTerm& term) {
+    static constexpr struct {
+        struct {
+            const char* source;
+            const char* comment;
+        } word;
+        bool yes;
+    } kAnswers[] = {
+        {QT_TRANSLATE_NOOP3("FindQuery", "yes", "find box value word"), true},
+        {QT_TRANSLATE_NOOP3("FindQuery", "no", "find box value word"), false},
+    };
+    const std::string folded = foldedText(value);
+    for (const auto& answer : kAnswers)
+        if (folded == answer.word.source ||
+            folded == foldedText(QCoreApplication::translate("FindQuery", answer.word.source,
+                                                             answer.word.comment))) {
+            term.yes = answer.yes;
+            term.today = QDate::currentDate().toJulianDay();
+            return true;
+        }
+    return false;
+}
+
 // Appends the term a word asks for; a field word with no value yet asks nothing.
 void addTerm(QStringView word, std::vector<FindTerm>& terms) {
     const qsizetype colon = word.indexOf(u':');
@@ -150,12 +186,12 @@ void addTerm(QStringView word, std::vector<FindTerm>& terms) {
                 terms.push_back(term);
             return;
         }
-        if (!isRangeField(term.field)) {
+        if (!isRangeField(term.field) && !isYesNoField(term.field)) {
             term.value = foldedText(unquoted(value));
             terms.push_back(term);
             return;
         }
-        if (readRange(term.field, value, term)) {
+        if (isYesNoField(term.field) ? readYesNo(value, term) : readRange(term.field, value, term)) {
             terms.push_back(term);
             return;
         }
@@ -189,6 +225,12 @@ FindQuery FindQuery::parse(const QString& text) {
     return query;
 }
 
+void FindQuery::setToday(const QDate& today) {
+    for (FindTerm& term : terms)
+        if (term.field == FindField::Overdue)
+            term.today = today.toJulianDay();
+}
+
 bool FindQuery::narrows(const FindQuery& previous) const {
     if (previous.isEmpty() || terms.size() < previous.terms.size())
         return false;
@@ -201,6 +243,8 @@ bool FindQuery::narrows(const FindQuery& previous) const {
         if (isRangeField(now.field) ? !sameRange(now, before)
             : now.exact             ? now.value != before.value
                                     : now.value.find(before.value) == std::string::npos)
+            return false;
+        if (now.yes != before.yes || now.today != before.today)
             return false;
     }
     return true;

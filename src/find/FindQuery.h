@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 enum class FindField {
     AnyText, Title, Director, Studio, Genre, Region, Rating, Year, Location,
     CaseType, Review, Bought,
+    Lent, Borrower, Overdue, Wanted,
 };
 
 // Whether the field names a lookup list (genre, region, rating, case type,
@@ -24,6 +26,8 @@ struct FindTerm {
     // or for the category named exactly the value in quotes ("genre:\"Drama\"").
     bool none = false;
     bool exact = false;
+    bool yes = true;  // lent:, overdue:, wanted: asked with yes or no
+    qint64 today = 0; // overdue: the Julian day the due dates are compared with
 };
 
 // The find text read as words, each to be found in a DVD in any order; a
@@ -32,13 +36,17 @@ struct FindTerm {
 // location, year with a year or a range "1970-1979", review with stars or a
 // range "3-5", bought with a year of purchase or a range); an unknown field
 // name, or a number that is not one, is plain text. A field word with
-// nothing after the colon asks nothing yet. The field names are the
-// English ones and their translations into the installed language.
+// nothing after the colon asks nothing yet. The loan words lent:, overdue:
+// and wanted: take yes or no (any other value is plain text), and borrower:
+// a name. The field names are the English ones and their translations into
+// the installed language.
 struct FindQuery {
     std::vector<FindTerm> terms;
 
     static FindQuery parse(const QString& text);
     bool isEmpty() const { return terms.empty(); }
+    // The day overdue: compares due dates with (today unless set).
+    void setToday(const QDate& today);
     // Whether every DVD this query finds is also found by the previous one (a
     // word grown, a word added): then only the previous matches need looking at.
     bool narrows(const FindQuery& previous) const;

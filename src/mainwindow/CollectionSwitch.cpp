@@ -11,6 +11,7 @@
 #include "UndoHistory.h"
 #include "AboutDialog.h"
 #include "MainWindow.h"
+#include "LoanMenu.h"
 
 #include <QPushButton>
 
@@ -65,6 +66,7 @@ void MainWindow::collectionOpened() {
     refreshDeleteCommand();
     UndoHistory::of(*this).collectionOpened();
     m_details->collectionOpened();
+    m_loanMenu->collectionOpened();
     m_collectionCommands->showOpenCollection(m_session.location.databaseFile);
     m_findCommands->collectionOpened(m_session.collection);
     m_statsCommand->collectionOpened();

@@ -5,6 +5,8 @@
 #include "DuplicateTitle.h"
 #include "FindFilter.h"
 #include "Guarded.h"
+#include "LoanMenu.h"
+#include "LoanStore.h"
 #include "MsgBox.h"
 #include "UndoHistory.h"
 #include "WriteRefusals.h"
@@ -69,10 +71,7 @@ void MainWindow::deleteHighlightedDisc() {
     const qint32 selected = selectedDiscId(*m_c.tree);
     if (selected == -1 || selected != m_session.currentDisc->id())
         return;
-    const QString question =
-        tr("Delete \"%1\" and its covers? This can be undone with Edit > Undo.")
-            .arg(m_session.currentDisc->title());
-    if (MsgBox::show(question, tr("Deletion Warning"), MsgBoxButtons::YesNo, MsgBoxAnswer::No) !=
+    if (MsgBox::show(deletionQuestion(), tr("Deletion Warning"), MsgBoxButtons::YesNo, MsgBoxAnswer::No) !=
         MsgBoxAnswer::Yes)
         return;
     CurrentDisc& dvd = *m_session.currentDisc;
@@ -83,6 +82,18 @@ void MainWindow::deleteHighlightedDisc() {
     setWindowTitle(caption());
     clearFields(m_c);
     setBrowseState(m_c);
+}
+
+// A lent DVD may be deleted because it will not come back: the question
+// names the borrower. Its loans stay in the file with it, for an undo.
+QString MainWindow::deletionQuestion() {
+    const CurrentDisc& dvd = *m_session.currentDisc;
+    if (const std::optional<Loan> out = LoanStore(m_session.database.dbConnection).loanOut(dvd.id()))
+        return tr("\"%1\" is lent to %2. Is it really gone for good? Delete it and its covers? "
+                  "This can be undone with Edit > Undo.")
+            .arg(dvd.title(), out->borrower);
+    return tr("Delete \"%1\" and its covers? This can be undone with Edit > Undo.")
+        .arg(dvd.title());
 }
 
 void MainWindow::newTitleEdited() {
@@ -110,6 +121,8 @@ void MainWindow::refreshDeleteCommand() {
     m_c.deleteButton->setToolTip(tip);
     m_c.deleteDiscAction->setEnabled(available);
     m_c.deleteDiscAction->setToolTip(tip);
+    if (m_loanMenu)
+        m_loanMenu->refresh();
 }
 
 // Whatever opens or closes a DVD, or moves the tree's highlight, refreshes it.

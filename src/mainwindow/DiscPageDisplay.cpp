@@ -1,6 +1,8 @@
 // Showing the current DVD on the page of the selected tab.
 #include "MainWindow.h"
 
+#include "LoanMenu.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
@@ -18,6 +20,7 @@ void MainWindow::showDiscPage() {
     const QString tag = selectedTabTag(m_c.pages.tabs);
     if (tag == QLatin1String("General")) {
         m_c.generalPage->showDisc(dvd.values());
+        m_loanMenu->showOnPage();
     } else if (tag == QLatin1String("Cover")) {
         m_c.coverPage->showDisc(dvd.values());
         showCover(true);

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "LoanMenu.h"
 
 #include "CollectionCommands.h"
 #include "ControlEvents.h"
@@ -138,11 +139,12 @@ void MainWindow::buildMenus() {
     m_c.aboutAction = m_c.named(menuBar()->addAction(tr("&About")), "mnuAbout");
 }
 
-// The DVD menu: what is done to one DVD beyond typing its fields.
+// The DVD menu: what is done to one DVD beyond typing its fields, lending
+// and the wish list first, then reading a disc.
 void MainWindow::buildDiscMenu() {
-    QMenu* disc = menuBar()->addMenu(tr("&DVD"));
-    disc->menuAction()->setObjectName(QStringLiteral("mnuDVD"));
-    ReadDiscCommand::addMenuItems(*this, disc);
+    m_loanMenu = new LoanMenu(*this);
+    m_loanMenu->menu()->addSeparator();
+    ReadDiscCommand::addMenuItems(*this, m_loanMenu->menu());
 }
 
 // Quit closes the window as its close button does, the pending edit checked first.

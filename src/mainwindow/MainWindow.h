@@ -17,6 +17,7 @@ class FindCommands;
 class FindFilter;
 class DetailsView;
 class FocusValidator;
+class LoanMenu;
 class PaneSplitter;
 class StatsCommand;
 class QComboBox;
@@ -72,6 +73,7 @@ private:
     friend class UndoHistory;
     friend class FindCommands;
     friend class DetailsView;
+    friend class LoanMenu;
     void buildWindow();
     void layOutWindow(QWidget* central, QWidget* pageArea);
     void buildMenus();
@@ -110,6 +112,7 @@ private:
     void startNewDisc();
     void addTypedDisc();
     void deleteHighlightedDisc();
+    QString deletionQuestion();
     void refreshDeleteCommand();
     void wireDeleteCommand();
     void newTitleEdited();
@@ -136,6 +139,7 @@ private:
     CollectionCommands* m_collectionCommands = nullptr;
     DetailsView* m_details = nullptr;
     StatsCommand* m_statsCommand = nullptr;
+    LoanMenu* m_loanMenu = nullptr;
     PaneSplitter* m_split = nullptr;
     QWidget* m_sortHolder = nullptr;
     // The drag source, held by its key: a rebuilt tree leaves no stale node behind.

@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "DiscTree.h"
+#include "MsgBox.h"
 #include "ExportCommands.h"
 #include "ShownLines.h"
 #include "AboutDialog.h"
@@ -16,8 +17,18 @@ void MainWindow::addExportCommands(QMenu* fileMenu) {
         m_c.registry.append(item);
 }
 
+// Wanted DVDs are not owned: printed only when the user chooses them.
 void MainWindow::printList() {
-    printShownLines(shownLines(m_c.tree->nodes()));
+    const DiscTreeModel& model = m_c.tree->discModel();
+    const bool withWanted =
+        model.wantedCount() > 0 &&
+        MsgBox::show(tr("Print the wanted DVDs too? Without them the list holds only the DVDs "
+                        "owned."),
+                     tr("Print DVD List"), MsgBoxButtons::YesNo, MsgBoxAnswer::No) ==
+            MsgBoxAnswer::Yes;
+    printShownLines(shownLines(m_c.tree->nodes(), [&model, withWanted](qint32 id) {
+        return withWanted || !model.mark(id).wanted;
+    }));
 }
 
 void MainWindow::showAbout() {

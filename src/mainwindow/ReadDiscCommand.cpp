@@ -58,7 +58,7 @@ QString identityOf(const ReadDiscDialog& dialog) {
 } // namespace
 
 void ReadDiscCommand::addMenuItems(MainWindow& window, QMenu* discMenu) {
-    QAction* read = discMenu->addAction(tr("&Read from Disc..."));
+    QAction* read = discMenu->addAction(tr("Read from &Disc..."));
     read->setObjectName(QStringLiteral("mnuReadFromDisc"));
     read->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     QAction* add = discMenu->addAction(tr("&Add from Disc..."));

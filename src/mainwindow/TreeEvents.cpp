@@ -6,6 +6,7 @@
 #include "MsgBox.h"
 #include "fillTree.h"
 #include "MainWindow.h"
+#include "LoanMenu.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -80,6 +81,7 @@ void MainWindow::showNothingOpen() {
     setBrowseState(m_c);
     m_c.addButton->hide();
     setWindowTitle(caption());
+    m_loanMenu->showOnPage();
 }
 
 void MainWindow::sortBy(const QString& categoryWord) {

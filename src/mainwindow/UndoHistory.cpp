@@ -1,5 +1,7 @@
 #include "UndoHistory.h"
 
+#include "LoanUndoCommands.h"
+
 #include "Connection.h"
 #include "DiscColumns.h"
 #include "DiscIdentity.h"
@@ -140,6 +142,24 @@ WriteResult UndoHistory::readFromDisc(qint32 id,
 void UndoHistory::discIdentityNeeded() {
     if (addDiscIdentityColumn(m_store->connection()))
         m_store->followAddedColumns();
+WriteResult UndoHistory::lend(qint32 id, const QString& title, UndoCommand::FirstWrite write) {
+    return push(std::make_unique<LendCommand>(*m_store, tr("Lend \"%1\"").arg(menuTitle(title)), id,
+                                              quoted(title)),
+                std::move(write));
+}
+
+WriteResult UndoHistory::giveBack(qint32 id, const QString& title, UndoCommand::FirstWrite write) {
+    return push(std::make_unique<ReturnCommand>(
+                    *m_store, tr("Return \"%1\"").arg(menuTitle(title)), id, quoted(title)),
+                std::move(write));
+}
+
+WriteResult UndoHistory::changeWish(qint32 id, const QString& title, bool owned,
+                                    UndoCommand::FirstWrite write) {
+    const QString text = owned ? tr("Mark \"%1\" as Owned").arg(menuTitle(title))
+                               : tr("Wanted change");
+    return push(std::make_unique<WishCommand>(*m_store, text, id, quoted(title)),
+                std::move(write));
 }
 
 UndoHistory::BeforeImport UndoHistory::beforeImport() {

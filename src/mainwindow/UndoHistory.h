@@ -42,6 +42,11 @@ public:
     // Before a disc's identity is first kept: the collection gets its column,
     // and the copies the history keeps get it too.
     void discIdentityNeeded();
+    WriteResult lend(qint32 id, const QString& title, UndoCommand::FirstWrite write);
+    WriteResult giveBack(qint32 id, const QString& title, UndoCommand::FirstWrite write);
+    // The wish flag ticked or cleared, or DVD > Mark as Owned (owned).
+    WriteResult changeWish(qint32 id, const QString& title, bool owned,
+                           UndoCommand::FirstWrite write);
 
     // An import: what the collection held before it, and its one step
     // pushed once it has written its rows.

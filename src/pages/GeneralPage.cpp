@@ -8,6 +8,7 @@
 #include "StarPicture.h"
 #include "parseTime.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -111,7 +112,8 @@ GeneralPage::GeneralPage(DiscPages& pages, ControlRegistry& registry,
     buildTitleRow();
     buildUserReviewRow();
     buildBoxes();
-    grid->setRowStretch(12, 1);
+    buildLoanRows();
+    grid->setRowStretch(13, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setColumnStretch(4, 1);
@@ -189,6 +191,45 @@ void GeneralPage::buildBoxes() {
     p.runningTimeEdit = g.text(3, 2, "Label13", "intRunningTime", 16);
     p.runningTimeEdit->setToolTip(translated(QT_TRANSLATE_NOOP(
         "MainWindow", "Should be of the form hh:mm:ss, anything else will be rejected")));
+}
+
+// Below the running time the wish flag; below the cost the loan's line.
+void GeneralPage::buildLoanRows() {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    m_wanted = named(m_registry,
+                     new QCheckBox(translated(QT_TRANSLATE_NOOP("MainWindow", "&Wanted, not owned yet")),
+                                   this),
+                     "chkWanted");
+    m_wanted->setToolTip(translated(QT_TRANSLATE_NOOP(
+        "MainWindow", "A DVD on the wish list: greyed in the tree and left out of printing")));
+    connect(m_wanted, &QCheckBox::clicked, this, [this](bool checked) { emit wantedEdited(checked); });
+    m_loan = named(m_registry, new QLabel(this), "lblLoan");
+    m_loan->setAccessibleName(translated(QT_TRANSLATE_NOOP("MainWindow", "Loan")));
+    m_due = named(m_registry, new QLabel(this), "lblLoanDue");
+    m_due->setAccessibleName(translated(QT_TRANSLATE_NOOP("MainWindow", "Loan due")));
+    grid->addWidget(m_wanted, 4, 2, 1, 2);
+    auto* loanLine = new QHBoxLayout();
+    loanLine->addWidget(m_loan);
+    loanLine->addWidget(m_due);
+    loanLine->addStretch();
+    grid->addLayout(loanLine, 12, 0, 1, 5);
+}
+
+void GeneralPage::showLoan(const QString& lentText, const QString& dueText, bool overdue) {
+    m_loan->setText(lentText);
+    m_due->setText(dueText);
+    m_due->setProperty("overdue", overdue);
+    QPalette palette = this->palette();
+    if (overdue)
+        palette.setColor(QPalette::WindowText, QColor(0xc0, 0x10, 0x10));
+    m_due->setPalette(palette);
+    m_loan->setAccessibleDescription(lentText);
+    m_due->setAccessibleDescription(dueText);
+}
+
+void GeneralPage::showWanted(bool wanted) {
+    const QSignalBlocker quiet(m_wanted);
+    m_wanted->setChecked(wanted);
 }
 
 // The text boxes are checked as the focus is about to leave them; an

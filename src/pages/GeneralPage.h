@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -24,10 +25,22 @@ public:
     void showDisc(const DiscValues& values) override;
     void showStored(const DiscColumn* field, const DiscValues& stored) override;
 
+    // Who has the DVD: "Lent to NAME since DATE" and "due DATE", the due date
+    // in a warning colour when overdue; empty texts for a DVD at home.
+    void showLoan(const QString& lentText, const QString& dueText, bool overdue);
+    // The wish flag, shown without reporting an edit.
+    void showWanted(bool wanted);
+    QCheckBox* wantedBox() const { return m_wanted; }
+
     QComboBox* userReview() const { return m_userReview; }
     QPushButton* addButton() const { return m_addButton; }
 
+signals:
+    // The user ticked or cleared "Wanted".
+    void wantedEdited(bool wanted);
+
 private:
+    void buildLoanRows();
     void buildTitleRow();
     void buildUserReviewRow();
     void buildBoxes();
@@ -40,4 +53,7 @@ private:
     std::function<EditMode()> m_editMode;
     QComboBox* m_userReview = nullptr;
     QPushButton* m_addButton = nullptr;
+    QCheckBox* m_wanted = nullptr;
+    QLabel* m_loan = nullptr;
+    QLabel* m_due = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Clock.h"
 #include "Collection.h"
 #include "CollectionLocation.h"
 #include "CurrentDisc.h"
@@ -25,6 +26,7 @@ public:
 
     CollectionLocation location;
     Collection collection;
+    Clock clock;
     CollectionDatabase& database = collection.database();
     std::unique_ptr<CurrentDisc> currentDisc;
     EditMode editMode = EditMode::None;

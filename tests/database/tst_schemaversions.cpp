@@ -23,6 +23,23 @@ void makeOldFile(ProgramFolder& folder) {
     folder.addDisc("Brazil");
 }
 
+// A collection of the layout before loans and the wish list.
+void dropLoanTables(ProgramFolder& folder) {
+    folder.exec("DROP TABLE Loans; DROP TABLE Wishes; PRAGMA user_version=1");
+}
+
+// Everything of the file but the loans' and wishes' own tables and indexes.
+QString layoutAndRows(const ProgramFolder& folder) {
+    return folder
+               .scalar("SELECT group_concat(type || name || ifnull(sql, ''), '|') FROM "
+                       "(SELECT * FROM sqlite_master WHERE tbl_name NOT IN ('Loans', 'Wishes') "
+                       "ORDER BY name)")
+               .toString() +
+           folder.scalar("SELECT group_concat(lngID || strTitle || strStudio || "
+                         "lngCurrentLocation, '|') FROM Discs")
+               .toString();
+}
+
 int fileVersion(const ProgramFolder& folder) {
     return folder.scalar("PRAGMA user_version").toInt();
 }
@@ -39,8 +56,8 @@ template <int Version, MigrationOutcome Outcome> MigrationOutcome recordedStep(C
 }
 
 MigrationOutcome failingStep(Connection& connection) {
-    connection.execute("CREATE TABLE Loans (lngID INTEGER PRIMARY KEY)");
-    connection.execute("INSERT INTO Loans VALUES (1)");
+    connection.execute("CREATE TABLE Scratch (lngID INTEGER PRIMARY KEY)");
+    connection.execute("INSERT INTO Scratch VALUES (1)");
     connection.execute("ALTER TABLE NoSuchTable ADD x TEXT");
     return MigrationOutcome::Changed;
 }
@@ -64,6 +81,8 @@ private slots:
     void newerFileIsRefusedUnchanged();
     void detailsIndexIsAddedWhenTheFileIsFree_data();
     void detailsIndexIsAddedWhenTheFileIsFree();
+    void todaysLayoutGainsTheLoanTablesAlone();
+    void fileWithTheLoanTablesIsLeftAsItIs();
 };
 
 void SchemaVersionsTest::newFileIsAtTheNewestVersionAndStartsWithoutWriting() {
@@ -89,7 +108,7 @@ void SchemaVersionsTest::oldFileIsUpgradedInOneTransaction() {
         QVERIFY(prompts.messages.isEmpty());
     }
     QCOMPARE(folder.fileChangeCounter(), changesBefore + 1);
-    QCOMPARE(fileVersion(folder), 1);
+    QCOMPARE(fileVersion(folder), newestSchemaVersion());
     QCOMPARE(folder.scalar("SELECT count(*) FROM Discs WHERE memSummary IS ''").toInt(), 2);
     QCOMPARE(folder.column(1, "strStudio").toString(), QStringLiteral("Fox"));
 
@@ -230,6 +249,48 @@ void SchemaVersionsTest::detailsIndexIsAddedWhenTheFileIsFree() {
     QCOMPARE(hasIndex(), !otherProgramWrites);
     QCOMPARE(folder.column(1, "strStudio").toString(), QStringLiteral("Fox"));
     QCOMPARE(folder.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+}
+
+// A file of the layout before loans: the two tables are added, and the
+// DVDs, their table's layout and every other table stay as they were.
+void SchemaVersionsTest::todaysLayoutGainsTheLoanTablesAlone() {
+    ProgramFolder folder;
+    dropLoanTables(folder);
+    folder.addDisc("Alien", {{"strStudio", "Fox"}, {"lngCurrentLocation", 2}});
+    folder.addDisc("Brazil");
+    const QString before = layoutAndRows(folder);
+    {
+        Prompts prompts;
+        QVERIFY(startProgram(folder.path()));
+        QVERIFY2(prompts.messages.isEmpty(), qPrintable(prompts.texts().join('\n')));
+    }
+    QCOMPARE(fileVersion(folder), newestSchemaVersion());
+    QCOMPARE(layoutAndRows(folder), before);
+    QCOMPARE(folder.scalar("SELECT count(*) FROM Loans").toInt(), 0);
+    QCOMPARE(folder.scalar("SELECT count(*) FROM Wishes").toInt(), 0);
+    // Only one DVD can be out at a time.
+    folder.exec("INSERT INTO Loans (lngID, strBorrower, datLent) VALUES (1, 'Ann', '2026-12-01')");
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             folder.exec("INSERT INTO Loans (lngID, strBorrower, datLent) "
+                                                  "VALUES (1, 'Bob', '2026-12-02')"));
+}
+
+// A file of the older version that has the tables already (written by a
+// newer copy, say): nothing is written, its loans and version included.
+void SchemaVersionsTest::fileWithTheLoanTablesIsLeftAsItIs() {
+    ProgramFolder folder;
+    folder.addDisc("Alien");
+    folder.exec("PRAGMA user_version=1");
+    folder.exec("INSERT INTO Loans (lngID, strBorrower, datLent) VALUES (1, 'Ann', '2026-12-01')");
+    folder.exec("INSERT INTO Wishes (lngID) VALUES (1)");
+    const QByteArray before = folder.fileBytes();
+    {
+        Prompts prompts;
+        QVERIFY(startProgram(folder.path()));
+        QVERIFY(prompts.messages.isEmpty());
+    }
+    QCOMPARE(folder.fileBytes(), before);
+    QCOMPARE(fileVersion(folder), 1);
 }
 
 REELBOX_TEST_MAIN(SchemaVersionsTest)

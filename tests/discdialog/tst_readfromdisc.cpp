@@ -168,7 +168,7 @@ void TestReadFromDisc::readIntoTheOpenDvd() {
             QApplication::setActiveWindow(m_window.get());
             QTest::keyClick(m_window.get(), Qt::Key_D, Qt::AltModifier);
             QVERIFY(QTest::qWaitFor([&] { return menu->isVisible(); }));
-            QTest::keyClick(menu, Qt::Key_R);
+            QTest::keyClick(menu, Qt::Key_D);
         } else {
             m_window->menuBar()->setActiveAction(menu->menuAction());
             QVERIFY(QTest::qWaitFor([&] { return menu->isVisible(); }));

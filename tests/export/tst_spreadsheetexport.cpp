@@ -16,11 +16,12 @@ namespace {
 // Prints the sheet's size, then each row as tab-separated cells: "" for an
 // empty cell, TRUE/FALSE, n:<number>, s:<text> (backslash, line feed and tab
 // written as \\, \n and \t), d:<date>, a number's format
-// in brackets when it has one. With "size" only the first line.
+// in brackets when it has one. With "size" only the first line. The first
+// sheet unless another is asked for by its place.
 const char* kReadSheet = R"py(
 import sys, openpyxl
 book = openpyxl.load_workbook(sys.argv[1], read_only=True)
-sheet = book.worksheets[0]
+sheet = book.worksheets[int(sys.argv[3])]
 print(len(book.worksheets), sheet.max_row, sheet.max_column)
 if sys.argv[2] == "size":
     sys.exit(0)
@@ -36,12 +37,12 @@ for row in sheet.iter_rows():
     print("\t".join(show(c) for c in row))
 )py";
 
-QStringList readSheet(const QString& path, const char* mode = "cells") {
+QStringList readSheet(const QString& path, const char* mode = "cells", int sheet = 0) {
     QProcess python;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PYTHONIOENCODING", "utf-8");
     python.setProcessEnvironment(environment);
-    python.start("/usr/bin/python3", {"-c", kReadSheet, path, mode});
+    python.start("/usr/bin/python3", {"-c", kReadSheet, path, mode, QString::number(sheet)});
     if (!python.waitForFinished(60000) || python.exitCode() != 0)
         qWarning() << python.readAllStandardError();
     return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -82,6 +83,7 @@ private slots:
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void controlCharactersAreDropped();
+    void loansGoToASheetOfTheirOwn();
 
 private:
     QStringList m_opened;
@@ -355,6 +357,34 @@ void SpreadsheetExportTest::controlCharactersAreDropped() {
     QCOMPARE(cell("strTitle"), QStringLiteral("s:Alien"));
     QCOMPARE(cell("memSummary"), QStringLiteral("s:One\\nTwo\\tthree"));
     QCOMPARE(cell("strStudio"), QStringLiteral("s:Sony"));
+}
+
+// The DVDs' sheet is as without loans; the second one lists every loan, out
+// and returned, by the DVD's title, with its dates as dates.
+void SpreadsheetExportTest::loansGoToASheetOfTheirOwn() {
+    ProgramFolder folder;
+    const qint32 heat = folder.addDisc("Heat");
+    const qint32 alien = folder.addDisc("Alien");
+    folder.exec(QStringLiteral("INSERT INTO Loans (lngID, strBorrower, datLent, datDue, memNote) "
+                               "VALUES (%1, 'Ann', '2026-12-01', '2026-12-15', 'booklet');"
+                               "INSERT INTO Loans (lngID, strBorrower, datLent, datReturned) "
+                               "VALUES (%2, 'Bob', '2026-11-01', '2026-11-20')")
+                    .arg(heat)
+                    .arg(alien));
+    Prompts prompts;
+    auto window = startProgram(folder.path());
+    QVERIFY(window);
+    prompts.choose(folder.filePath("loans.xlsx"));
+    triggerExcelExport(*window);
+    QCOMPARE(m_opened, QStringList{folder.filePath("loans.xlsx")});
+    QCOMPARE(readSheet(folder.filePath("loans.xlsx"), "size"), QStringList{"2 3 50"});
+    const QString date = QStringLiteral("d:2026-%1T00:00:00 [mm-dd-yy]");
+    QCOMPARE(readSheet(folder.filePath("loans.xlsx"), "cells", 1),
+             (QStringList{"2 3 6", "s:Title\ts:Borrower\ts:Lent\ts:Due\ts:Returned\ts:Note",
+                          "s:Heat\ts:Ann\t" + date.arg("12-01") + "\t" + date.arg("12-15") +
+                              "\t\ts:booklet",
+                          "s:Alien\ts:Bob\t" + date.arg("11-01") + "\t\t" + date.arg("11-20") +
+                              "\t"}));
 }
 
 REELBOX_TEST_MAIN(SpreadsheetExportTest)

@@ -49,6 +49,12 @@ struct SmallCollection {
                                .arg(yearValue(2019))
                                .arg(yearValue(2005))
                                .arg(yearValue(2020)));
+        connection.execute(QStringLiteral(
+            "INSERT INTO Loans (lngID,strBorrower,datLent,datDue) VALUES "
+            "(1,'Zoë Ann','1999-12-01','2000-01-01'),(2,'Bob','2026-12-01','');"
+            "INSERT INTO Loans (lngID,strBorrower,datLent,datReturned) VALUES "
+            "(3,'Carl','2001-01-01','2001-02-01');"
+            "INSERT INTO Wishes VALUES (4);"));
     }
     void add(qint32 id, const char* title, const char* director, const char* studio,
              const char* bought, const char* summary, int genre, int region, int rating,
@@ -186,6 +192,16 @@ void FindIndexTest::finds_data() {
     QTest::newRow("bought:") << "bought:2019" << QList<qint32>{1};
     QTest::newRow("bought range, unset date never")
         << "bought:0-2020" << QList<qint32>{1, 2, 4};
+    QTest::newRow("lent:yes") << "lent:yes" << QList<qint32>{1, 2};
+    QTest::newRow("lent:no, a returned loan is home") << "LENT:No" << QList<qint32>{3, 4};
+    QTest::newRow("borrower: folded, part of the name") << "borrower:zoe" << QList<qint32>{1};
+    QTest::newRow("borrower: past loans are not asked") << "borrower:carl" << QList<qint32>{};
+    QTest::newRow("overdue:yes") << "overdue:yes" << QList<qint32>{1};
+    QTest::newRow("overdue:no, no due date never is") << "overdue:no" << QList<qint32>{2, 3, 4};
+    QTest::newRow("wanted:yes") << "wanted:yes" << QList<qint32>{4};
+    QTest::newRow("wanted:no") << "wanted:no" << QList<qint32>{1, 2, 3};
+    QTest::newRow("lent: neither yes nor no is text") << "lent:maybe" << QList<qint32>{};
+    QTest::newRow("lent: with another field") << "lent:yes genre:drama" << QList<qint32>{2};
 }
 
 void FindIndexTest::finds() {

@@ -333,6 +333,8 @@ void PagesTest::fieldTableDescribesEveryEditor() {
             QCOMPARE(qobject_cast<QCheckBox*>(editors[0])->text().replace("&&", "&"),
                      fieldCaption(field));
     }
+    // The wish flag is kept in a table of its own, not in a column of Discs.
+    described.insert(QStringLiteral("chkWanted"));
     for (QWidget* editor : f.window.findChildren<QWidget*>())
         if (qobject_cast<QCheckBox*>(editor) || qobject_cast<QLineEdit*>(editor) ||
             qobject_cast<QComboBox*>(editor) || qobject_cast<QPlainTextEdit*>(editor))

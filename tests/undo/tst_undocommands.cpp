@@ -4,17 +4,20 @@
 // over; and a write the file refuses leaving the stack where it was too.
 #include "Collection.h"
 #include "DbError.h"
+#include "LoanUndoCommands.h"
+#include "LoanStore.h"
 #include "ProgramFolder.h"
 #include "ReelboxTest.h"
 #include "Transaction.h"
 #include "UndoCommands.h"
 #include "UndoStore.h"
+#include "WishList.h"
 
 #include <QUndoStack>
 #include <sqlite3.h>
 
 namespace {
-enum class Kind { Field, Picture, Add, Delete, Import };
+enum class Kind { Field, Picture, Add, Delete, Import, Lend, Return, Wish, Owned };
 
 WriteResult written(const std::function<void()>& write) {
     return attemptWrite(write);
@@ -35,11 +38,15 @@ private slots:
     void refusedAfterAnotherProgramsChange();
     void refusedOrUnchangedFirstWriteLeavesNoStep();
     void failedWriteLeavesTheStackWhereItWas();
+    void lendingALentDvdIsRefused();
 
 private:
+    // What the change of this kind starts from: a loan to return, a DVD wanted.
+    void prepare(Kind kind);
     // Makes the change of this kind by pushing its command; the id it touched.
     qint32 make(Kind kind);
     StoredDisc alien() { return *m_collection->discs().load(m_alien); }
+    Loan lendAlien();
     QVariantMap everything(); // every row of Discs and Genres, pictures included
 
     std::unique_ptr<ProgramFolder> m_folder;
@@ -80,6 +87,11 @@ QVariantMap UndoCommandsTest::everything() {
     }
     all.insert(QStringLiteral("genres"),
                m_folder->scalar("SELECT group_concat(lngGenre || strGenre) FROM Genres"));
+    all.insert(QStringLiteral("loans"),
+               m_folder->scalar("SELECT group_concat(lngLoanID || '/' || lngID || '/' || "
+                                "strBorrower || '/' || datLent || '/' || datDue || '/' || "
+                                "datReturned || '/' || memNote, '|') FROM Loans"));
+    all.insert(QStringLiteral("wishes"), m_folder->scalar("SELECT group_concat(lngID) FROM Wishes"));
     return all;
 }
 
@@ -144,8 +156,67 @@ qint32 UndoCommandsTest::make(Kind kind) {
                           [] { return WriteResult(); });
         return newest + 1;
     }
+    case Kind::Lend:
+        UndoCommand::push(*m_stack,
+                          std::make_unique<LendCommand>(*m_store, "Lend", m_alien, "\"Alien\""),
+                          [&] { return written([&] { lendAlien(); }); });
+        return m_alien;
+    case Kind::Return: {
+        const Loan loan = *LoanStore(m_collection->connection()).loanOut(m_alien);
+        UndoCommand::push(
+            *m_stack, std::make_unique<ReturnCommand>(*m_store, "Return", m_alien, "\"Alien\""),
+            [&] {
+                return written([&] {
+                    LoanStore(m_collection->connection()).markReturned(loan, QDate(2026, 12, 9));
+                });
+            });
+        return m_alien;
+    }
+    case Kind::Wish:
+        UndoCommand::push(*m_stack,
+                          std::make_unique<WishCommand>(*m_store, "Wanted", m_alien, "\"Alien\""),
+                          [&] {
+                              return written([&] {
+                                  WishList(m_collection->connection()).setWanted(m_alien, false, true);
+                              });
+                          });
+        return m_alien;
+    case Kind::Owned: {
+        StoredDisc disc = alien();
+        UndoCommand::push(
+            *m_stack, std::make_unique<WishCommand>(*m_store, "Mark as Owned", m_alien,
+                                                    "\"Alien\""),
+            [&] {
+                return written([&] {
+                    Transaction owning(m_collection->connection());
+                    WishList(m_collection->connection()).setWanted(m_alien, true, false);
+                    DiscWrite write;
+                    write.columns.append({&discColumn(&DiscValues::datePurchased), 46000.0});
+                    discs.update(disc, write);
+                    owning.commit();
+                });
+            });
+        return m_alien;
+    }
     }
     return 0;
+}
+
+void UndoCommandsTest::prepare(Kind kind) {
+    if (kind == Kind::Return)
+        lendAlien();
+    if (kind == Kind::Owned)
+        WishList(m_collection->connection()).setWanted(m_alien, false, true);
+}
+
+Loan UndoCommandsTest::lendAlien() {
+    Loan loan;
+    loan.discId = m_alien;
+    loan.borrower = QStringLiteral("Ann");
+    loan.lent = QDate(2026, 12, 1);
+    loan.due = QDate(2026, 12, 15);
+    loan.note = QStringLiteral("with the booklet");
+    return LoanStore(m_collection->connection()).lend(loan);
 }
 
 void UndoCommandsTest::doUndoRedo_data() {
@@ -155,10 +226,15 @@ void UndoCommandsTest::doUndoRedo_data() {
     QTest::newRow("add") << Kind::Add;
     QTest::newRow("delete") << Kind::Delete;
     QTest::newRow("import with a new genre") << Kind::Import;
+    QTest::newRow("lend") << Kind::Lend;
+    QTest::newRow("return") << Kind::Return;
+    QTest::newRow("wanted") << Kind::Wish;
+    QTest::newRow("mark as owned") << Kind::Owned;
 }
 
 void UndoCommandsTest::doUndoRedo() {
     QFETCH(Kind, kind);
+    prepare(kind);
     const QVariantMap before = everything();
     make(kind);
     const QVariantMap after = everything();
@@ -188,12 +264,25 @@ void UndoCommandsTest::refusedAfterAnotherProgramsChange_data() {
         << Kind::Delete << false << "INSERT INTO Discs (lngID, strTitle) VALUES (%1, 'Other')";
     QTest::newRow("import undo: any write") << Kind::Import << false
                                             << "UPDATE Genres SET strGenre = 'X' WHERE lngGenre = 2";
+    QTest::newRow("lend undo: the loan changed")
+        << Kind::Lend << false << "UPDATE Loans SET strBorrower = 'Bob'";
+    QTest::newRow("lend redo: lent by another program")
+        << Kind::Lend << true
+        << "INSERT INTO Loans (lngID, strBorrower, datLent) VALUES (%1, 'Bob', '2026-12-02')";
+    QTest::newRow("return undo: the loan changed")
+        << Kind::Return << false << "UPDATE Loans SET memNote = 'scratched'";
+    QTest::newRow("return redo: returned by another program")
+        << Kind::Return << true << "UPDATE Loans SET datReturned = '2026-12-03'";
+    QTest::newRow("wanted undo: owned meanwhile") << Kind::Wish << false << "DELETE FROM Wishes";
+    QTest::newRow("mark as owned undo: the purchase date changed")
+        << Kind::Owned << false << "UPDATE Discs SET datDatePurchased = 1";
 }
 
 void UndoCommandsTest::refusedAfterAnotherProgramsChange() {
     QFETCH(Kind, kind);
     QFETCH(bool, afterUndo);
     QFETCH(QString, otherProgram);
+    prepare(kind);
     const qint32 id = make(kind);
     if (afterUndo)
         m_stack->undo();
@@ -250,6 +339,21 @@ void UndoCommandsTest::failedWriteLeavesTheStackWhereItWas() {
     m_stack->undo();
     QCOMPARE(m_stack->index(), 0);
     QCOMPARE(m_folder->column(m_alien, "strStudio").toString(), QStringLiteral("Fox"));
+}
+
+// Another program lent the DVD since it was shown: the lending is refused
+// as a change made elsewhere, nothing is written and no step is left.
+void UndoCommandsTest::lendingALentDvdIsRefused() {
+    m_folder->exec(QStringLiteral("INSERT INTO Loans (lngID, strBorrower, datLent) "
+                                  "VALUES (%1, 'Bob', '2026-12-02')")
+                       .arg(m_alien));
+    const QVariantMap before = everything();
+    const WriteResult result = UndoCommand::push(
+        *m_stack, std::make_unique<LendCommand>(*m_store, "Lend", m_alien, "\"Alien\""),
+        [&] { return written([&] { lendAlien(); }); });
+    QCOMPARE(result.refusal(), WriteRefusal::Changed);
+    QCOMPARE(m_stack->count(), 0);
+    QCOMPARE(everything(), before);
 }
 
 REELBOX_TEST_MAIN(UndoCommandsTest)
