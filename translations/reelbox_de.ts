@@ -263,6 +263,60 @@ Diese Sicherung wiederherstellen?</translation>
         </message>
     </context>
     <context>
+        <name>ChartFiles</name>
+        <message>
+            <source>The chart could not be saved as "%1": %2</source>
+            <translation>Das Diagramm konnte nicht als „%1“ gespeichert werden: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartPanel</name>
+        <message>
+            <source>Save Chart...</source>
+            <translation>Diagramm speichern...</translation>
+        </message>
+        <message>
+            <source>Copy Chart</source>
+            <translation>Diagramm kopieren</translation>
+        </message>
+        <message>
+            <source>%1, chart</source>
+            <translation>%1, Diagramm</translation>
+        </message>
+        <message>
+            <source>%1, table</source>
+            <translation>%1, Tabelle</translation>
+        </message>
+        <message>
+            <source>The numbers of the chart "%1". Enter shows the row's DVDs in the main window.</source>
+            <translation>Die Zahlen des Diagramms „%1“. Die Eingabetaste zeigt die DVDs der Zeile im Hauptfenster.</translation>
+        </message>
+        <message>
+            <source>Save the chart "%1"</source>
+            <translation>Das Diagramm „%1“ speichern</translation>
+        </message>
+        <message>
+            <source>Copy the chart "%1"</source>
+            <translation>Das Diagramm „%1“ kopieren</translation>
+        </message>
+        <message>
+            <source>Save Chart</source>
+            <translation>Diagramm speichern</translation>
+        </message>
+        <message>
+            <source>PNG Picture (*.png);;SVG Drawing (*.svg)</source>
+            <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg)</translation>
+        </message>
+        <message>
+            <source>&amp;Save Chart...</source>
+            <translation>Diagramm &amp;speichern...</translation>
+        </message>
+        <message>
+            <source>&amp;Copy Chart</source>
+            <translation>Diagramm &amp;kopieren</translation>
+        </message>
+    </context>
+    <context>
         <name>ChosenPicture</name>
         <message>
             <source>The picture "%1" was not stored: %2.</source>
@@ -680,6 +734,18 @@ Diese Sicherung wiederherstellen?</translation>
             <source>DVD Collection (%1 of %2)</source>
             <translation>DVD-Sammlung (%1 von %2)</translation>
         </message>
+        <message>
+            <source>lent to %1</source>
+            <translation>verliehen an %1</translation>
+        </message>
+        <message>
+            <source>wanted, not owned</source>
+            <translation>gewünscht, nicht im Besitz</translation>
+        </message>
+        <message>
+            <source>%1, %2 wanted</source>
+            <translation>%1, %2 gewünscht</translation>
+        </message>
     </context>
     <context>
         <name>DuplicateTitle</name>
@@ -835,6 +901,56 @@ Diese Sicherung wiederherstellen?</translation>
             <source>location</source>
             <comment>find box field word: one word, no blanks</comment>
             <translation>ort</translation>
+        </message>
+        <message>
+            <source>case</source>
+            <comment>find box field word: one word, no blanks</comment>
+            <translation>hülle</translation>
+        </message>
+        <message>
+            <source>review</source>
+            <comment>find box field word: one word, no blanks</comment>
+            <translation>bewertung</translation>
+        </message>
+        <message>
+            <source>bought</source>
+            <comment>find box field word: one word, no blanks</comment>
+            <translation>gekauft</translation>
+        </message>
+        <message>
+            <source>lent</source>
+            <comment>find box field word: one word, no blanks</comment>
+            <translation>verliehen</translation>
+        </message>
+        <message>
+            <source>borrower</source>
+            <comment>find box field word: one word, no blanks</comment>
+            <translation>entleiher</translation>
+        </message>
+        <message>
+            <source>overdue</source>
+            <comment>find box field word: one word, no blanks</comment>
+            <translation>überfällig</translation>
+        </message>
+        <message>
+            <source>wanted</source>
+            <comment>find box field word: one word, no blanks</comment>
+            <translation>gewünscht</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <comment>find box value: no category set; one word</comment>
+            <translation>keine</translation>
+        </message>
+        <message>
+            <source>yes</source>
+            <comment>find box value word</comment>
+            <translation>ja</translation>
+        </message>
+        <message>
+            <source>no</source>
+            <comment>find box value word</comment>
+            <translation>nein</translation>
         </message>
     </context>
     <context>
@@ -1197,6 +1313,197 @@ Diese Sicherung wiederherstellen?</translation>
         <message>
             <source>&amp;Hide</source>
             <translation>&amp;Ausblenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>LendDialog</name>
+        <message>
+            <source>&amp;Due back by:</source>
+            <translation>&amp;Fällig am:</translation>
+        </message>
+        <message>
+            <source>Lend "%1"</source>
+            <translation>„%1“ verleihen</translation>
+        </message>
+        <message>
+            <source>Borrower</source>
+            <translation>Entleiher</translation>
+        </message>
+        <message>
+            <source>Lent on</source>
+            <translation>Verliehen am</translation>
+        </message>
+        <message>
+            <source>Due back by</source>
+            <translation>Fällig am</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Notiz</translation>
+        </message>
+        <message>
+            <source>&amp;Borrower:</source>
+            <translation>&amp;Entleiher:</translation>
+        </message>
+        <message>
+            <source>&amp;Lent on:</source>
+            <translation>&amp;Verliehen am:</translation>
+        </message>
+        <message>
+            <source>&amp;Note:</source>
+            <translation>&amp;Notiz:</translation>
+        </message>
+        <message>
+            <source>Lend</source>
+            <translation>Verleihen</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoanMenu</name>
+        <message>
+            <source>&amp;DVD</source>
+            <translation>D&amp;VD</translation>
+        </message>
+        <message>
+            <source>&amp;Lend...</source>
+            <translation>&amp;Verleihen...</translation>
+        </message>
+        <message>
+            <source>&amp;Return</source>
+            <translation>&amp;Zurückgeben</translation>
+        </message>
+        <message>
+            <source>Mark as &amp;Owned</source>
+            <translation>Als &amp;gekauft markieren</translation>
+        </message>
+        <message>
+            <source>"%1" is lent to %2 already. Return it before lending it again.</source>
+            <translation>„%1“ ist schon an %2 verliehen. Nehmen Sie sie zurück, bevor Sie sie wieder verleihen.</translation>
+        </message>
+        <message>
+            <source>"%1" is not lent to anyone.</source>
+            <translation>„%1“ ist an niemanden verliehen.</translation>
+        </message>
+        <message>
+            <source>"%1" is owned already.</source>
+            <translation>„%1“ ist schon im Besitz.</translation>
+        </message>
+        <message>
+            <source>Lent to %1 since %2</source>
+            <translation>Verliehen an %1 seit %2</translation>
+        </message>
+        <message>
+            <source>due %1</source>
+            <translation>fällig am %1</translation>
+        </message>
+        <message>
+            <source>L&amp;oans</source>
+            <translation>&amp;Verleih</translation>
+        </message>
+        <message>
+            <source>&amp;Wish List</source>
+            <translation>&amp;Wunschliste</translation>
+        </message>
+        <message>
+            <source>DVDs lent out: %1, overdue: %2</source>
+            <translation>Verliehene DVDs: %1, überfällig: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoanStore</name>
+        <message>
+            <source>Another program has changed this DVD's loan since it was read.</source>
+            <translation>Ein anderes Programm hat den Verleih dieser DVD geändert, seit er gelesen wurde.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoansSheet</name>
+        <message>
+            <source>Title</source>
+            <translation>Titel</translation>
+        </message>
+        <message>
+            <source>Borrower</source>
+            <translation>Entleiher</translation>
+        </message>
+        <message>
+            <source>Lent</source>
+            <translation>Verliehen</translation>
+        </message>
+        <message>
+            <source>Due</source>
+            <translation>Fällig</translation>
+        </message>
+        <message>
+            <source>Returned</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Notiz</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoansWindow</name>
+        <message>
+            <source>Overdue</source>
+            <translation>Überfällig</translation>
+        </message>
+        <message>
+            <source>%1 (overdue)</source>
+            <translation>%1 (überfällig)</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titel</translation>
+        </message>
+        <message>
+            <source>Borrower</source>
+            <translation>Entleiher</translation>
+        </message>
+        <message>
+            <source>Lent on</source>
+            <translation>Verliehen am</translation>
+        </message>
+        <message>
+            <source>Due</source>
+            <translation>Fällig</translation>
+        </message>
+        <message>
+            <source>Days out</source>
+            <translation>Tage verliehen</translation>
+        </message>
+        <message>
+            <source>Returned</source>
+            <translation>Zurück am</translation>
+        </message>
+        <message>
+            <source>&amp;Return</source>
+            <translation>&amp;Zurückgeben</translation>
+        </message>
+        <message>
+            <source>&amp;Open DVD</source>
+            <translation>DVD ö&amp;ffnen</translation>
+        </message>
+        <message>
+            <source>Loans</source>
+            <translation>Verleih</translation>
+        </message>
+        <message>
+            <source>DVDs lent out</source>
+            <translation>Verliehene DVDs</translation>
+        </message>
+        <message>
+            <source>Past loans</source>
+            <translation>Frühere Verleihe</translation>
+        </message>
+        <message>
+            <source>&amp;Lent Out</source>
+            <translation>&amp;Verliehen</translation>
+        </message>
+        <message>
+            <source>&amp;History</source>
+            <translation>V&amp;erlauf</translation>
         </message>
     </context>
     <context>
@@ -1630,8 +1937,28 @@ Schicken Sie mir eine Anleitung zu rekursiven Funktionen, und ich schreibe einen
             <translation>Inhaltsangabe</translation>
         </message>
         <message>
-            <source>&amp;DVD</source>
-            <translation>D&amp;VD</translation>
+            <source>"%1" is lent to %2. Is it really gone for good? Delete it and its covers? This can be undone with Edit &gt; Undo.</source>
+            <translation>„%1“ ist an %2 verliehen. Ist sie wirklich für immer weg? Die DVD und ihre Cover löschen? Das lässt sich mit Bearbeiten &gt; Rückgängig zurücknehmen.</translation>
+        </message>
+        <message>
+            <source>Print the wanted DVDs too? Without them the list holds only the DVDs owned.</source>
+            <translation>Auch die gewünschten DVDs drucken? Ohne sie enthält die Liste nur die DVDs im Besitz.</translation>
+        </message>
+        <message>
+            <source>&amp;Wanted, not owned yet</source>
+            <translation>&amp;Gewünscht, noch nicht gekauft</translation>
+        </message>
+        <message>
+            <source>A DVD on the wish list: greyed in the tree and left out of printing</source>
+            <translation>Eine DVD auf der Wunschliste: im Baum grau und beim Drucken ausgelassen</translation>
+        </message>
+        <message>
+            <source>Loan</source>
+            <translation>Verleih</translation>
+        </message>
+        <message>
+            <source>Loan due</source>
+            <translation>Rückgabe fällig</translation>
         </message>
     </context>
     <context>
@@ -1705,10 +2032,6 @@ Schicken Sie mir eine Anleitung zu rekursiven Funktionen, und ich schreibe einen
     <context>
         <name>ReadDiscCommand</name>
         <message>
-            <source>&amp;Read from Disc...</source>
-            <translation>Von Disc &amp;lesen...</translation>
-        </message>
-        <message>
             <source>&amp;Add from Disc...</source>
             <translation>Von Disc &amp;hinzufügen...</translation>
         </message>
@@ -1719,6 +2042,10 @@ Schicken Sie mir eine Anleitung zu rekursiven Funktionen, und ich schreibe einen
         <message>
             <source>Cannot add, DVD Title must have less than 150 characters</source>
             <translation>Hinzufügen nicht möglich, der DVD-Titel muss weniger als 150 Zeichen haben</translation>
+        </message>
+        <message>
+            <source>Read from &amp;Disc...</source>
+            <translation>Von Disc &amp;lesen...</translation>
         </message>
     </context>
     <context>
@@ -1920,6 +2247,144 @@ Schicken Sie mir eine Anleitung zu rekursiven Funktionen, und ich schreibe einen
         </message>
     </context>
     <context>
+        <name>StatsCommand</name>
+        <message>
+            <source>St&amp;atistics...</source>
+            <translation>St&amp;atistik...</translation>
+        </message>
+    </context>
+    <context>
+        <name>StatsPrinting</name>
+        <message>
+            <source>No printer is installed. Add a printer and make it the default printer to print the statistics.</source>
+            <translation>Es ist kein Drucker eingerichtet. Richten Sie einen Drucker ein und machen Sie ihn zum Standarddrucker, um die Statistik zu drucken.</translation>
+        </message>
+        <message>
+            <source>The statistics could not be printed on "%1".</source>
+            <translation>Die Statistik konnte nicht auf „%1“ gedruckt werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>StatsTexts</name>
+        <message>
+            <source>%1s</source>
+            <comment>a decade: 1980s</comment>
+            <translation>%1er</translation>
+        </message>
+        <message>
+            <source>DVDs</source>
+            <translation>DVDs</translation>
+        </message>
+        <message>
+            <source>DVDs per Genre</source>
+            <translation>DVDs pro Genre</translation>
+        </message>
+        <message>
+            <source>Genre</source>
+            <translation>Genre</translation>
+        </message>
+        <message>
+            <source>No Genre</source>
+            <translation>Kein Genre</translation>
+        </message>
+        <message>
+            <source>DVDs per Region</source>
+            <translation>DVDs pro Region</translation>
+        </message>
+        <message>
+            <source>Region</source>
+            <translation>Region</translation>
+        </message>
+        <message>
+            <source>No Region</source>
+            <translation>Keine Region</translation>
+        </message>
+        <message>
+            <source>DVDs per Rating</source>
+            <translation>DVDs pro Altersfreigabe</translation>
+        </message>
+        <message>
+            <source>Rating</source>
+            <translation>Altersfreigabe</translation>
+        </message>
+        <message>
+            <source>No Rating</source>
+            <translation>Keine Altersfreigabe</translation>
+        </message>
+        <message>
+            <source>DVDs per Case Type</source>
+            <translation>DVDs pro Hüllentyp</translation>
+        </message>
+        <message>
+            <source>Case Type</source>
+            <translation>Hüllentyp</translation>
+        </message>
+        <message>
+            <source>No Case Type</source>
+            <translation>Kein Hüllentyp</translation>
+        </message>
+        <message>
+            <source>DVDs per Current Location</source>
+            <translation>DVDs pro aktuellem Standort</translation>
+        </message>
+        <message>
+            <source>Current Location</source>
+            <translation>Aktueller Standort</translation>
+        </message>
+        <message>
+            <source>No Current Location</source>
+            <translation>Kein aktueller Standort</translation>
+        </message>
+        <message>
+            <source>Movie Years by Decade</source>
+            <translation>Filmjahre nach Jahrzehnt</translation>
+        </message>
+        <message>
+            <source>Decade</source>
+            <translation>Jahrzehnt</translation>
+        </message>
+        <message>
+            <source>DVDs Bought and Money Spent per Year</source>
+            <translation>Gekaufte DVDs und Ausgaben pro Jahr</translation>
+        </message>
+        <message>
+            <source>Year of Purchase</source>
+            <translation>Kaufjahr</translation>
+        </message>
+        <message>
+            <source>User Reviews</source>
+            <translation>Benutzerbewertungen</translation>
+        </message>
+        <message>
+            <source>Stars</source>
+            <translation>Sterne</translation>
+        </message>
+        <message>
+            <source>Money Spent</source>
+            <translation>Ausgaben</translation>
+        </message>
+        <message>
+            <source>%1 d %2 h %3 min</source>
+            <comment>days, hours and minutes</comment>
+            <translation>%1 T. %2 Std. %3 Min.</translation>
+        </message>
+    </context>
+    <context>
+        <name>StatsWindow</name>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistik</translation>
+        </message>
+        <message>
+            <source>&amp;Print</source>
+            <translation>&amp;Drucken</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>S&amp;chließen</translation>
+        </message>
+    </context>
+    <context>
         <name>SuppliedCollectionCopy</name>
         <message>
             <source>Could not create the folder %1 for your collection.</source>
@@ -1932,6 +2397,61 @@ Schicken Sie mir eine Anleitung zu rekursiven Funktionen, und ich schreibe einen
         <message>
             <source>Could not create your collection %1: %2</source>
             <translation>Ihre Sammlung %1 konnte nicht angelegt werden: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TotalsBox</name>
+        <message>
+            <source>Totals</source>
+            <translation>Summen</translation>
+        </message>
+        <message>
+            <source>DVDs:</source>
+            <translation>DVDs:</translation>
+        </message>
+        <message>
+            <source>Total running time:</source>
+            <translation>Gesamtlaufzeit:</translation>
+        </message>
+        <message>
+            <source>Total cost:</source>
+            <translation>Gesamtpreis:</translation>
+        </message>
+        <message>
+            <source>Average cost:</source>
+            <translation>Durchschnittspreis:</translation>
+        </message>
+        <message>
+            <source>Average user review:</source>
+            <translation>Durchschnittliche Benutzerbewertung:</translation>
+        </message>
+        <message>
+            <source>Oldest and newest movie year:</source>
+            <translation>Ältestes und neuestes Filmjahr:</translation>
+        </message>
+        <message>
+            <source>DVDs bought per year:</source>
+            <translation>Gekaufte DVDs pro Jahr:</translation>
+        </message>
+        <message>
+            <source>none given</source>
+            <translation>keine Angabe</translation>
+        </message>
+        <message>
+            <source>(DVDs without a cost left out: %1)</source>
+            <translation>(DVDs ohne Preis nicht mitgerechnet: %1)</translation>
+        </message>
+        <message>
+            <source>%1 of 5 stars (DVDs reviewed: %2)</source>
+            <translation>%1 von 5 Sternen (bewertete DVDs: %2)</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>%1 bis %2</translation>
+        </message>
+        <message>
+            <source>%1 (%2 to %3)</source>
+            <translation>%1 (%2 bis %3)</translation>
         </message>
     </context>
     <context>
@@ -1998,6 +2518,22 @@ Schicken Sie mir eine Anleitung zu rekursiven Funktionen, und ich schreibe einen
         <message>
             <source>Read from Disc</source>
             <translation>Von Disc lesen</translation>
+        </message>
+        <message>
+            <source>Lend "%1"</source>
+            <translation>„%1“ verleihen</translation>
+        </message>
+        <message>
+            <source>Return "%1"</source>
+            <translation>„%1“ zurückgeben</translation>
+        </message>
+        <message>
+            <source>Mark "%1" as Owned</source>
+            <translation>„%1“ als gekauft markieren</translation>
+        </message>
+        <message>
+            <source>Wanted change</source>
+            <translation>Änderung von Gewünscht</translation>
         </message>
     </context>
     <context>
@@ -2171,6 +2707,13 @@ Schicken Sie mir eine Anleitung zu rekursiven Funktionen, und ich schreibe einen
         </message>
     </context>
     <context>
+        <name>WishList</name>
+        <message>
+            <source>Another program has changed this DVD's place on the wish list since it was read.</source>
+            <translation>Ein anderes Programm hat den Wunschlisteneintrag dieser DVD geändert, seit er gelesen wurde.</translation>
+        </message>
+    </context>
+    <context>
         <name>WorkbookCheck</name>
         <message>
             <source>the written file is incomplete</source>
@@ -2233,6 +2776,10 @@ Schicken Sie mir eine Anleitung zu rekursiven Funktionen, und ich schreibe einen
         <message>
             <source>The change could not be saved: a DVD's title must have 1 to %2 characters. Mend the title, then %1</source>
             <translation>Die Änderung konnte nicht gespeichert werden: Ein DVD-Titel muss 1 bis %2 Zeichen haben. Korrigieren Sie den Titel, dann %1</translation>
+        </message>
+        <message>
+            <source>The change could not be saved: another program has changed this DVD's loan or wish list entry since it was shown. It is shown again as the file holds it; %1</source>
+            <translation>Die Änderung konnte nicht gespeichert werden: Ein anderes Programm hat den Verleih oder den Wunschlisteneintrag dieser DVD geändert, seit er angezeigt wurde. Er wird wieder so angezeigt, wie die Datei ihn enthält; %1</translation>
         </message>
     </context>
 </TS>

@@ -41,7 +41,7 @@ void LoanMenu::addViewItems() {
     if (!view)
         return;
     view->addSeparator();
-    QAction* loans = view->addAction(tr("Lo&ans"));
+    QAction* loans = view->addAction(tr("L&oans"));
     loans->setObjectName(QStringLiteral("mnuViewLoans"));
     connect(loans, &QAction::triggered, this, guarded(this, &LoanMenu::showLoansWindow));
     // The wish list alone is what the find word shows, left in the box to see and clear.

@@ -1,12 +1,11 @@
 #include "UndoHistory.h"
 
-#include "LoanUndoCommands.h"
-
 #include "Connection.h"
 #include "DiscColumns.h"
 #include "DiscIdentity.h"
 #include "FocusValidator.h"
 #include "Guarded.h"
+#include "LoanUndoCommands.h"
 #include "MsgBox.h"
 #include "TextUndoFirst.h"
 #include "UndoCaptions.h"
@@ -142,6 +141,8 @@ WriteResult UndoHistory::readFromDisc(qint32 id,
 void UndoHistory::discIdentityNeeded() {
     if (addDiscIdentityColumn(m_store->connection()))
         m_store->followAddedColumns();
+}
+
 WriteResult UndoHistory::lend(qint32 id, const QString& title, UndoCommand::FirstWrite write) {
     return push(std::make_unique<LendCommand>(*m_store, tr("Lend \"%1\"").arg(menuTitle(title)), id,
                                               quoted(title)),

@@ -2,8 +2,10 @@
 
 #include "Connection.h"
 #include "DateValue.h"
+#include "LoansSchema.h"
 #include "LookupStore.h"
 #include "RowReader.h"
+#include "WishList.h"
 
 #include <QHash>
 #include <QMap>
@@ -65,12 +67,24 @@ StatsBar numberBar(int from, int to) {
     return bar;
 }
 
+// A DVD's cost as the statistics count it: a wanted DVD's is not spent yet.
+// Without wanted DVDs the cost is read alone, from the indexes that hold it.
+QString spentCost(Connection& connection) {
+    RowReader wanted(connection, QStringLiteral("SELECT EXISTS(SELECT 1 FROM Wishes)"));
+    const bool any = wanted.next() && wanted.integerValue(0) != 0;
+    wanted.restart();
+    return any ? QStringLiteral("(CASE WHEN %1 THEN curCost ELSE 0 END)").arg(ownedDiscsCondition())
+               : QStringLiteral("curCost");
+}
+
 // The totals and the stars, from one pass grouped by the review.
 void readByReview(Connection& connection, StatsFigures& figures) {
+    const QString cost = spentCost(connection);
     RowReader rows(connection,
                    QStringLiteral("SELECT bytUserReview,count(*),"
                                   "sum(CASE WHEN intRunningTime>0 THEN intRunningTime ELSE 0 END),"
-                                  "sum(curCost),sum(curCost<>0) FROM Discs GROUP BY bytUserReview"));
+                                  "sum(%1),sum(%1<>0) FROM Discs GROUP BY bytUserReview")
+                       .arg(cost));
     StatsTotals& totals = figures.totals;
     totals.discs = totals.runningSeconds = totals.costSum = totals.costed = 0;
     totals.reviewSum = totals.reviewed = 0;
@@ -140,7 +154,7 @@ QMap<int, YearSums> byYear(Connection& connection, const QString& column, bool m
         return years;
     RowReader range(connection, QStringLiteral("SELECT count(*),%2 FROM Discs WHERE %1>=? AND "
                                                "%1<? AND %1<>0")
-                                    .arg(column, money ? QStringLiteral("sum(curCost)")
+                                    .arg(column, money ? QStringLiteral("sum(%1)").arg(spentCost(connection))
                                                        : QStringLiteral("0")));
     const int last = yearOfDateValue(*highest);
     double from = firstValueOfYear(yearOfDateValue(*lowest));
@@ -236,6 +250,7 @@ int statsPartsOfColumns(const QStringList& columns) {
         {QStringLiteral("lngCurrentLocation"), LocationPart},
         {QStringLiteral("datMovieYear"), MovieYearPart},
         {QStringLiteral("datDatePurchased"), PurchasePart},
+        {QString::fromLatin1(kWantedChange), ReviewPart | PurchasePart},
     };
     int parts = 0;
     for (const QString& column : columns)

@@ -20,6 +20,7 @@ struct Disc {
     qint64 cost = 0;    // ten-thousandths, 0: not set
     int seconds = 0;
     double boughtAt = 0; // the date value of purchase, when not 14 July of boughtYear at noon
+    bool wanted = false; // on the wish list: its cost is not spent
 };
 using Discs = QVector<Disc>;
 
@@ -66,6 +67,10 @@ void writeCollection(Connection& connection, const Discs& discs) {
                      0, 'g', 17)
                 .arg(d.cost)
                 .arg(d.seconds));
+    n = 0;
+    for (const Disc& d : discs)
+        if (++n, d.wanted)
+            connection.execute(QStringLiteral("INSERT INTO Wishes (lngID) VALUES (%1)").arg(n));
 }
 
 // A category chart as the window should draw it, worked out by hand.
@@ -146,6 +151,10 @@ void StatsFiguresTest::figures_data() {
                  {1, 1, 1, 1, 1, 3, 1991, 2020, 150000, 0},
                  {2, 1, 1, 1, 1, 3, 1992, 2022, -10000, 0},
                  {2, 1, 1, 1, 1, 3, 1993, 2022, 0, 0}};
+    QTest::newRow("wanted DVDs' costs left out")
+        << Discs{{1, 1, 1, 1, 1, 3, 1990, 2020, 120000, 0},
+                 {1, 1, 1, 1, 1, 4, 1991, 2020, 250000, 0, 0, true},
+                 {2, 1, 1, 1, 1, 0, 1992, 0, 90000, 0, 0, true}};
 }
 
 void StatsFiguresTest::figures() {
@@ -167,8 +176,9 @@ void StatsFiguresTest::figures() {
     for (const Disc& d : discs) {
         ++want.discs;
         want.runningSeconds += std::max(d.seconds, 0);
-        want.costSum += d.cost;
-        want.costed += d.cost != 0;
+        const qint64 spent = d.wanted ? 0 : d.cost;
+        want.costSum += spent;
+        want.costed += spent != 0;
         if (d.review >= 1 && d.review <= 5) {
             want.reviewSum += d.review;
             ++want.reviewed;
@@ -191,7 +201,7 @@ void StatsFiguresTest::figures() {
             bar.kind = StatsBar::Number;
             bar.from = bar.to = d.boughtYear;
             ++bar.count;
-            bar.money += d.cost;
+            bar.money += d.wanted ? 0 : d.cost;
         }
     }
     if (!years.isEmpty()) {
