@@ -1505,6 +1505,10 @@ Diese Sicherung wiederherstellen?</translation>
             <source>&amp;History</source>
             <translation>V&amp;erlauf</translation>
         </message>
+        <message>
+            <source>Click, or press Ctrl+%1 in the list, to sort by this column; again to turn the order</source>
+            <translation>Klicken Sie, oder drücken Sie Strg+%1 in der Liste, um nach dieser Spalte zu sortieren; noch einmal, um die Reihenfolge umzukehren</translation>
+        </message>
     </context>
     <context>
         <name>MainWindow</name>

@@ -26,6 +26,24 @@ QTableWidgetItem* dateCell(const QDate& date) {
     return cell(date.isValid() ? QVariant(date) : QVariant());
 }
 
+// Ctrl+1 to Ctrl+5 in a table sort it by that column, as a click on its
+// header does; the same key again turns the order.
+void addSortKeys(QTableWidget* table) {
+    for (int column = 0; column < table->columnCount(); ++column) {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + column)), table);
+        key->setContext(Qt::WidgetShortcut);
+        QObject::connect(key, &QShortcut::activated, table, [table, column] {
+            QHeaderView* header = table->horizontalHeader();
+            const bool again = header->sortIndicatorSection() == column &&
+                               header->sortIndicatorOrder() == Qt::AscendingOrder;
+            table->sortByColumn(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
+        });
+        table->horizontalHeaderItem(column)->setToolTip(
+            LoansWindow::tr("Click, or press Ctrl+%1 in the list, to sort by this column; again to turn the order")
+                .arg(column + 1));
+    }
+}
+
 QTableWidget* loanTable(const QStringList& captions, const char* name, QWidget* parent) {
     auto* table = new QTableWidget(0, captions.size(), parent);
     table->setObjectName(QString::fromLatin1(name));
@@ -37,6 +55,7 @@ QTableWidget* loanTable(const QStringList& captions, const char* name, QWidget* 
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table->setSortingEnabled(true);
+    addSortKeys(table);
     return table;
 }
 

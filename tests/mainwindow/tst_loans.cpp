@@ -366,6 +366,17 @@ void LoansTest::loansWindowListsSortsAndActs() {
     QCOMPARE(columnTexts(out, 1), (QStringList{"Zoe", "Ann"}));
     clickHeader(4);
     QCOMPARE(columnTexts(out, 4), (QStringList{"9", "20"}));
+    // By the keyboard: Ctrl and the column's number, again to turn the order.
+    QApplication::setActiveWindow(loansWindow);
+    out->setFocus();
+    QTest::keyClick(out, Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(columnTexts(out, 2), (QStringList{"2026-11-20", "2026-12-01"}));
+    QTest::keyClick(out, Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(columnTexts(out, 1), (QStringList{"Ann", "Zoe"}));
+    QTest::keyClick(out, Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(columnTexts(out, 1), (QStringList{"Zoe", "Ann"}));
+    QTest::keyClick(out, Qt::Key_5, Qt::ControlModifier);
+    QCOMPARE(columnTexts(out, 4), (QStringList{"9", "20"}));
 
     auto* giveBack = control<QPushButton>(loansWindow, "btnReturnLoan");
     auto* openDvd = control<QPushButton>(loansWindow, "btnOpenLoanDVD");
