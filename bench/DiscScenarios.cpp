@@ -90,14 +90,8 @@ int runDeleteDVD(const ScenarioContext& context) {
     if (!program.start())
         return 1;
     WindowControls& c = program.window().controls();
-    TreeNode* node = program.dvdNodeAt(0.5);
-    if (!node) {
-        ScenarioReport::error(QStringLiteral("the collection is empty"));
+    if (!program.openDvdAt(0.5))
         return 1;
-    }
-    program.revealNode(node);
-    program.clickNode(node);
-    program.settle(c.pages.titleEdit);
     const int nodesBefore = c.tree->nodes().count();
     PaintWatch watch(c.tree->viewport());
     const qint64 beforeNs = monotonicNs();

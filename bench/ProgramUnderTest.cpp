@@ -12,6 +12,7 @@
 #include "fillTree.h"
 #include "MainWindow.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -83,6 +84,18 @@ TreeNode* ProgramUnderTest::dvdNodeAt(double fraction) {
     if (discCount < 1)
         return nullptr;
     return nodes.item(firstDVD + qBound(0, int(fraction * discCount), discCount - 1));
+}
+
+TreeNode* ProgramUnderTest::openDvdAt(double fraction) {
+    TreeNode* node = dvdNodeAt(fraction);
+    if (!node) {
+        ScenarioReport::error(QStringLiteral("the collection is empty"));
+        return nullptr;
+    }
+    revealNode(node);
+    clickNode(node);
+    settle(m_window->controls().pages.titleEdit);
+    return node;
 }
 
 void ProgramUnderTest::revealNode(TreeNode* node) {

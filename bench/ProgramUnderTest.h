@@ -33,6 +33,9 @@ public:
     void revealNode(TreeNode* node);
     // Clicks a node in the tree's viewport as the mouse would.
     void clickNode(TreeNode* node);
+    // Reveals and clicks the DVD at that place and waits until its page is
+    // shown; none (the reason reported) in an empty collection.
+    TreeNode* openDvdAt(double fraction);
     // Lets the program finish what an untimed step left to do, so that it
     // does not count in the next figure.
     void settle(QWidget* painted);

@@ -52,14 +52,8 @@ int runReadDisc(const ScenarioContext& context) {
     if (!program.start())
         return 1;
     MainWindow& window = program.window();
-    TreeNode* node = program.dvdNodeAt(0.5);
-    if (!node) {
-        ScenarioReport::error(QStringLiteral("the collection is empty"));
+    if (!program.openDvdAt(0.5))
         return 1;
-    }
-    program.revealNode(node);
-    program.clickNode(node);
-    program.settle(window.controls().pages.titleEdit);
     bool listed = false;
     DialogSeam::setHandler([&](QDialog& dialog) {
         dialog.show();
